@@ -1,0 +1,141 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <utility>
+
+#include "engine/core/global.h"
+
+namespace wf::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Outside `Settings` because other threads read it.
+WriteObserver writeObserver;
+
+struct Settings {
+    Path dataFolder;
+
+    ~Settings() { writeObserver = nullptr; }
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+/// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
+void SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+const Path& DataFolder() {
+    return Global<Settings>().dataFolder;
+}
+
+void SetDataFolder(Path folder) {
+    Global<Settings>().dataFolder = std::move(folder);
+}
+
+bool IsSafeName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name.find_first_of(kForbidden) == name.npos && name.find("..") == name.npos;
+}
+
+bool Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<std::string> Read(const Path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) files.push_back(entry->path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::error_code WriteAtomically(const Path& path, std::string_view bytes, Access access) {
+    // Hidden, so that a leftover of a crash never matches the prefix of a user's files.
+    const Path temporary = path.parent_path() / ("." + path.filename().string() + ".partial");
+    std::error_code error;
+    const auto step = [&](WriteStep kind, auto&& operation) {
+        if (!error && writeObserver) error = writeObserver(kind, path);
+        if (!error && !operation()) error = LastError();
+    };
+
+    int file = -1;
+    step(WriteStep::Open, [&] {
+        unlink(temporary.c_str());
+        file =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
+        return file >= 0;
+    });
+    step(WriteStep::Write, [&] { return WriteAll(file, bytes); });
+    step(WriteStep::Sync, [&] { return fsync(file) == 0; });
+    step(WriteStep::Close, [&] { return close(std::exchange(file, -1)) == 0; });
+    step(WriteStep::Rename, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
+
+    if (file >= 0) close(file);
+    if (error) {
+        unlink(temporary.c_str());
+    } else {
+        SyncFolder(path.parent_path());
+    }
+    return error;
+}
+
+std::error_code CreateFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error;
+}
+
+std::error_code Move(const Path& from, const Path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
+std::error_code Remove(const Path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return error;
+}
+
+void SetWriteObserver(WriteObserver observer) {
+    Global<Settings>();
+    writeObserver = std::move(observer);
+}
+
+}  // namespace wf::Files

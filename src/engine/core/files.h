@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace wf {
+
+using Path = std::filesystem::path;
+
+/// Whole-file operations. None throws or logs: a failure is the returned error, which is false on success.
+namespace Files {
+
+/// Where saves, paint and settings live. The host sets it.
+const Path& DataFolder();
+void SetDataFolder(Path folder);
+
+/// The one guard for paths built from outside text: true for a name that is not empty and holds no separator, ".." or
+/// NUL.
+bool IsSafeName(std::string_view name);
+
+bool Exists(const Path& path);
+std::optional<std::string> Read(const Path& path);
+/// The files directly in a folder, sorted; none when there is no such folder.
+std::vector<Path> List(const Path& folder);
+
+enum class Access { Everyone, OwnerOnly };
+
+/// Writes a temporary file, syncs it and renames it, so that `path` is at every moment wholly old or wholly new.
+/// Its folder must exist. May be called from any thread.
+[[nodiscard]] std::error_code WriteAtomically(const Path& path, std::string_view bytes,
+                                              Access access = Access::Everyone);
+[[nodiscard]] std::error_code CreateFolder(const Path& folder);
+/// Replaces what is at `to`.
+[[nodiscard]] std::error_code Move(const Path& from, const Path& to);
+/// A file that is not there counts as removed.
+std::error_code Remove(const Path& path);
+
+enum class WriteStep { Open, Write, Sync, Close, Rename };
+
+/// Asked before each step of `WriteAtomically`; an error from it fails that step. Tests inject faults here and the
+/// benchmark times the steps. Set it while nothing is being written; a reset clears it.
+using WriteObserver = std::function<std::error_code(WriteStep, const Path&)>;
+void SetWriteObserver(WriteObserver observer);
+
+}  // namespace Files
+
+}  // namespace wf

@@ -1,0 +1,20 @@
+#include "engine/platform/frame.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/global.h"
+#include "engine/core/routine.h"
+
+namespace wf {
+
+void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
+    Time::Advance(realSeconds);
+    Routines::ResumeFrameWaits();
+    Routines::ResumeEndOfFrameWaits();
+}
+
+void ShutDownEngine() {
+    Routines::StopEverything();
+    ResetGlobals();
+}
+
+}  // namespace wf

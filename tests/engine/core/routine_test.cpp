@@ -1,0 +1,110 @@
+#include "engine/core/routine.h"
+
+#include "engine/core/clock.h"
+#include "support/engine_test.h"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RoutineTest : public EngineTest {
+public:
+    Routine After(Wait wait, std::string note) {
+        co_await wait;
+        notes.push_back(note);
+    }
+
+    Routine Nested() {
+        co_await After(WaitForSeconds(0.5f), "inner");
+        notes.push_back("outer");
+    }
+
+    Routine TwoFrameEnds() {
+        co_await After(WaitForEndOfFrame(), "first");
+        co_await After(WaitForEndOfFrame(), "second");
+    }
+
+    Routine StopsItself() {
+        co_await NextFrame();
+        running.Stop();
+        notes.push_back("until the next wait");
+        co_await NextFrame();
+        notes.push_back("never");
+    }
+
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("broken");
+    }
+
+    RoutineHandle Start(Routine routine) { return Routines::Start(*this, std::move(routine)); }
+
+    std::vector<std::string> notes;
+    RoutineHandle running;
+};
+
+TEST_F(RoutineTest, WaitsResumeLaterInStartOrderAndFrameEndsComeLast) {
+    Start(After(WaitForEndOfFrame(), "end"));
+    Start(After(WaitForSeconds(0), "zero"));
+    Start(After(NextFrame(), "next"));
+    EXPECT_THAT(notes, ElementsAre());
+    Step();
+    EXPECT_THAT(notes, ElementsAre("zero", "next", "end"));
+}
+
+TEST_F(RoutineTest, AnEndOfFrameWaitMadeAtTheEndOfAFrameWaitsForTheNext) {
+    Start(TwoFrameEnds());
+    Step();
+    EXPECT_THAT(notes, ElementsAre("first"));
+    Step();
+    EXPECT_THAT(notes, ElementsAre("first", "second"));
+}
+
+TEST_F(RoutineTest, GameTimeIsScaledAndRealTimeIsNot) {
+    Time::SetScale(0.5f);
+    Start(Nested());
+    Start(After(WaitForSecondsRealtime(0.5f), "real"));
+    Step(59);
+    EXPECT_THAT(notes, ElementsAre("real"));
+    Step();
+    EXPECT_THAT(notes, ElementsAre("real", "inner", "outer"));
+}
+
+TEST_F(RoutineTest, StopsByHandleFromInsideAndWithItsHost) {
+    running = Start(StopsItself());
+    Start(Nested()).Stop();
+    auto host = std::make_unique<Owner>();
+    Routines::Start(*host, Nested());
+    host.reset();
+    StepSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("until the next wait"));
+    EXPECT_EQ(Routines::Count(), 0u);
+}
+
+TEST_F(RoutineTest, EndsWithTheObjectItIsAMemberOf) {
+    struct Counter : Owner {
+        Routine Count(std::shared_ptr<int> count) {
+            for (;; ++*count) co_await NextFrame();
+        }
+    };
+    auto counter = std::make_unique<Counter>();
+    const auto count = std::make_shared<int>();
+    Start(counter->Count(count));
+    Step(2);
+    counter.reset();
+    Step(2);
+    EXPECT_EQ(*count, 2);
+}
+
+TEST_F(RoutineTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    Start(Throws());
+    Start(After(NextFrame(), "went on"));
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_THAT(notes, ElementsAre("went on"));
+}
+
+}  // namespace
+}  // namespace wf

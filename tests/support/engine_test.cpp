@@ -1,0 +1,46 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/platform/frame.h"
+
+namespace wf {
+
+EngineTest::EngineTest() {
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    std::string folder = std::filesystem::temp_directory_path() / "wallflower-test-XXXXXX";
+    dataFolder = mkdtemp(folder.data());
+    Files::SetDataFolder(dataFolder);
+    Clock::StepFrom(*CivilTime{2030, 6, 15, 12}.ToDateTime());
+    Random::Seed(1);
+}
+
+EngineTest::~EngineTest() {
+    EndLife();
+    ShutDownEngine();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "Unexpected errors in the log";
+    Log::SetSink(previousSink);
+    std::filesystem::remove_all(dataFolder);
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) StepFrame(kFrameSeconds, Drawing::Skipped);
+}
+
+void EngineTest::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+std::vector<std::string> EngineTest::TakeLog(LogLevel level) {
+    std::vector<std::string> taken;
+    std::erase_if(lines, [&](const auto& line) {
+        if (line.first == level) taken.push_back(line.second);
+        return line.first == level;
+    });
+    return taken;
+}
+
+}  // namespace wf

@@ -1,0 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/frame.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    wf::ShutDownEngine();
+    return status;
+}

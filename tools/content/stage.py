@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Stages content/ into the folder that the programs read: stage.py SOURCE TARGET.
+
+Each source file goes to the first rule that claims it. An output is made again only when one of its inputs is newer,
+and outputs that no rule makes any more are removed.
+"""
+import shutil
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+
+@dataclass
+class Job:
+    output: Path  # relative to the target folder
+    inputs: list[Path]
+    make: Callable[[Path], None]  # writes the given file
+
+
+def claim(files, pattern):
+    """Takes the files that match out of the list."""
+    claimed = [path for path in files if path.match(pattern)]
+    files[:] = [path for path in files if not path.match(pattern)]
+    return claimed
+
+
+def pictures(source, files):
+    for path in claim(files, "*.svg"):
+        yield Job(path.relative_to(source).with_suffix(".png"), [path],
+                  lambda output, path=path: subprocess.run(["rsvg-convert", "-o", output, path], check=True))
+
+
+def copies(source, files):
+    for path in claim(files, "*"):
+        if path.suffix not in (".md", ".py", ".pyc"):
+            yield Job(path.relative_to(source), [path], lambda output, path=path: shutil.copyfile(path, output))
+
+
+RULES = [
+    pictures,
+    copies,
+]
+
+
+def run(job, target):
+    output = target / job.output
+    if output.exists() and all(path.stat().st_mtime < output.stat().st_mtime for path in job.inputs):
+        return
+    output.parent.mkdir(parents=True, exist_ok=True)
+    try:
+        job.make(output)
+    except BaseException:
+        output.unlink(missing_ok=True)
+        raise
+
+
+def main():
+    source, target = (Path(argument).resolve() for argument in sys.argv[1:3])
+    files = sorted(path for path in source.rglob("*") if path.is_file())
+    jobs = [job for rule in RULES for job in rule(source, files)]
+
+    target.mkdir(parents=True, exist_ok=True)
+    wanted = {target / job.output for job in jobs}
+    for path in list(target.rglob("*")):
+        if path.is_file() and path not in wanted:
+            path.unlink()
+    with ThreadPoolExecutor() as pool:
+        list(pool.map(lambda job: run(job, target), jobs))
+
+
+if __name__ == "__main__":
+    main()
