@@ -3,11 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
+#include "engine/input/input.h"
 
 namespace wf {
 
 void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
     Time::Advance(realSeconds);
+    Input::BeginFrame();
     Routines::ResumeFrameWaits();
     Routines::ResumeEndOfFrameWaits();
 }

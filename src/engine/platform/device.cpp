@@ -1,0 +1,122 @@
+#include "engine/platform/device.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <openssl/sha.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+
+namespace wf::Device {
+namespace {
+
+constexpr std::size_t kIdBytes = 16;
+constexpr const char* kDefaultLocale = "en_US";
+
+std::string FirstLine(const char* path, const std::string& fallback) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line.empty() ? fallback : line;
+}
+
+std::string DeriveId(const std::string& machineId) {
+    const std::string salted = "wallflower:" + machineId;
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + kIdBytes, ""));
+}
+
+std::string PreferredLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string locale;
+    if (locales && locales->language) {
+        locale = NormalizeLocale(fmt::format("{}_{}", locales->language, locales->country ? locales->country : ""));
+    }
+    SDL_free(locales);
+    return locale.empty() ? kDefaultLocale : locale;
+}
+
+DeviceFacts ReadFacts() {
+    utsname system{};
+    uname(&system);
+    return {.Id = DeriveId(FirstLine("/etc/machine-id", system.nodename)),
+            .Name = system.nodename,
+            .Model = FirstLine("/sys/devices/virtual/dmi/id/product_name", fmt::format("PC ({})", system.machine)),
+            .OperatingSystem = fmt::format("{} {}", system.sysname, system.release),
+            .Locale = PreferredLocale(),
+            .ProcessorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+}
+
+struct DeviceState {
+    DeviceFacts Facts = ReadFacts();
+    std::string Clipboard;
+    bool QuitRequested = false;
+};
+
+bool IsWebAddress(const std::string& url) {
+    const auto hasScheme = [&](std::string_view scheme) {
+        return url.size() > scheme.size() && SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return (hasScheme("http://") || hasScheme("https://")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+DeviceFacts& Facts() {
+    return Global<DeviceState>().Facts;
+}
+
+std::string Clipboard() {
+    if (!Window::IsOnDesktop()) return Global<DeviceState>().Clipboard;
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text) {
+    Global<DeviceState>().Clipboard = text;
+    if (Window::IsOnDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+    }
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Refusing to open '{}': only http and https addresses are opened", url);
+        return false;
+    }
+    Log::Info("Opening {}", url);
+    if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    return false;
+}
+
+void RequestQuit() {
+    Global<DeviceState>().QuitRequested = true;
+}
+bool IsQuitRequested() {
+    return Global<DeviceState>().QuitRequested;
+}
+
+std::string NormalizeLocale(std::string_view text) {
+    text = text.substr(0, text.find_first_of(".@"));
+    const std::size_t separator = text.find_first_of("_-");
+    std::string language(text.substr(0, separator));
+    std::string region(separator == std::string_view::npos ? "" : text.substr(separator + 1));
+    if (language.size() < 2 || language.size() > 3 || !std::ranges::all_of(language, SDL_isalpha)) return {};
+
+    std::ranges::transform(language, language.begin(), SDL_tolower);
+    std::ranges::transform(region, region.begin(), [](char c) { return c == '-' ? '_' : SDL_toupper(c); });
+    return region.empty() ? language : language + '_' + region;
+}
+
+}  // namespace wf::Device

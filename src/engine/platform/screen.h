@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// The surface that the game is drawn on, in pixels from the bottom left. 720 × 1280 until the host says otherwise.
+namespace wf::Screen {
+
+int Width();
+int Height();
+Vec2 Size();
+
+/// Pixels per inch as if the screen were a phone's, whatever the window's size. Never 0.
+float Dpi();
+
+/// Sizes below one pixel count as one.
+void SetSize(int width, int height);
+
+}  // namespace wf::Screen

@@ -1,0 +1,110 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/platform/host_error.h"
+
+namespace wf {
+namespace {
+
+constexpr Window::PixelSize kDefaultSize{720, 1280};
+constexpr Window::PixelSize kSmallestSize{180, 320};
+constexpr float kShareOfDesktop = 0.9f;
+
+constexpr const char* kNoDisplay =
+    "there is no display to open a window on. To play a script without one: "
+    "wallflower-play SCRIPT (see README.md)";
+
+Window::PixelSize SizeThatFits() {
+    SDL_Rect desktop{};
+    if (!Window::IsOnDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
+    const int height = std::min(kDefaultSize.Height, static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktop));
+    return {height * kDefaultSize.Width / kDefaultSize.Height, height};
+}
+
+void StartVideo(WindowMode mode) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The GL functions are linked, not looked up, so the context has to come from the same loader.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (mode == WindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw HostError(driverChosen ? fmt::format("cannot start the video system: {}", SDL_GetError()) : kNoDisplay);
+    // Left to itself SDL falls back to drawing where nobody can see it.
+    if (!driverChosen && !Window::IsOnDesktop()) throw HostError(kNoDisplay);
+}
+
+void AskForEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+Window::Window(WindowMode mode, int width, int height) {
+    try {
+        Open(mode, width, height);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Open(WindowMode mode, int width, int height) {
+    StartVideo(mode);
+    AskForEs3();
+
+    const PixelSize size = width > 0 && height > 0 ? PixelSize{width, height} : SizeThatFits();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window =
+        SDL_CreateWindow("Wallflower", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height, flags);
+    if (!window) throw HostError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window, std::min(size.Width, kSmallestSize.Width),
+                             std::min(size.Height, kSmallestSize.Height));
+
+    context = SDL_GL_CreateContext(window);
+    if (!context) throw HostError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+    SDL_GL_SetSwapInterval(IsOnDesktop() ? 1 : 0);
+    SDL_StopTextInput();
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+Window::PixelSize Window::Pixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window, &size.Width, &size.Height);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+bool Window::IsOnDesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
+}
+
+}  // namespace wf

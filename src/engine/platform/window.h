@@ -1,0 +1,41 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace wf {
+
+enum class WindowMode { Offscreen, Windowed, Fullscreen };
+
+/// A surface with an OpenGL ES 3.0 context that is current for as long as it lives.
+/// One at a time; whatever holds GL objects must go first. An offscreen one needs neither a display nor a GPU.
+class Window {
+public:
+    /// A size of 0 picks a portrait window that fits the desktop. Throws HostError.
+    Window(WindowMode mode, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    struct PixelSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    PixelSize Pixels() const;
+
+    /// Shows what was drawn to framebuffer 0.
+    void Present();
+
+    SDL_Window* Native() const { return window; }
+
+    /// Whether the game is on a real display, where it shares the clipboard and may open a browser.
+    static bool IsOnDesktop();
+
+private:
+    void Open(WindowMode mode, int width, int height);
+    void Close();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace wf
