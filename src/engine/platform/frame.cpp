@@ -1,5 +1,6 @@
 #include "engine/platform/frame.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
@@ -10,6 +11,7 @@ namespace wf {
 void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    Tween::AdvanceAll();
     Routines::ResumeFrameWaits();
     Routines::ResumeEndOfFrameWaits();
 }
