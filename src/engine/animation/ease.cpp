@@ -49,7 +49,8 @@ float Bounce(float t) {
 }
 
 /// The ease-in form of each family, in the order of `Ease`.
-constexpr float (*kFamilies[])(float) = {Sine, Power<2>, Power<3>, Power<4>, Power<5>, Expo, Circ, Elastic, Back, Bounce};
+constexpr float (*kFamilies[])(float) = {Sine, Power<2>, Power<3>, Power<4>, Power<5>,
+                                         Expo, Circ,     Elastic,  Back,     Bounce};
 enum Form { In, Out, InOut, FormCount };
 
 }  // namespace

@@ -75,7 +75,8 @@ public:
     template <class Target>
     static Tween Tint(const Target& target, Color to, float duration) {
         return Property(
-            target, [](auto* t) { return t->GetColor(); }, [](auto* t, Color color) { t->SetColor(color); }, to, duration);
+            target, [](auto* t) { return t->GetColor(); }, [](auto* t, Color color) { t->SetColor(color); }, to,
+            duration);
     }
 
     /// For anything with `Alpha` and `SetAlpha`, or else with `GetColor` and `SetColor`.

@@ -66,8 +66,9 @@ struct RoutinePromise {
 };
 
 struct MemberRoutinePromise : RoutinePromise {
-    template <class... Args>
-    explicit MemberRoutinePromise(const Owner& object, const Args&...) {
+    // The object's type is deduced because GCC 12 will not convert it to a base here.
+    template <class Self, class... Args>
+    explicit MemberRoutinePromise(Self&& object, const Args&...) {
         self = &object;
     }
 };
