@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/render/graphics.h"
+
 #include "engine/platform/host_error.h"
 
 namespace wf {
@@ -87,6 +89,7 @@ void Window::Open(WindowMode mode, int width, int height) {
 }
 
 void Window::Close() {
+    Graphics::ReleaseContext();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();

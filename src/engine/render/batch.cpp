@@ -1,0 +1,71 @@
+#include "engine/render/batch.h"
+
+#include <array>
+
+#include "engine/render/render_pass.h"
+
+namespace wf {
+namespace {
+
+constexpr std::uint32_t kQuadCorners = 4;
+
+bool IsSame(const BatchStyle& a, const BatchStyle& b) {
+    return a.MainTexture == b.MainTexture && a.CustomMaterial == b.CustomMaterial && a.Blend == b.Blend &&
+           a.Scissor == b.Scissor;
+}
+
+}  // namespace
+
+Batch::Batch() : ownPass(std::make_unique<RenderPass>(nullptr)), pass(*ownPass) {}
+
+Batch::Batch(RenderTexture& target) : ownPass(std::make_unique<RenderPass>(&target)), pass(*ownPass) {}
+
+Batch::Batch(RenderPass& pass) : pass(pass) {}
+
+Batch::~Batch() {
+    Flush();
+}
+
+void Batch::SetStyle(const BatchStyle& value) {
+    if (IsSame(style, value)) return;
+    Flush();
+    style = value;
+}
+
+void Batch::AddTriangles(std::span<const BatchVertex> corners, std::span<const std::uint32_t> triangles) {
+    const std::uint32_t first = AddVertices(corners);
+    for (std::uint32_t index : triangles) indices.push_back(first + index);
+}
+
+void Batch::AddQuads(std::span<const BatchVertex> corners) {
+    for (std::uint32_t i = AddVertices(corners); i + kQuadCorners <= vertices.size(); i += kQuadCorners) {
+        indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+}
+
+void Batch::AddRect(const Rect& rect, const Color& tint) {
+    const Pixel pixel = Pixel::From(tint);
+    const Vec2 low = rect.Min();
+    const Vec2 high = rect.Max();
+    AddQuads(std::array{BatchVertex{{low.x, low.y, 0}, {0, 0}, pixel}, BatchVertex{{high.x, low.y, 0}, {1, 0}, pixel},
+                        BatchVertex{{high.x, high.y, 0}, {1, 1}, pixel},
+                        BatchVertex{{low.x, high.y, 0}, {0, 1}, pixel}});
+}
+
+void Batch::Flush() {
+    if (!indices.empty()) pass.Draw(vertices, indices, style);
+    vertices.clear();
+    indices.clear();
+}
+
+std::uint32_t Batch::AddVertices(std::span<const BatchVertex> corners) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    if (!transform) return first;
+    for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
+        vertex.Position = Vec3(*transform * Vec4(vertex.Position, 1));
+    }
+    return first;
+}
+
+}  // namespace wf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/render/gpu_object.h"
+#include "engine/render/render_texture.h"
+
+namespace wf {
+
+class RenderPass;
+
+/// Where shaders find each part of a vertex; content/Shaders/Common.glsl has the same numbers.
+enum class VertexSlot : unsigned { Position, Normal, Uv, Tint, Glow, Emission, PaintUv };
+
+/// Feeds a slot of the bound vertex array from the bound buffer.
+void FeedFloats(VertexSlot slot, int count, std::size_t stride, std::size_t offset);
+void FeedPixel(VertexSlot slot, std::size_t stride, std::size_t offset);
+
+/// What the renderer keeps for the graphics context as a whole. Each object is made on its first use.
+struct GpuDevice {
+    std::shared_ptr<GpuObjectPool> Pool;
+    std::map<std::pair<TextureFilter, TextureWrap>, GpuObject> Samplers;
+    Texture White{Picture(1, 1, kWhitePixel), TextureFilter::Point};
+    Texture Clear{Picture(1, 1), TextureFilter::Point};
+
+    GpuObject PassUniformBuffer;
+    /// The pass whose target and uniforms are in place. Whoever binds another framebuffer clears it.
+    const RenderPass* ActivePass = nullptr;
+
+    GpuObject BatchVertexArray;
+    GpuObject BatchVertexBuffer;
+    GpuObject BatchIndexBuffer;
+
+    /// Screen cameras draw here, for its anti-aliasing and depth.
+    std::unique_ptr<RenderTexture> ScreenTarget;
+};
+
+/// The bottom left part of the framebuffer that is bound for reading.
+Picture ReadBoundFramebuffer(int width, int height);
+
+}  // namespace wf

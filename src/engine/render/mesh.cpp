@@ -1,0 +1,61 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+#include <span>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu_device.h"
+
+namespace wf {
+namespace {
+
+template <class T>
+GpuObject CreateBuffer(GLenum role, const std::vector<T>& items) {
+    GpuObject buffer(GpuObjectKind::Buffer);
+    glBindBuffer(role, buffer.Id());
+    glBufferData(role, std::span(items).size_bytes(), items.data(), GL_STATIC_DRAW);
+    return buffer;
+}
+
+Bounds Enclose(const std::vector<MeshVertex>& vertices) {
+    if (vertices.empty()) return {};
+    Bounds bounds{vertices.front().Position, vertices.front().Position};
+    for (const MeshVertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
+    return bounds;
+}
+
+}  // namespace
+
+Mesh::Mesh(Geometry source) : geometry(std::move(source)), bounds(Enclose(geometry.Vertices)) {}
+
+void Mesh::SetPaintUvs(std::vector<Vec2> uvs) {
+    paintUvs = std::move(uvs);
+    paintUvs.resize(geometry.Vertices.size());
+    vertexArray = {};
+}
+
+void Mesh::Bind() const {
+    if (!vertexArray) Upload();
+    glBindVertexArray(vertexArray.Id());
+}
+
+void Mesh::Upload() const {
+    vertexArray = GpuObject(GpuObjectKind::VertexArray);
+    glBindVertexArray(vertexArray.Id());
+    indexBuffer = CreateBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices);
+    vertexBuffer = CreateBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
+
+    constexpr std::size_t kStride = sizeof(MeshVertex);
+    FeedFloats(VertexSlot::Position, 3, kStride, offsetof(MeshVertex, Position));
+    FeedFloats(VertexSlot::Normal, 3, kStride, offsetof(MeshVertex, Normal));
+    FeedFloats(VertexSlot::Uv, 2, kStride, offsetof(MeshVertex, Uv));
+    FeedPixel(VertexSlot::Tint, kStride, offsetof(MeshVertex, Tint));
+    FeedPixel(VertexSlot::Glow, kStride, offsetof(MeshVertex, Glow));
+    FeedFloats(VertexSlot::Emission, 1, kStride, offsetof(MeshVertex, Emission));
+    if (paintUvs.empty()) return;
+    paintUvBuffer = CreateBuffer(GL_ARRAY_BUFFER, paintUvs);
+    FeedFloats(VertexSlot::PaintUv, 2, sizeof(Vec2), 0);
+}
+
+}  // namespace wf

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/math.h"
+#include "engine/render/batch.h"
+#include "engine/render/material.h"
+
+namespace wf {
+
+class Mesh;
+struct Lighting;
+
+/// Where a camera stands and how it projects.
+struct Viewpoint {
+    Mat4 ViewProjection{1};
+    Vec3 Position{};
+    Vec3 Right{1, 0, 0};
+    Vec3 Up{0, 1, 0};
+    Vec3 Forward{0, 0, 1};
+};
+
+/// A stretch of drawing into one target from one viewpoint. Passes may nest. A target texture holds the result once
+/// the pass has ended.
+class RenderPass {
+public:
+    /// Flat: in pixels from the bottom left, without depth or fog. A null target is the screen.
+    explicit RenderPass(RenderTexture* target);
+    RenderPass(RenderTexture& target, const Viewpoint& viewpoint, const Lighting& lighting);
+    ~RenderPass();
+
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+
+    const Viewpoint& View() const { return viewpoint; }
+
+    /// Clears the depth too.
+    void Clear(const Color& color);
+    void ClearDepth();
+
+    void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld);
+    void Draw(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices, const BatchStyle& style);
+
+private:
+    /// Laid out as the block `Pass` of content/Shaders/Common.glsl.
+    struct Uniforms {
+        Mat4 ViewProjection{1};
+        Vec4 CameraPosition{}, CameraForward{};
+        Vec4 ToSun{}, SunColor{};
+        Vec4 AmbientSky{1}, AmbientEquator{1}, AmbientGround{1};
+        Vec4 FogColor{}, FogCurve{};
+        float Saturation = 1, Glow = 0, Time = 0, Padding = 0;
+    };
+
+    bool Activate();
+    bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model);
+    void ApplyState(const RenderState& state) const;
+
+    RenderTexture* target;
+    Viewpoint viewpoint;
+    Uniforms uniforms;
+    bool usesDepth = false;
+    bool hasExponentialFog = false;
+    bool hasDrawn = false;
+};
+
+}  // namespace wf

@@ -1,0 +1,101 @@
+#include "engine/render/shader.h"
+
+#include <array>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kTilingSuffix = "Tiling";
+constexpr const char* kModelUniform = "uModel";
+constexpr int kMaxTextLength = 2048;
+
+std::string Macros(ShaderVariant variant) {
+    std::string macros;
+    if (variant.IsTextured) macros += "#define TEXTURED\n";
+    if (variant.IsCutout) macros += "#define CUTOUT\n";
+    if (variant.HasExponentialFog) macros += "#define EXPONENTIAL_FOG\n";
+    return macros;
+}
+
+void ListUniforms(ShaderProgram& program) {
+    const GLuint id = program.Object.Id();
+    program.ModelLocation = glGetUniformLocation(id, kModelUniform);
+    glUseProgram(id);
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, kMaxTextLength> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, i, kMaxTextLength, nullptr, &size, &type, name.data());
+        ShaderProgram::Uniform uniform{name.data(), glGetUniformLocation(id, name.data()), type};
+        if (uniform.Location < 0 || uniform.Location == program.ModelLocation) continue;
+
+        if (type == GL_SAMPLER_2D) {
+            glUniform1i(uniform.Location, static_cast<GLint>(program.Textures.size()));
+            program.Textures.push_back(std::move(uniform));
+        } else if (uniform.Property.ends_with(kTilingSuffix)) {
+            uniform.Property.resize(uniform.Property.size() - kTilingSuffix.size());
+            program.Tilings.push_back(std::move(uniform));
+        } else {
+            program.Values.push_back(std::move(uniform));
+        }
+    }
+}
+
+}  // namespace
+
+Shader::Shader(std::string name, const std::string& prelude, const std::string& source)
+    : name(std::move(name)), source(prelude + "\n#line 1\n" + source) {}
+
+const ShaderProgram* Shader::Program(ShaderVariant variant) const {
+    ShaderProgram& program = programs[variant];
+    if (!program.Object) program = Build(variant);
+    return program.IsLinked ? &program : nullptr;
+}
+
+ShaderProgram Shader::Build(ShaderVariant variant) const {
+    ShaderProgram program;
+    program.Object = GpuObject(GpuObjectKind::Program);
+    const GLuint id = program.Object.Id();
+    if (!AttachStage(id, GL_VERTEX_SHADER, "#define VERTEX\n" + Macros(variant))) return program;
+    if (!AttachStage(id, GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + Macros(variant))) return program;
+
+    glLinkProgram(id);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, kMaxTextLength> reason{};
+        glGetProgramInfoLog(id, kMaxTextLength, nullptr, reason.data());
+        Log::Error("Shader {} does not link: {}", name, reason.data());
+        return program;
+    }
+    program.IsLinked = true;
+    ListUniforms(program);
+    return program;
+}
+
+bool Shader::AttachStage(unsigned program, unsigned stage, const std::string& macros) const {
+    const std::array parts{"#version 300 es\n", macros.c_str(), source.c_str()};
+    const GLuint id = glCreateShader(stage);
+    glShaderSource(id, parts.size(), parts.data(), nullptr);
+    glCompileShader(id);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(id, GL_COMPILE_STATUS, &isCompiled);
+    if (isCompiled) {
+        glAttachShader(program, id);
+    } else {
+        std::array<char, kMaxTextLength> reason{};
+        glGetShaderInfoLog(id, kMaxTextLength, nullptr, reason.data());
+        Log::Error("Shader {} does not compile: {}", name, reason.data());
+    }
+    glDeleteShader(id);
+    return isCompiled;
+}
+
+}  // namespace wf

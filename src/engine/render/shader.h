@@ -1,0 +1,65 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/gpu_object.h"
+
+namespace wf {
+
+struct ResourceFile;
+
+/// What is known before a draw and spares work for every pixel. Each is a macro in the shader's source.
+struct ShaderVariant {
+    bool IsTextured = false;
+    bool IsCutout = false;
+    bool HasExponentialFog = false;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// One variant of a shader on the device, with the uniforms that it reads from a material.
+struct ShaderProgram {
+    struct Uniform {
+        /// For a tiling, the name of its texture.
+        std::string Property;
+        int Location = -1;
+        unsigned Type = 0;
+    };
+
+    GpuObject Object;
+    bool IsLinked = false;
+    int ModelLocation = -1;
+    std::vector<Uniform> Values;
+    std::vector<Uniform> Tilings;
+    /// In the order of their texture units.
+    std::vector<Uniform> Textures;
+};
+
+/// GLSL ES 3.00 for both stages in one text, told apart by the macros `VERTEX` and `FRAGMENT`.
+class Shader {
+public:
+    /// `source` is compiled after `prelude`; errors count lines from the start of `source`.
+    Shader(std::string name, const std::string& prelude, const std::string& source);
+
+    /// For `Resources`: the file, after "Shaders/Common".
+    static std::shared_ptr<Shader> Load(const ResourceFile& file);
+    static constexpr std::string_view kExtensions[] = {".glsl"};
+
+    /// Compiles on first use, which needs a context. Null when the source is faulty, which is logged once.
+    const ShaderProgram* Program(ShaderVariant variant) const;
+
+private:
+    ShaderProgram Build(ShaderVariant variant) const;
+    bool AttachStage(unsigned program, unsigned stage, const std::string& macros) const;
+
+    std::string name;
+    std::string source;
+    mutable std::map<ShaderVariant, ShaderProgram> programs;
+};
+
+}  // namespace wf

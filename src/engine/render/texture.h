@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/render/gpu_object.h"
+#include "engine/render/picture.h"
+
+namespace wf {
+
+struct ResourceFile;
+
+WF_ENUM(TextureFilter, Point, Linear, Mipmapped);
+WF_ENUM(TextureWrap, Clamp, Repeat);
+
+/// A picture that can be drawn. It reaches the graphics device only when it is first drawn, so making and changing
+/// one needs no context. Always held by `std::shared_ptr`.
+class Texture {
+public:
+    explicit Texture(Picture picture, TextureFilter filter = TextureFilter::Linear);
+    virtual ~Texture() = default;
+
+    /// For `Resources`: a mipmapped texture whose clear pixels have been given their neighbours' colours.
+    static std::shared_ptr<Texture> Load(const ResourceFile& file);
+    static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
+
+    /// The file's name without folder and extension; empty for a texture made in code.
+    const std::string& Name() const { return name; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return Vec2(width, height); }
+
+    /// The pixels as they were given. A render texture keeps none: see `RenderTexture::ReadBack`.
+    const Picture& GetPicture() const { return picture; }
+
+    /// The size may change.
+    void SetPicture(Picture value);
+
+    /// Replaces a part, as `Picture::Paste` does. Only the changed rows are uploaded again.
+    void Paste(const Picture& source, int x, int y);
+
+    bool HasTransparency() const;
+
+    /// For the renderer: brings the device's copy up to date and attaches it to a texture unit.
+    void Bind(int unit, TextureWrap wrap) const;
+
+    /// Whether there is nothing to sample yet, as in a render texture that was never drawn into.
+    virtual bool IsBlank() const { return picture.IsEmpty(); }
+
+protected:
+    Texture(int width, int height, TextureFilter filter);
+
+    /// The device's copy, made or updated through the active texture unit and left bound to it.
+    unsigned Upload() const;
+
+private:
+    void Allocate() const;
+
+    std::string name;
+    int width;
+    int height;
+    TextureFilter filter;
+    Picture picture;
+    mutable std::optional<bool> hasTransparency;
+    mutable GpuObject storage;
+    mutable int firstStaleRow = 0;
+    mutable int endStaleRow = 0;
+};
+
+}  // namespace wf
