@@ -4,6 +4,7 @@
 Each source file goes to the first rule that claims it. An output is made again only when one of its inputs is newer,
 and outputs that no rule makes any more are removed.
 """
+import re
 import shutil
 import subprocess
 import sys
@@ -11,6 +12,9 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
+
+SYSTEM_FONTS = Path("/usr/share/fonts")
+FONT_FILE = re.compile(r'"([^"/]+\.[ot]tf)"')
 
 
 @dataclass
@@ -33,6 +37,16 @@ def pictures(source, files):
                   lambda output, path=path: subprocess.run(["rsvg-convert", "-o", output, path], check=True))
 
 
+def font_files(source, files):
+    """The system's font files that the font assets name."""
+    names = {name for path in files if path.suffix == ".font" for name in FONT_FILE.findall(path.read_text("utf-8"))}
+    installed = {path.name: path for path in SYSTEM_FONTS.rglob("*.[ot]tf")}
+    for name in sorted(names):
+        if name not in installed:
+            sys.exit(f"The font file {name} is not installed; packages.txt lists the packages to install.")
+        yield Job(Path("Fonts/Files", name), [installed[name]], lambda output, name=name: shutil.copyfile(installed[name], output))
+
+
 def copies(source, files):
     for path in claim(files, "*"):
         if path.suffix not in (".md", ".py", ".pyc"):
@@ -41,6 +55,7 @@ def copies(source, files):
 
 RULES = [
     pictures,
+    font_files,
     copies,
 ]
 

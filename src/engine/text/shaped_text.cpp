@@ -1,0 +1,99 @@
+#include "engine/text/shaped_text.h"
+
+#include <utf8proc.h>
+
+#include <string>
+
+#include "engine/text/font.h"
+#include "engine/text/font_face.h"
+#include "engine/text/rich_text.h"
+
+namespace wf {
+namespace {
+
+/// Neighbours with the same look are shaped together.
+struct Look {
+    FaceChoice Choice;
+    float Size = 0.f;
+
+    bool operator==(const Look&) const = default;
+};
+
+/// Marks and joiners only make sense in the face of the letter they attach to.
+bool AttachesToPrevious(char32_t code) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(code));
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_CF;
+}
+
+bool IsControl(char32_t code) {
+    return code < U' ' || code == U'\x7f';
+}
+
+std::vector<Look> ChooseLooks(const Font& font, const StyledText& text, const TextStyle& style) {
+    std::vector<Look> looks;
+    looks.reserve(text.size());
+    for (const StyledCharacter& character : text) {
+        if (!looks.empty() && AttachesToPrevious(character.Code)) {
+            looks.push_back(looks.back());
+            continue;
+        }
+        const char32_t code = IsControl(character.Code) ? U' ' : character.Code;
+        looks.push_back({font.Choose(code, style.Bold || character.Bold, style.Italic || character.Italic),
+                         character.Size.value_or(style.Size)});
+    }
+    return looks;
+}
+
+void AddRun(ShapedText& shaped, const StyledText& text, const std::vector<FaceGlyph>& glyphs, const Look& look,
+            int runEnd) {
+    const float size = look.Size;
+    for (size_t next = 0; next < glyphs.size();) {
+        const int first = glyphs[next].Character;
+        float pen = 0.f;
+        for (; next < glyphs.size() && glyphs[next].Character == first; ++next) {
+            shaped.Glyphs.push_back({.Face = look.Choice.Face,
+                                     .Index = glyphs[next].Index,
+                                     .Character = first,
+                                     .Size = size,
+                                     .Position = Vec2(pen, 0.f) + glyphs[next].Offset * size,
+                                     .Embolden = look.Choice.Embolden,
+                                     .Slant = look.Choice.Slant,
+                                     .Tint = text[first].Tint});
+            pen += glyphs[next].Advance * size;
+        }
+        const int end = next < glyphs.size() ? glyphs[next].Character : runEnd;
+        for (int i = first; i < end; ++i) {
+            shaped.Characters[i].Advance = pen / static_cast<float>(end - first);
+            shaped.Characters[i].StartsCluster = i == first;
+        }
+    }
+}
+
+}  // namespace
+
+ShapedText::ShapedText(std::shared_ptr<const Font> font, std::string_view text, const TextStyle& style)
+    : Source(std::move(font)), Size(style.Size) {
+    if (!Source) return;
+    Blank = {.Height = Source->LineHeight() * Size, .CapHeight = Source->CapHeight() * Size};
+
+    const StyledText styled = Source->MapGlyphs(style.RichText ? ParseRichText(text) : ParsePlainText(text));
+    const std::vector<Look> looks = ChooseLooks(*Source, styled, style);
+    const int count = static_cast<int>(styled.size());
+
+    std::u32string codes;
+    for (int i = 0; i < count; ++i) {
+        codes += styled[i].Code == U'\t' ? U' ' : styled[i].Code;
+        Characters.push_back({.Code = codes.back(),
+                              .Height = looks[i].Choice.LineHeight * looks[i].Size,
+                              .CapHeight = Source->CapHeight() * looks[i].Size});
+    }
+
+    for (int begin = 0, end = 0; begin < count; begin = end) {
+        end = begin + 1;
+        if (IsControl(codes[begin])) continue;
+        while (end < count && looks[end] == looks[begin] && !IsControl(codes[end])) ++end;
+        AddRun(*this, styled, looks[begin].Choice.Face->Shape(codes, begin, end), looks[begin], end);
+    }
+}
+
+}  // namespace wf
