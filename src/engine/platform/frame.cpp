@@ -5,11 +5,16 @@
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
+#include "engine/net/reachability.h"
+#include "engine/platform/notifications.h"
 
 namespace wf {
 
 void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
     Time::Advance(realSeconds);
+    Http::Update();
+    Global<Reachability>().Update();
+    Global<PhoneServices>().Notifications->Update();
     Input::BeginFrame();
     Tween::AdvanceAll();
     Routines::ResumeFrameWaits();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wf {
+
+/// The standard alphabet, padded, on one line.
+namespace Base64 {
+
+std::string Encode(std::string_view bytes);
+/// None for a stray character or missing padding.
+std::optional<std::string> Decode(std::string_view text);
+
+}  // namespace Base64
+
+/// DES with cipher-block chaining and PKCS #7 filling. It keeps a file from casual eyes, not from an attacker.
+namespace Des {
+
+using Block = std::array<uint8_t, 8>;
+
+/// None when the system's library lacks the cipher.
+std::optional<std::string> Encrypt(std::string_view plain, const Block& key, const Block& initialVector);
+/// None also when the filling is wrong, as it nearly always is under another key.
+std::optional<std::string> Decrypt(std::string_view cipher, const Block& key, const Block& initialVector);
+
+}  // namespace Des
+
+}  // namespace wf
