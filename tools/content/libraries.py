@@ -152,6 +152,13 @@ class Library:
     key: str
     read: Callable
 
+    @property
+    def file(self):
+        return Path(f"{self.resource}.xml")
+
+    def is_made_from(self, relative_path):
+        return relative_path.suffix == self.suffix or relative_path == self.file
+
 
 LIBRARIES = [
     Library("Localization/localization", ".texts", "LocalizationModel", "LocalizationMaps", "Key", read_texts),
@@ -167,20 +174,21 @@ LIBRARIES = [
 ]
 
 
-def read_entries(content, library):
-    imported = content / f"{library.resource}.xml"
-    if imported.exists():
-        yield from ((str(imported), entry) for entry in xml.parse(imported).findall(f"{library.entries}/*"))
-    for path in sorted(content.rglob(f"*{library.suffix}")):
-        yield from library.read(path)
+def read_entries(library, sources):
+    for path in sources:
+        if path.suffix == library.suffix:
+            yield from library.read(path)
+        else:
+            yield from ((path, entry) for entry in xml.parse(path).findall(f"{library.entries}/*"))
 
 
-def build_library(content, library):
+def build(library, sources):
+    """Returns the bytes of the library's file. Raises SourceError."""
     root = xml.Element(library.root, {"xmlns:xsi": "http://www.w3.org/2001/XMLSchema-instance",
                                       "xmlns:xsd": "http://www.w3.org/2001/XMLSchema"})
     entries = xml.SubElement(root, library.entries)
     places = {}
-    for place, entry in read_entries(content, library):
+    for place, entry in read_entries(library, sources):
         key = entry.get(library.key) or entry.findtext(library.key)
         if key in places:
             raise SourceError(f"{place}: '{key}' is already defined at {places[key]}")
@@ -189,14 +197,3 @@ def build_library(content, library):
     xml.indent(root)
     text = '<?xml version="1.0" encoding="utf-8"?>\n' + xml.tostring(root, encoding="unicode") + "\n"
     return text.encode("utf-8-sig")
-
-
-def is_source(relative: Path):
-    """Whether a file of content/ goes into a library instead of being staged as it is."""
-    return any(relative.suffix == library.suffix or relative == Path(f"{library.resource}.xml")
-               for library in LIBRARIES)
-
-
-def build_libraries(content: Path):
-    """Returns the bytes of every library by its path below the staged folder. Raises SourceError."""
-    return {Path(f"{library.resource}.xml"): build_library(content, library) for library in LIBRARIES}

@@ -13,6 +13,9 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
+sys.dont_write_bytecode = True
+import libraries
+
 SYSTEM_FONTS = Path("/usr/share/fonts")
 FONT_FILE = re.compile(r'"([^"/]+\.[ot]tf)"')
 
@@ -47,6 +50,17 @@ def font_files(source, files):
         yield Job(Path("Fonts/Files", name), [installed[name]], lambda output, name=name: shutil.copyfile(installed[name], output))
 
 
+def text_libraries(source, files):
+    all_files = list(files)
+    for library in libraries.LIBRARIES:
+        sources = [path for path in all_files if library.is_made_from(path.relative_to(source))]
+        files[:] = [path for path in files if path not in sources]
+        # The folders count as inputs so that a removed source is noticed.
+        inputs = [*sources, *{path.parent for path in sources}, Path(libraries.__file__)]
+        yield Job(library.file, inputs, lambda output, library=library, sources=sources:
+                  output.write_bytes(libraries.build(library, sources)))
+
+
 def copies(source, files):
     for path in claim(files, "*"):
         if path.suffix not in (".md", ".py", ".pyc"):
@@ -56,6 +70,7 @@ def copies(source, files):
 RULES = [
     pictures,
     font_files,
+    text_libraries,
     copies,
 ]
 
@@ -87,4 +102,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except libraries.SourceError as error:
+        sys.exit(str(error))

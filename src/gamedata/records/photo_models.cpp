@@ -1,0 +1,45 @@
+#include "gamedata/records/photo_models.h"
+
+#include "engine/core/fields.h"
+#include "gamedata/xml/xml_text.h"
+
+namespace wf {
+
+void PersonalPhotoModel::Describe(Fields& f) {
+    f("Id", Id);
+    f("LikeCount", LikeCount);
+}
+
+void PhotoHuntModel::LocalizedDescription::Describe(Fields& f) {
+    f("Tag", Tag);
+    f("Title", Title);
+    f("Description", Description);
+}
+
+void PhotoHuntModel::LocalizedDescriptions::Describe(Fields& f) {
+    f("English", English);
+    f("Spanish", Spanish);
+    f("German", German);
+    f("French", French);
+    f("Dutch", Dutch);
+}
+
+void PhotoHuntModel::Describe(Fields& f) {
+    f("Id", Id);
+    f("Date", Date);
+    f("Duration", Duration);
+    f("ExperiencePointsReward", ExperiencePointsReward);
+    f("LocationId", LocationId);
+    f("Descriptions", Descriptions);
+    f("PostedPhotoId", PostedPhotoId);
+    f("IsRewardRedeemed", IsRewardRedeemed);
+    f("Seen", Seen);
+}
+
+bool PhotoHuntModel::IsActive() const {
+    using std::chrono::days;
+    const days sinceStart = floor<days>(Clock::LocalNow()) - floor<days>(Date);
+    return sinceStart >= days(0) && sinceStart <= days(Duration);
+}
+
+}  // namespace wf

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace wf {
+
+class Fields;
+
+/// The favourites that one of the player's own posts had when they were last counted.
+struct PersonalPhotoModel {
+    int Id = 0;
+    int LikeCount = 0;
+
+    void Describe(Fields& f);
+};
+
+struct PhotoHuntModel {
+    static constexpr int kNone = -1;
+
+    struct LocalizedDescription {
+        std::optional<std::string> Tag, Title, Description;
+
+        void Describe(Fields& f);
+    };
+
+    struct LocalizedDescriptions {
+        std::optional<LocalizedDescription> English, Spanish, German, French, Dutch;
+
+        void Describe(Fields& f);
+    };
+
+    int Id = 0;
+    DateTime Date = std::chrono::local_days(std::chrono::year(1) / 1 / 1);  ///< The start, on the local clock.
+    int Duration = 0;                                                       ///< In days.
+    int ExperiencePointsReward = 0;
+    int LocationId = kNone;
+    std::optional<LocalizedDescriptions> Descriptions;
+    int PostedPhotoId = kNone;
+    bool IsRewardRedeemed = false;
+    bool Seen = false;
+
+    /// By the calendar, the first and the last day included.
+    bool IsActive() const;
+    bool IsInFuture() const { return Date > Clock::LocalNow(); }
+    bool IsInPast() const { return !IsActive() && !IsInFuture(); }
+    bool IsCompleted() const { return PostedPhotoId != kNone && !IsInFuture(); }
+    bool IsLocationBased() const { return LocationId != kNone; }
+
+    void Describe(Fields& f);
+};
+
+}  // namespace wf

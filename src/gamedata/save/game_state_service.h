@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+
+namespace wf {
+
+struct GameStateModel;
+struct GameStateMetaModel;
+
+/// A user's save and its summary. `temp` selects the copy that the cloud sync downloads. Everything is synchronous; a
+/// failure is logged and leaves the old files whole. A user name that is unsafe in a path has no files and gets none.
+class IGameStateService {
+public:
+    virtual ~IGameStateService() = default;
+
+    /// Relative to the data folder; empty for an unsafe name.
+    virtual Path GetGameSaveFile(std::string_view username, bool temp) const = 0;
+    virtual Path GetMetaFile(std::string_view username, bool temp) const = 0;
+    virtual Path GetSaveLocation(bool temp) const = 0;
+    virtual bool LocalSaveExists(std::string_view username) const = 0;
+    virtual bool LocalMetaExists(std::string_view username) const = 0;
+
+    /// Makes the downloaded copy the user's save, stamped with `time`. False, with the save untouched and the copy
+    /// kept, when there is no readable copy or it cannot be written.
+    virtual bool MakeTempSaveLocal(std::string_view username, DateTime time) = 0;
+    /// Calls back before it returns: with a new game when there is no file, with null and false for an unreadable one.
+    virtual void Load(std::string_view username, const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded,
+                      bool temp = false) = 0;
+    /// A summary that is missing or unreadable reads as `OldMeta`.
+    virtual GameStateMetaModel LoadMeta(std::string_view username, bool temp = false) = 0;
+    /// Writes the summary and then the save. Both always go to the regular files, whatever `temp` says.
+    virtual bool Save(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
+    virtual bool SaveMeta(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
+
+    virtual void CreateDirectoriesIfNeeded() = 0;
+    /// Deletes the user's pictures, dictionaries, save and summary.
+    virtual void DeleteSave(std::string_view username, bool temp = false) = 0;
+    virtual void DeleteMeta(std::string_view username, bool temp = false) = 0;
+    virtual bool IsNewGame(const GameStateModel& save) const = 0;
+
+    /// Renames a save that `Load` could not read to a name that nothing ever writes to or deletes. If even that fails,
+    /// `Save` refuses to replace the file.
+    virtual void SetUnreadableSaveAside(std::string_view username) = 0;
+};
+
+}  // namespace wf

@@ -1,0 +1,151 @@
+#include "gamedata/save/local_game_state_service.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/device.h"
+#include "gamedata/build/build_parameters.h"
+#include "gamedata/libraries/dictionary_helper.h"
+#include "gamedata/save/game_state_model.h"
+#include "gamedata/save/user_files.h"
+#include "gamedata/xml/internal_xml_helper.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kStartingSavesFolder = "GameSaves";
+
+/// A new game; a debug build may be told to start from one of the built-in saves instead.
+std::shared_ptr<GameStateModel> StartingState() {
+    auto state = std::make_shared<GameStateModel>();
+    const std::string wanted = BuildParameters::DebugBuild() ? BuildParameters::StartingSave() : "";
+    if (wanted.empty()) return state;
+    for (Path file : Resources::ListFiles(kStartingSavesFolder)) {
+        if (file.stem().string().find(wanted) == std::string::npos) continue;
+        if (auto save = InternalXMLHelper::LoadInternalData<GameStateModel>(file.replace_extension().string())) {
+            state = std::move(save);
+        }
+    }
+    return state;
+}
+
+template <class T>
+bool Write(const Path& file, const T& content) {
+    return UserFiles::Write(file, SerializeHelper::SerializeString(content));
+}
+
+}  // namespace
+
+Path LocalGameStateService::GetGameSaveFile(std::string_view username, bool temp) const {
+    return UserFiles::InSaveFolder(username, GAMESAVE_SUFFIX, temp);
+}
+
+Path LocalGameStateService::GetMetaFile(std::string_view username, bool temp) const {
+    return UserFiles::InSaveFolder(username, GAMESAVE_META_SUFFIX, temp);
+}
+
+Path LocalGameStateService::GetSaveLocation(bool temp) const {
+    return temp ? Files::DataFolder() / UserFiles::TEMP_FOLDER : Files::DataFolder();
+}
+
+bool LocalGameStateService::LocalSaveExists(std::string_view username) const {
+    return UserFiles::Exists(GetGameSaveFile(username, false));
+}
+
+bool LocalGameStateService::LocalMetaExists(std::string_view username) const {
+    return UserFiles::Exists(GetMetaFile(username, false));
+}
+
+bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTime time) {
+    const Path file = GetGameSaveFile(username, true);
+    if (!UserFiles::Exists(file)) return false;
+    const auto state = SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file));
+    if (!state) return false;
+    state->lastSaveTime = round<std::chrono::seconds>(time).time_since_epoch().count();
+    if (!Save(*state, username)) return false;
+    UserFiles::Remove(file);
+    DeleteMeta(username, true);
+    return true;
+}
+
+void LocalGameStateService::Load(std::string_view username,
+                                 const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded, bool temp) {
+    const Path file = GetGameSaveFile(username, temp);
+    const auto state = UserFiles::Exists(file) ? SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file))
+                                               : StartingState();
+    onLoaded(state, state != nullptr);
+}
+
+GameStateMetaModel LocalGameStateService::LoadMeta(std::string_view username, bool temp) {
+    const Path file = GetMetaFile(username, temp);
+    if (!UserFiles::Exists(file)) return {};
+    if (const auto meta = SerializeHelper::Deserialize<GameStateMetaModel>(UserFiles::Absolute(file))) return *meta;
+    Log::Error("Could not deserialize game save meta info.");
+    return {};
+}
+
+bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_view username, bool) {
+    if (protectedUsers.contains(username)) SetUnreadableSaveAside(username);
+    if (protectedUsers.contains(username)) return false;
+
+    const Path metaFile = GetMetaFile(username, false);
+    const auto oldMeta = Files::Read(UserFiles::Absolute(metaFile));
+    if (!SaveMeta(gameSave, username)) return false;
+    if (Write(GetGameSaveFile(username, false), gameSave)) return true;
+
+    // The cloud sync trusts the summary, so it must not tell of a save that was never written.
+    if (!oldMeta || !UserFiles::Write(metaFile, *oldMeta)) DeleteMeta(username);
+    return false;
+}
+
+bool LocalGameStateService::SaveMeta(const GameStateModel& gameSave, std::string_view username, bool) {
+    return Write(GetMetaFile(username, false),
+                 GameStateMetaModel{.lastSaveTime = gameSave.lastSaveTime,
+                                    .XP = gameSave.XP,
+                                    .FoundWisdom = static_cast<int>(gameSave.DiscoveredWisdomKeys.size()),
+                                    .FoundPages = gameSave.Journal.GetCollectedPageCount(),
+                                    .DeviceName = Device::Facts().Name,
+                                    .OldMeta = false});
+}
+
+void LocalGameStateService::CreateDirectoriesIfNeeded() {
+    for (const bool temp : {false, true}) {
+        const Path folder = GetSaveLocation(temp) / UserFiles::GAMESAVE_FOLDER;
+        if (const auto error = Files::CreateFolder(folder)) {
+            Log::Error("Can't create {}: {}", folder.string(), error.message());
+        }
+    }
+}
+
+void LocalGameStateService::DeleteSave(std::string_view username, bool temp) {
+    for (const Path& file : UserFiles::ListTextures(username, temp)) UserFiles::Remove(file);
+    for (const Path& file : DictionaryHelper::GetDynamicDictionaryRelativePaths(username, temp))
+        UserFiles::Remove(file);
+    UserFiles::Remove(GetGameSaveFile(username, temp));
+    DeleteMeta(username, temp);
+}
+
+void LocalGameStateService::DeleteMeta(std::string_view username, bool temp) {
+    UserFiles::Remove(GetMetaFile(username, temp));
+}
+
+bool LocalGameStateService::IsNewGame(const GameStateModel& save) const {
+    return save.VisitedBlocks.empty();
+}
+
+void LocalGameStateService::SetUnreadableSaveAside(std::string_view username) {
+    const Path file = GetGameSaveFile(username, false);
+    if (UserFiles::Exists(file)) {
+        const auto keptFile = [&](int number) { return Path(fmt::format("{}.unreadable-{}", file.string(), number)); };
+        int number = 1;
+        while (UserFiles::Exists(keptFile(number))) ++number;
+        if (!UserFiles::Move(file, keptFile(number))) {
+            protectedUsers.emplace(username);
+            return;
+        }
+        Log::Warning("The saved game could not be read and is kept as {}", keptFile(number).string());
+        DeleteMeta(username);
+    }
+    protectedUsers.erase(std::string(username));
+}
+
+}  // namespace wf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "gamedata/save/game_state_service.h"
+
+namespace wf {
+
+class LocalGameStateService : public IGameStateService {
+public:
+    static constexpr std::string_view GAMESAVE_SUFFIX = "_GameSave.xml";
+    static constexpr std::string_view GAMESAVE_META_SUFFIX = "_GameSaveMeta.xml";
+
+    Path GetGameSaveFile(std::string_view username, bool temp) const override;
+    Path GetMetaFile(std::string_view username, bool temp) const override;
+    Path GetSaveLocation(bool temp) const override;
+    bool LocalSaveExists(std::string_view username) const override;
+    bool LocalMetaExists(std::string_view username) const override;
+
+    bool MakeTempSaveLocal(std::string_view username, DateTime time) override;
+    void Load(std::string_view username, const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded,
+              bool temp = false) override;
+    GameStateMetaModel LoadMeta(std::string_view username, bool temp = false) override;
+    bool Save(const GameStateModel& gameSave, std::string_view username, bool temp = false) override;
+    bool SaveMeta(const GameStateModel& gameSave, std::string_view username, bool temp = false) override;
+
+    void CreateDirectoriesIfNeeded() override;
+    void DeleteSave(std::string_view username, bool temp = false) override;
+    void DeleteMeta(std::string_view username, bool temp = false) override;
+    bool IsNewGame(const GameStateModel& save) const override;
+
+    void SetUnreadableSaveAside(std::string_view username) override;
+
+private:
+    /// Users whose unreadable save still lies under its own name.
+    std::set<std::string, std::less<>> protectedUsers;
+};
+
+}  // namespace wf

@@ -1,0 +1,67 @@
+#include "gamedata/save/user_files.h"
+
+#include "engine/core/log.h"
+
+namespace wf::UserFiles {
+namespace {
+
+constexpr std::string_view kBillboardName = "billboard.png";
+
+Path Folder(std::string_view name, bool temp) {
+    return temp ? Path(TEMP_FOLDER) / name : Path(name);
+}
+
+bool Succeeded(std::error_code error, std::string_view action, const Path& file) {
+    if (error) Log::Error("Can't {} {}: {}", action, file.string(), error.message());
+    return !error;
+}
+
+}  // namespace
+
+Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp) {
+    if (!Files::IsSafeName(username)) return {};
+    return Folder(GAMESAVE_FOLDER, temp) / std::string(username).append(suffix);
+}
+
+std::vector<Path> ListTextures(std::string_view username, bool temp) {
+    if (!Files::IsSafeName(username)) return {};
+    const Path folder = Folder(TEXTURE_FOLDER, temp);
+    const std::string prefix = std::string(username) + "_";
+    std::vector<Path> textures;
+    for (const Path& file : Files::List(Absolute(folder))) {
+        const std::string name = file.filename().string();
+        if (!name.starts_with(prefix)) continue;
+        // A further underscore means another user, whose name starts with this one's.
+        const std::string rest = name.substr(prefix.size());
+        if (!rest.empty() && rest.find('_') == rest.npos && rest != kBillboardName) textures.push_back(folder / name);
+    }
+    return textures;
+}
+
+Path Absolute(const Path& file) {
+    return file.empty() ? file : Files::DataFolder() / file;
+}
+
+bool Exists(const Path& file) {
+    return Files::Exists(Absolute(file));
+}
+
+bool Write(const Path& file, std::string_view bytes) {
+    if (file.empty()) {
+        Log::Error("Can't write a file for a user whose name is not safe in a path.");
+        return false;
+    }
+    const Path path = Absolute(file);
+    return Succeeded(Files::CreateFolder(path.parent_path()), "create the folder of", file) &&
+           Succeeded(Files::WriteAtomically(path, bytes), "write", file);
+}
+
+bool Move(const Path& from, const Path& to) {
+    return Succeeded(Files::Move(Absolute(from), Absolute(to)), "move", from);
+}
+
+void Remove(const Path& file) {
+    if (Exists(file)) Succeeded(Files::Remove(Absolute(file)), "delete", file);
+}
+
+}  // namespace wf::UserFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.h"
+
+/// The files that belong to one user, by their paths relative to the data folder. A user name that the path guard
+/// refuses gives the empty path, which never exists and cannot be written. Failures are logged.
+namespace wf::UserFiles {
+
+inline constexpr std::string_view TEMP_FOLDER = "Temp";
+inline constexpr std::string_view GAMESAVE_FOLDER = "GameSaves";
+inline constexpr std::string_view TEXTURE_FOLDER = "Textures";
+
+/// The file named `username` + `suffix` among the saves, or among their downloaded copies.
+Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp);
+/// The pictures that travel with the user's save: paint and polaroids, but not the billboard.
+std::vector<Path> ListTextures(std::string_view username, bool temp);
+
+Path Absolute(const Path& file);
+bool Exists(const Path& file);
+/// Atomic. Makes the folder if it is missing.
+bool Write(const Path& file, std::string_view bytes);
+bool Move(const Path& from, const Path& to);
+void Remove(const Path& file);
+
+}  // namespace wf::UserFiles
