@@ -61,7 +61,8 @@ private:
             if (!values.emplace(*name, *value).second) place.Report(fmt::format("'{}' is defined twice", *name));
         } else if (!name || element.Name != "Style") {
             place.Report("<Value name value> or <Style name> is expected");
-        } else if (bases && !std::ranges::all_of(SplitWords(*bases), [&](auto base) { return styles.contains(base); })) {
+        } else if (bases &&
+                   !std::ranges::all_of(SplitWords(*bases), [&](auto base) { return styles.contains(base); })) {
             place.Report(fmt::format("unknown style '{}'", *bases));
         } else if (!styles.emplace(*name, Style{&element, fileName}).second) {
             place.Report(fmt::format("'{}' is defined twice", *name));
@@ -168,7 +169,8 @@ void ContentElement::VisitChild(const XmlElement& child, const std::function<voi
 bool ContentElement::ReadInto(const Fields& fields, const LinkResolver& resolveLink) const {
     const int faultsBefore = ContentFaultCount();
     ReadAttributesInto(fields, resolveLink);
-    ForEachChild([&](const ContentElement& child) { child.ReadElement(FindField(fields, child.Name(), Name()), resolveLink); });
+    ForEachChild(
+        [&](const ContentElement& child) { child.ReadElement(FindField(fields, child.Name(), Name()), resolveLink); });
     return ContentFaultCount() == faultsBefore;
 }
 

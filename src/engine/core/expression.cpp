@@ -176,7 +176,9 @@ private:
     }
 
     Value Call(std::string_view name, const std::vector<Value>& arguments) const {
-        const auto is = [&](std::string_view wanted, size_t count) { return name == wanted && arguments.size() == count; };
+        const auto is = [&](std::string_view wanted, size_t count) {
+            return name == wanted && arguments.size() == count;
+        };
         const auto number = [&](size_t i) { return arguments[i].Number(); };
         const auto share = [&](size_t i) { return static_cast<float>(number(i)); };
         const auto color = [&](size_t i) { return ColorOf(arguments[i]); };
@@ -215,7 +217,8 @@ private:
     }
 
     size_t WordLength() const {
-        return std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; }) - rest.begin();
+        return std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; }) -
+               rest.begin();
     }
 
     bool Take(std::string_view token) {

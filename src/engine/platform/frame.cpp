@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/notifications.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
 
 namespace wf {
 
@@ -16,12 +18,18 @@ void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
     Global<Reachability>().Update();
     Global<PhoneServices>().Notifications->Update();
     Input::BeginFrame();
+    Scenes::RunNextOperation();
+    SceneGraph::Get().RunStart();
+    SceneGraph::Get().RunUpdate();
     Tween::AdvanceAll();
     Routines::ResumeFrameWaits();
+    SceneGraph::Get().RunLateUpdate();
     Routines::ResumeEndOfFrameWaits();
+    SceneGraph::Get().RunDestruction();
 }
 
 void ShutDownEngine() {
+    SceneGraph::Get().Clear();
     Routines::StopEverything();
     ResetGlobals();
 }

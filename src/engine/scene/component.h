@@ -119,9 +119,10 @@ struct ComponentType {
     static const ComponentType* OfObjectKind(std::string_view kind);
 };
 
-#define WF_COMPONENT(Type)                                                         \
+#define WF_COMPONENT(Type)                                                               \
     [[maybe_unused]] static const bool kComponent##Type = ::wf::ComponentType::Register( \
-        {#Type, &typeid(Type), [] { return std::shared_ptr<::wf::Component>(static_cast<::wf::Component*>(new Type())); }})
+        {#Type, &typeid(Type),                                                           \
+         [] { return std::shared_ptr<::wf::Component>(static_cast<::wf::Component*>(new Type())); }})
 
 #define WF_OBJECT_KIND(Kind, Type) \
     [[maybe_unused]] static const bool kObjectKind##Kind = ::wf::ComponentType::RegisterObjectKind(#Kind, #Type)

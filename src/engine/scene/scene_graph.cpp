@@ -34,7 +34,8 @@ void SceneGraph::Broadcast(const std::function<void(Component&)>& notify) {
 }
 
 void SceneGraph::Schedule(Component& component) {
-    if (!std::exchange(component.isScheduled, true)) scheduled.push_back({component.shared_from_this(), Time::FrameCount()});
+    if (!std::exchange(component.isScheduled, true))
+        scheduled.push_back({component.shared_from_this(), Time::FrameCount()});
 }
 
 // The three passes walk by index: a callback may enable more components.
@@ -57,7 +58,8 @@ void SceneGraph::RunUpdate() {
 void SceneGraph::RunLateUpdate() {
     for (size_t i = 0; i < scheduled.size(); ++i) {
         Component& component = *scheduled[i].component;
-        if (component.hasStarted && component.isRunning && component.lateUpdates) Guarded([&] { component.LateUpdate(); });
+        if (component.hasStarted && component.isRunning && component.lateUpdates)
+            Guarded([&] { component.LateUpdate(); });
     }
 }
 
@@ -72,7 +74,8 @@ void SceneGraph::RunDestruction() {
     }
     std::erase_if(scheduled, [](const Scheduled& entry) {
         Component& component = *entry.component;
-        component.isScheduled = component.IsAlive() && component.isRunning && (component.updates || component.lateUpdates);
+        component.isScheduled =
+            component.IsAlive() && component.isRunning && (component.updates || component.lateUpdates);
         return !component.isScheduled;
     });
 }

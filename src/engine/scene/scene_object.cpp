@@ -91,7 +91,8 @@ void SceneObject::PropagateActivity(ComponentList& affected) {
 
 SceneObject::ComponentList SceneObject::ComponentsInSubtree() {
     ComponentList list;
-    ForEachInSubtree([&](SceneObject& each) { list.insert(list.end(), each.components.begin(), each.components.end()); });
+    ForEachInSubtree(
+        [&](SceneObject& each) { list.insert(list.end(), each.components.begin(), each.components.end()); });
     return list;
 }
 

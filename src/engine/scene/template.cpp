@@ -226,7 +226,8 @@ private:
         own.Describe(fields);
         const std::string& tag = entry.element.Name();
         entry.element.ReadAttributesInto(fields, LinksOf(entry), [&](std::string_view name) {
-            if (name == "name" || (name == "template" && tag == "Use") || (name == "object" && tag == "Override")) return false;
+            if (name == "name" || (name == "template" && tag == "Use") || (name == "object" && tag == "Override"))
+                return false;
             return !entry.parameters || !entry.parameters->Attribute(name);
         });
         own.ApplyTo(*entry.object);

@@ -10,7 +10,8 @@
 
 namespace wf {
 
-/// A subtree or a scene written in XML; docs/content.md describes the language. As a setting it is an `Asset<Template>`.
+/// A subtree or a scene written in XML; docs/content.md describes the language. As a setting it is an
+/// `Asset<Template>`.
 class Template {
 public:
     static constexpr std::string_view kExtensions[] = {".xml"};
