@@ -7,12 +7,13 @@
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/notifications.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 
 namespace wf {
 
-void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
+void StepFrame(double realSeconds, Drawing drawing) {
     Time::Advance(realSeconds);
     Http::Update();
     Global<Reachability>().Update();
@@ -24,6 +25,11 @@ void StepFrame(double realSeconds, [[maybe_unused]] Drawing drawing) {
     Tween::AdvanceAll();
     Routines::ResumeFrameWaits();
     SceneGraph::Get().RunLateUpdate();
+    Graphics::UpdateVisibility();
+    Graphics::DrawTargetCameras();
+    if (drawing == Drawing::Drawn) {
+        Graphics::DrawScreenCameras();
+    }
     Routines::ResumeEndOfFrameWaits();
     SceneGraph::Get().RunDestruction();
 }

@@ -5,12 +5,59 @@
 
 #include "engine/core/global.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/gpu_device.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/render_world.h"
 
 namespace wf::Graphics {
+namespace {
+
+RenderTexture& ScreenTarget() {
+    std::unique_ptr<RenderTexture>& target = Global<GpuDevice>().ScreenTarget;
+    if (!target || target->Size() != Screen::Size()) {
+        target = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
+                                                 RenderTextureSettings{.IsAntiAliased = true});
+    }
+    return *target;
+}
+
+void CopyToScreen(const RenderTexture& source) {
+    source.Resolve();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, source.Width(), source.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+}  // namespace
 
 bool IsAvailable() {
     return SDL_GL_GetCurrentContext() != nullptr;
+}
+
+void UpdateVisibility() {
+    Global<RenderWorld>().UpdateVisibility();
+}
+
+void DrawTargetCameras() {
+    for (const Camera* camera : Global<RenderWorld>().Cameras()) {
+        if (camera->TargetTexture()) camera->Render(*camera->TargetTexture());
+    }
+}
+
+void DrawScreenCameras() {
+    if (!IsAvailable()) return;
+    std::vector<Handle<Camera>> cameras = Global<RenderWorld>().Cameras();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
+    if (cameras.empty()) {
+        RenderPass(nullptr).Clear(Color::Black);
+        return;
+    }
+    RenderTexture& target = ScreenTarget();
+    if (cameras.front()->ClearMode() == CameraClear::Depth) target.Clear(Color::Black);
+    for (const Camera* camera : cameras) camera->Render(target);
+    CopyToScreen(target);
 }
 
 Picture ReadScreen() {

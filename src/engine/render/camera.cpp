@@ -1,0 +1,125 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/global.h"
+#include "engine/platform/screen.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/scene_object.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kMainTag = "MainCamera";
+/// Stands in for a zero that would be divided by.
+constexpr float kTiny = 1e-6f;
+
+void DrawSky(RenderPass& pass, const Material& sky) {
+    Batch batch(pass);
+    batch.SetStyle({.CustomMaterial = &sky});
+    batch.AddRect({-1, -1, 2, 2}, Color::White);
+}
+
+}  // namespace
+
+WF_COMPONENT(Camera);
+
+Ptr<Camera> Camera::Main() {
+    for (Camera* camera : Global<RenderWorld>().Cameras()) {
+        if (camera->Object().Tag() == kMainTag) return camera;
+    }
+    return nullptr;
+}
+
+void Camera::Describe(Fields& f) {
+    f("orthographic", isOrthographic);
+    f("fieldOfView", fieldOfView);
+    f("orthographicSize", orthographicSize);
+    f("near", nearPlane);
+    f("far", farPlane);
+    f("aspect", aspect);
+    f("cullingMask", cullingMask);
+    f("clear", clearMode);
+    f("background", backgroundColor);
+    f("depth", depth);
+}
+
+void Camera::SetClipPlanes(float near, float far) {
+    nearPlane = near;
+    farPlane = far;
+}
+
+float Camera::Aspect() const {
+    return aspect.value_or(PixelSize().x / PixelSize().y);
+}
+
+Vec2 Camera::PixelSize() const {
+    return target ? target->Size() : Screen::Size();
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec3 origin = ScreenToWorldPoint(Vec3(point, nearPlane));
+    return {origin, Normalized(ScreenToWorldPoint(Vec3(point, farPlane)) - origin)};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    const Vec2 fromCenter = (Vec2(point) / PixelSize() * 2.f - 1.f) * HalfExtentAt(point.z, PixelSize());
+    return Object().Position() + Object().Rotation() * Vec3(fromCenter, point.z);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    const Vec3 local = glm::inverse(Object().Rotation()) * (point - Object().Position());
+    const Vec2 fromCenter = Vec2(local) / HalfExtentAt(local.z != 0 ? local.z : kTiny, PixelSize());
+    return {(fromCenter + 1.f) * 0.5f * PixelSize(), local.z};
+}
+
+Frustum Camera::GetFrustum() const {
+    return Frustum(ViewpointFor(PixelSize()).ViewProjection);
+}
+
+void Camera::Render(RenderTexture& texture) const {
+    if (!Graphics::IsAvailable()) return;
+    const Viewpoint viewpoint = ViewpointFor(texture.Size());
+    DrawQueue queue(viewpoint);
+    Global<RenderWorld>().EnqueueVisible(queue, cullingMask);
+
+    const Lighting& lighting = Global<Lighting>();
+    RenderPass pass(texture, viewpoint, lighting);
+    if (clearMode == CameraClear::Depth) {
+        pass.ClearDepth();
+    } else {
+        pass.Clear(backgroundColor);
+    }
+    queue.DrawSolid(pass);
+    if (clearMode == CameraClear::Sky && lighting.Sky) DrawSky(pass, *lighting.Sky);
+    queue.DrawBlended(pass);
+}
+
+void Camera::OnEnable() {
+    Global<RenderWorld>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    Global<RenderWorld>().Remove(*this);
+}
+
+Viewpoint Camera::ViewpointFor(Vec2 pixelSize) const {
+    const Vec2 half = HalfExtentAt(nearPlane, pixelSize);
+    const Mat4 projection = isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+                                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    const Vec3 position = Object().Position();
+    const Quat rotation = Object().Rotation();
+    const Mat4 view = glm::inverse(ComposeMatrix(position, rotation, Vec3(1)));
+    return {projection * view, position, rotation * kRight, rotation * kUp, rotation * kForward};
+}
+
+Vec2 Camera::HalfExtentAt(float distance, Vec2 pixelSize) const {
+    const float halfHeight = isOrthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegToRad / 2);
+    return {halfHeight * aspect.value_or(pixelSize.x / pixelSize.y), halfHeight};
+}
+
+}  // namespace wf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/frustum.h"
+#include "engine/render/render_pass.h"
+
+namespace wf {
+
+/// What one camera is about to draw, in the order that is both right and cheap: solid things from near to far, so that
+/// hidden pixels are never shaded, and blended things from far to near.
+class DrawQueue {
+public:
+    explicit DrawQueue(const Viewpoint& viewpoint);
+
+    bool IsInView(const Bounds& worldBounds) const { return frustum.Intersects(worldBounds); }
+
+    /// Things of one kind, order and distance are drawn as they were added.
+    void Add(Drawable& drawable, const Bounds& worldBounds, Surface kind, int order);
+
+    void DrawSolid(RenderPass& pass) { SortAndDraw(solid, pass); }
+    void DrawBlended(RenderPass& pass) { SortAndDraw(blended, pass); }
+
+private:
+    struct Item {
+        Surface Kind;
+        int Order;
+        float Rank;
+        Drawable* Target;
+    };
+
+    static void SortAndDraw(std::vector<Item>& items, RenderPass& pass);
+
+    Frustum frustum;
+    Vec3 depthAxis;
+    std::vector<Item> solid;
+    std::vector<Item> blended;
+};
+
+}  // namespace wf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace wf {
+
+class ShapeCluster;
+
+/// A mesh described by a few numbers, with its colours in its vertices. Each has a place of its own within its object,
+/// so one object can carry many. Below a `Static` it is drawn together with its neighbours, until it is changed or
+/// asked for a material of its own.
+class Shape : public MeshRenderer {
+public:
+    void Describe(Fields& f) override;
+    void OnFieldsChanged() override;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value);
+
+    /// Adds the shape's triangles, moved from its object's space by `transform`.
+    void AppendTo(Geometry& geometry, const Mat4& transform) const;
+
+    std::shared_ptr<Mesh> SharedMesh() const override;
+    std::shared_ptr<Material> SharedMaterial() const override;
+    Bounds LocalBounds() const override;
+
+protected:
+    /// Both about the origin, before the shape's own place and rotation.
+    virtual Geometry BuildForm() const = 0;
+    virtual Bounds FormBounds() const;
+
+    Vec3 At() const { return at; }
+    Vec3 Size() const { return size; }
+    Vec2 Tile() const { return tile; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMaterialChanged() override { LeaveCluster(); }
+
+private:
+    friend class ShapeCluster;
+
+    void LeaveCluster();
+    Mat4 Placement() const;
+    Surface SurfaceKind() const;
+
+    Vec3 at{};
+    Vec3 size{1};
+    Vec3 rotation{};
+    Vec3 pivot{0.5f};
+    Color color = Color::White;
+    std::optional<Color> bottomColor;
+    Color glow = Color::Clear;
+    float emission = 0;
+    Asset<Texture> texture;
+    Vec2 tile{};
+    std::optional<Surface> surface;
+
+    Handle<ShapeCluster> cluster;
+    mutable std::shared_ptr<Mesh> builtMesh;
+};
+
+}  // namespace wf

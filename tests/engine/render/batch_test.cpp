@@ -1,0 +1,114 @@
+#include "engine/render/batch.h"
+
+#include "engine/core/resources.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "support/drawing_test.h"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Rect kEverywhere{0, 0, DrawingTest::kSide, DrawingTest::kSide};
+
+using BatchTest = DrawingTest;
+
+void Fill(RenderTexture& target, const BatchStyle& style, Color color) {
+    Batch batch(target);
+    batch.SetStyle(style);
+    batch.AddRect(kEverywhere, color);
+}
+
+TEST_F(BatchTest, ATextureComesBackUprightAndExactAlsoAfterAPaste) {
+    Texture texture(Picture(4, 4, {1, 2, 3, 4}));
+    RenderTexture target(4, 4, {.IsAntiAliased = true});
+    for (const Vec2i& place : {Vec2i(0, 3), Vec2i(2, 1)}) {
+        texture.Paste(Picture(1, 1, kRed), place.x, place.y);
+        target.CopyFrom(texture);
+        EXPECT_EQ(target.ReadBack(), texture.GetPicture());
+    }
+}
+
+TEST_F(BatchTest, TheScreenStartsBottomLeftAndTheScissorCuts) {
+    Graphics::DrawScreenCameras();
+    {
+        Batch batch;
+        batch.AddRect({0, 0, 8, 8}, {1, 0, 0, 1});
+        batch.SetStyle({.Scissor = Rect{40, 50, 4, 4}});
+        batch.AddRect(kEverywhere, {0, 1, 0, 1});
+    }
+    const Picture screen = Graphics::ReadScreen();
+    EXPECT_THAT(screen.At(7, 7), LooksLike("ff0000"));
+    EXPECT_THAT(screen.At(43, 53), LooksLike("00ff00"));
+    EXPECT_THAT(screen.At(44, 53), LooksLike("000000"));
+}
+
+TEST_F(BatchTest, BlendModes) {
+    const std::pair<BlendMode, const char*> cases[] = {
+        {BlendMode::Alpha, "c04040"},    {BlendMode::Premultiplied, "ff4040"}, {BlendMode::Additive, "ff8080"},
+        {BlendMode::Multiply, "800000"}, {BlendMode::Max, "ff8080"},           {BlendMode::Replace, "ff000080"}};
+    RenderTexture target(2, 2);
+    for (const auto& [mode, result] : cases) {
+        target.Clear({0.5f, 0.5f, 0.5f, 1});
+        Fill(target, {.Blend = mode}, {1, 0, 0, 0.5f});
+        EXPECT_THAT(target.ReadBack().At(0, 0), LooksLike(result)) << ToText(mode);
+    }
+}
+
+TEST_F(BatchTest, AnAntiAliasedTargetCanBeBuiltOnWhatItHeld) {
+    Resources::Provide("Shaders/Add.glsl", R"(
+        #ifdef VERTEX
+        void main() { gl_Position = uViewProjection * WorldPosition(); }
+        #else
+        uniform sampler2D _Before, _Unset;
+        uniform float _Step;
+        uniform int _Times;
+        void main() { oColor = texture(_Before, vec2(0)) + texture(_Unset, vec2(0)) + _Step * float(_Times); }
+        #endif)");
+    Resources::Provide("Add.material", R"(<Material shader="Add"><Float name="_Step" value="0.125"/></Material>)");
+    const auto target = std::make_shared<RenderTexture>(2, 2, RenderTextureSettings{.IsAntiAliased = true});
+    const auto material = Resources::Load<Material>("Add")->Copy();
+    material->SetTexture("_Before", target);
+    material->SetInt("_Times", 2);
+
+    for (int i = 0; i < 3; ++i) Fill(*target, {.CustomMaterial = material.get()}, Color::White);
+    EXPECT_THAT(target->ReadBack().At(1, 1), LooksLike("c0c0c0c0"));
+    EXPECT_FALSE(Resources::Load<Material>("Add")->HasProperty("_Times"));
+}
+
+TEST_F(BatchTest, FaultyContentIsReportedOnceWithItsPlace) {
+    Resources::Provide("Odd.material", "<Material shader='Unlit'>\n<Float name='_A' valeu='1'/></Material>");
+    EXPECT_FALSE(Resources::Load<Material>("Odd"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Odd.material:2")));
+
+    Resources::Provide("Torn.png", "\x89PNG and no more");
+    EXPECT_FALSE(Resources::Load<Texture>("Torn"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Torn.png")));
+
+    Resources::Provide("Shaders/Broken.glsl", "nonsense");
+    Resources::Provide("Broken.material", "<Material shader='Broken'/>");
+    RenderTexture target(2, 2);
+    for (int i = 0; i < 2; ++i) Fill(target, {.CustomMaterial = Resources::Load<Material>("Broken").get()}, {});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shaders/Broken.glsl")));
+}
+
+using ContextTest = EngineTest;
+
+TEST_F(ContextTest, TexturesNeedNoContextAndOutliveOne) {
+    const Texture texture(Picture(1, 1, kRed));
+    RenderTexture target(1, 1);
+    for (int i = 0; i < 2; ++i) {
+        target.CopyFrom(texture);
+        EXPECT_EQ(target.ReadBack().At(0, 0), Pixel{});
+
+        const Window window(WindowMode::Offscreen, 1, 1);
+        target.CopyFrom(texture);
+        EXPECT_EQ(target.ReadBack().At(0, 0), kRed);
+    }
+}
+
+}  // namespace
+}  // namespace wf
