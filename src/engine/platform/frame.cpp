@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
@@ -10,6 +11,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 
 namespace wf {
 
@@ -19,16 +23,19 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Global<Reachability>().Update();
     Global<PhoneServices>().Notifications->Update();
     Input::BeginFrame();
+    Global<EventSystem>().Update();
     Scenes::RunNextOperation();
     SceneGraph::Get().RunStart();
     SceneGraph::Get().RunUpdate();
     Tween::AdvanceAll();
     Routines::ResumeFrameWaits();
     SceneGraph::Get().RunLateUpdate();
+    Guarded(Layout::Update);
     Graphics::UpdateVisibility();
     Graphics::DrawTargetCameras();
     if (drawing == Drawing::Drawn) {
         Graphics::DrawScreenCameras();
+        Guarded(Canvas::DrawScreenCanvases);
     }
     Routines::ResumeEndOfFrameWaits();
     SceneGraph::Get().RunDestruction();

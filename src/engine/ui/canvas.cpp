@@ -1,0 +1,89 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/global.h"
+#include "engine/platform/screen.h"
+#include "engine/render/batch.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/rect_transform.h"
+
+namespace wf {
+
+WF_COMPONENT(Canvas);
+WF_COMPONENT(CanvasGroup);
+WF_COMPONENT(RectMask);
+
+namespace {
+
+struct EnabledCanvases {
+    std::vector<Handle<Canvas>> List;
+};
+
+}  // namespace
+
+void Canvas::Describe(Fields& f) {
+    f("sortingOrder", sortingOrder);
+}
+
+float Canvas::ScaleFactor() {
+    const Vec2 fit = Screen::Size() / kReferenceSize;
+    return std::min(fit.x, fit.y);
+}
+
+float Canvas::Overhang() {
+    return std::max(Screen::Size().x / ScaleFactor() - kReferenceSize.x, 0.f);
+}
+
+std::vector<Handle<Canvas>> Canvas::All() {
+    return Global<EnabledCanvases>().List;
+}
+
+void Canvas::FitAllToScreen() {
+    for (const Handle<Canvas>& canvas : All()) {
+        if (canvas && canvas->fittedScreenSize != Screen::Size()) canvas->FitToScreen();
+    }
+}
+
+void Canvas::DrawScreenCanvases() {
+    // Depth means nothing here, and a card that turns about its Y axis must not leave the clip volume.
+    const Mat4 flatten = ComposeMatrix({}, Quat(1, 0, 0, 0), {1, 1, 0});
+    Batch batch;
+    for (const Handle<Canvas>& canvas : All()) DrawCanvas(canvas->Object(), batch, flatten, ScaleFactor());
+}
+
+void Canvas::OnEnable() {
+    std::vector<Handle<Canvas>>& list = Global<EnabledCanvases>().List;
+    const auto isAbove = [this](const Handle<Canvas>& other) { return other->sortingOrder > sortingOrder; };
+    list.insert(std::ranges::find_if(list, isAbove), this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Global<EnabledCanvases>().List, [this](const Canvas* other) { return !other || other == this; });
+}
+
+void Canvas::FitToScreen() {
+    fittedScreenSize = Screen::Size();
+    Object().SetLocalScale(Vec3(ScaleFactor()));
+
+    RectTransform& rect = *RectTransform::Of(*this);
+    rect.SetAnchoredPosition(fittedScreenSize / 2.f);
+    rect.SetSizeDelta({kReferenceSize.x, fittedScreenSize.y / ScaleFactor()});
+    rect.RefreshTree();
+}
+
+void CanvasGroup::Describe(Fields& f) {
+    f("alpha", alpha);
+    f("interactable", interactable);
+    f("blocksRaycasts", blocksRaycasts);
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+    for (const SceneObject* step = &object; step; step = step->Parent()) {
+        const Ptr<CanvasGroup> group = step->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->interactable) return false;
+    }
+    return true;
+}
+
+}  // namespace wf

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/resources.h"
+#include "engine/scene/component.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace wf {
+
+class RectTransform;
+
+/// Something that a canvas draws in its object's rectangle. An object may have several, drawn in component order.
+/// A subclass that overrides `Describe`, `OnEnable` or `OnDisable` calls these too.
+class Graphic : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnFieldsChanged() override { SetMeshDirty(); }
+
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    /// Multiplies everything drawn and leaves the colour alone: how controls show a press.
+    void SetTint(const Color& value) { tint = value; }
+
+    /// Whether the rectangle stops pointers.
+    bool IsRaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+    /// Null draws texture times colour.
+    const std::shared_ptr<Material>& GetMaterial() const { return material.Shared(); }
+    void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
+
+    /// Throws when the object has none.
+    RectTransform& GetRectTransform() const;
+
+    /// For the canvas, which has set the batch's transform.
+    void Draw(Batch& batch, const std::optional<Rect>& scissor, float alpha, float pixelsPerUnit);
+
+protected:
+    /// Fills an empty mesh. Runs before drawing, after `SetMeshDirty` or a change of colour, rectangle or sharpness.
+    virtual void BuildMesh(UiMesh& mesh) = 0;
+
+    void SetMeshDirty() { isMeshDirty = true; }
+    /// To be called when the size that the graphic would like to have has changed.
+    void SetLayoutDirty();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color color = Color::White;
+    Color tint = Color::White;
+    bool raycastTarget = true;
+    Asset<Material> material;
+
+    UiMesh builtMesh;
+    Rect builtRect;
+    Color builtColor;
+    bool isMeshDirty = true;
+};
+
+}  // namespace wf

@@ -1,0 +1,57 @@
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "support/ui_test.h"
+
+namespace wf {
+namespace {
+
+/// Draws at a fifth of a pixel for each unit.
+class UiDrawingTest : public UiTest {
+protected:
+    static constexpr int kUnitsPerPixel = 5;
+
+    void Draw(const std::string& xml) {
+        Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
+        Show(R"(<Rect><Image color="#000000"/></Rect>)" + xml);
+        Canvas::DrawScreenCanvases();
+        picture = Graphics::ReadScreen();
+    }
+
+    std::string ColorAt(int x, int y) const {
+        return picture.At(x / kUnitsPerPixel, y / kUnitsPerPixel).ToColor().ToHex();
+    }
+
+private:
+    Window window{WindowMode::Offscreen, 1080 / kUnitsPerPixel, 1920 / kUnitsPerPixel};
+    Picture picture;
+};
+
+TEST_F(UiDrawingTest, APanelFadesEvenlyWithFillOutlineAndShadow) {
+    Draw(R"(
+        <Rect anchor="bottom-left" size="600 400" margin="100">
+          <CanvasGroup alpha="0.4"/>
+          <Panel color="#ff0000" radius="150" outline="30" outlineColor="#00ff00" shadow="40" shadowColor="#0000ff"/>
+        </Rect>)");
+    EXPECT_EQ(ColorAt(400, 300), "660000");
+    EXPECT_EQ(ColorAt(400, 115), "006600");
+    EXPECT_EQ(ColorAt(400, 80), "000066");
+    EXPECT_EQ(ColorAt(110, 490), "000000");
+}
+
+TEST_F(UiDrawingTest, MasksAndFillsCutImages) {
+    Draw(R"(
+        <Rect anchor="bottom-left" size="200"><RectMask/> <Rect size="900"><Image color="#ff0000"/></Rect></Rect>
+        <Rect anchor="top-left" size="400"><Image color="#00ff00" fill="Radial" fillAmount="0.25"/></Rect>
+        <Rect anchor="bottom-right" size="400"><Image color="#0000ff" fill="Vertical" fillAmount="0.5"/></Rect>)");
+    EXPECT_EQ(ColorAt(190, 190), "FF0000");
+    EXPECT_EQ(ColorAt(210, 190), "000000");
+    EXPECT_EQ(ColorAt(380, 1900), "00FF00");
+    EXPECT_EQ(ColorAt(380, 1600), "000000");
+    EXPECT_EQ(ColorAt(900, 190), "0000FF");
+    EXPECT_EQ(ColorAt(900, 210), "000000");
+}
+
+}  // namespace
+}  // namespace wf
