@@ -37,6 +37,7 @@ public:
     /// Tells every component that the application quits, unless `Quit` already has, and destroys everything.
     void Clear();
     void Quit();
+    bool IsQuitting() const { return hasQuit; }
 
 private:
     friend class Component;

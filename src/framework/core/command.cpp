@@ -1,0 +1,32 @@
+#include "framework/core/command.h"
+
+#include "framework/core/signal_response.h"
+#include "framework/helpers/coroutine_helper.h"
+
+namespace wf::inline Corvane::Internal {
+
+void AbstractCommand::Release() {
+    if (std::exchange(isReleased, true)) return;
+    const auto keepAlive = KeepAlive();
+    if (response) response->OnCommandReleased(position);
+}
+
+void AbstractCommand::Abort() {
+    if (std::exchange(isAborted, true)) return;
+    const auto keepAlive = KeepAlive();
+    if (response) response->OnCommandAborted(position);
+    Release();
+}
+
+RoutineHandle AbstractCommand::StartRoutine(Routine routine) {
+    return CoroutineHelper::Start(std::move(routine));
+}
+
+void AbstractCommand::Perform(Step atOnce, Step overTime) {
+    isReleased = false;
+    isAborted = false;
+    Run(atOnce);
+    if (!isReleased && !isAborted) Run(overTime);
+}
+
+}  // namespace wf::inline Corvane::Internal
