@@ -45,7 +45,8 @@ void CommandBinder::RemoveListeners() {
 }
 
 void CommandBinder::OnSignal(AbstractSignal& signal) {
-    const auto entry = std::ranges::find_if(commandBindings, [&](const Entry& each) { return each.signal.get() == &signal; });
+    const auto entry =
+        std::ranges::find_if(commandBindings, [&](const Entry& each) { return each.signal.get() == &signal; });
     if (entry == commandBindings.end()) return;
     for (SignalResponse& response : entry->responses) {
         response.Respond(origin.injectionBinder->GetCulumativeInjectionBindings(), signal);

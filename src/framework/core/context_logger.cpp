@@ -10,9 +10,24 @@ namespace wf::inline Corvane::Internal {
 namespace {
 
 constexpr std::string_view kVerbs[] = {
-    "creates",  "initialises", "removes",           "adopts",         "has entered",        "dispatches",
-    "executes", "releases",    "is aborted by",     "reverts",        "executes on abort",  "releases on abort",
-    "executes on finish",      "releases on finish", "adds mediator", "removes mediator",   "adds view", "removes view",
+    "creates",
+    "initialises",
+    "removes",
+    "adopts",
+    "has entered",
+    "dispatches",
+    "executes",
+    "releases",
+    "is aborted by",
+    "reverts",
+    "executes on abort",
+    "releases on abort",
+    "executes on finish",
+    "releases on finish",
+    "adds mediator",
+    "removes mediator",
+    "adds view",
+    "removes view",
 };
 static_assert(std::size(kVerbs) == ContextLog::ViewRemoveLog + 1);
 
@@ -20,7 +35,8 @@ struct Monitor {
     std::function<void(const ContextLog&)> deliver;
 
     Monitor() {
-        if (std::getenv("WALLFLOWER_TRACE")) deliver = [](const ContextLog& log) { wf::Log::Info("{}", log.ToString()); };
+        if (std::getenv("WALLFLOWER_TRACE"))
+            deliver = [](const ContextLog& log) { wf::Log::Info("{}", log.ToString()); };
     }
 };
 
@@ -31,7 +47,8 @@ bool ContextLog::ShouldLog() {
 }
 
 std::string ContextLog::ToString() const {
-    const std::string place = CommandIndex < 0 ? "" : fmt::format(" (response {}, command {})", ResponseIndex, CommandIndex);
+    const std::string place =
+        CommandIndex < 0 ? "" : fmt::format(" (response {}, command {})", ResponseIndex, CommandIndex);
     return fmt::format("{}{}{} {}{}", ContextName, ContextName.empty() ? "" : ": ", kVerbs[What], Subject, place);
 }
 

@@ -6,13 +6,15 @@
 
 namespace wf::inline Corvane::Internal {
 
-InjectedField::InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional, CopyPayload copyPayload)
+InjectedField::InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional,
+                             CopyPayload copyPayload)
     : name(name), type(type), isOptional(isOptional), copyPayload(copyPayload) {
     (subject->lastField ? subject->lastField->next : subject->firstField) = this;
     subject->lastField = this;
 }
 
-InjectedField::InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional, const BindingLabel& label)
+InjectedField::InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional,
+                             const BindingLabel& label)
     : InjectedField(subject, name, type, isOptional) {
     this->label = label.Text;
 }
@@ -49,7 +51,8 @@ void Injector::LetGo(Injectable& subject) {
     for (InjectedField* field = subject.firstField; field; field = field->next) field->held.reset();
 }
 
-void Injector::LogInjectionError(const InjectedField& field, const std::type_info& subjectType, std::string_view cause) {
+void Injector::LogInjectionError(const InjectedField& field, const std::type_info& subjectType,
+                                 std::string_view cause) {
     if (field.isOptional) return;
     Log::Error("Can't inject '{}' of type '{}' in '{}' as {}. Add the [Optional] attribute to this field to allow.",
                field.name, field.type.Name(), TypeName(subjectType), cause);

@@ -17,8 +17,7 @@ inline constexpr struct OptionalMarker {
 struct BindingLabel {
     BindingLabel(const char* text) : Text(text) {}
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    BindingLabel(Enum label) : Text(ToText(label)) {}
+    requires std::is_enum_v<Enum> BindingLabel(Enum label) : Text(ToText(label)) {}
 
     std::string Text;
 };
@@ -54,7 +53,8 @@ public:
 protected:
     using CopyPayload = void (*)(InjectedField& field, const void* payload);
 
-    InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional, CopyPayload copyPayload = nullptr);
+    InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional,
+                  CopyPayload copyPayload = nullptr);
     InjectedField(Injectable* subject, const char* name, TypeId type, bool isOptional, const BindingLabel& label);
     ~InjectedField();
 
@@ -93,7 +93,8 @@ public:
     static void LetGo(Injectable& subject);
 
 private:
-    static void LogInjectionError(const InjectedField& field, const std::type_info& subjectType, std::string_view cause);
+    static void LogInjectionError(const InjectedField& field, const std::type_info& subjectType,
+                                  std::string_view cause);
 };
 
 }  // namespace Internal

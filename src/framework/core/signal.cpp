@@ -14,11 +14,13 @@ void AbstractSignal::AddReferencedListener(std::weak_ptr<CommandBinder> binder) 
 }
 
 void AbstractSignal::RemoveReferencedListener(const CommandBinder& binder) {
-    std::erase_if(onTriggerReferenced, [&](const auto& each) { return each.expired() || each.lock().get() == &binder; });
+    std::erase_if(onTriggerReferenced,
+                  [&](const auto& each) { return each.expired() || each.lock().get() == &binder; });
 }
 
 std::shared_ptr<AbstractSignal> AbstractSignal::BeginDispatch() {
-    if (markedAsInjected && ContextLog::ShouldLog()) ContextLogger::Log(ContextLog::SignalDispatchLog, nullptr, typeid(*this));
+    if (markedAsInjected && ContextLog::ShouldLog())
+        ContextLogger::Log(ContextLog::SignalDispatchLog, nullptr, typeid(*this));
     return weak_from_this().lock();
 }
 

@@ -63,7 +63,8 @@ public:
 
     const void* Payload([[maybe_unused]] TypeId type) const override {
         const void* found = nullptr;
-        std::apply([&](const Payloads&... each) { ((found = type == TypeId::Of<Payloads>() ? &each : found), ...); }, payloads);
+        std::apply([&](const Payloads&... each) { ((found = type == TypeId::Of<Payloads>() ? &each : found), ...); },
+                   payloads);
         return found;
     }
 

@@ -18,7 +18,8 @@ struct Timestamps {
 }  // namespace
 
 int TimestampHelper::GetTimeStamp() {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow().time_since_epoch()).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow().time_since_epoch()).count());
 }
 
 void TimestampHelper::SaveTimeStamp(const std::string& key, int timeStamp) {

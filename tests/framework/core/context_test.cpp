@@ -137,7 +137,8 @@ TEST_F(ContextTest, ChainsHoldAbortAndRunInParallel) {
         const char* later;
     } cases[] = {
         {[&](auto& c) { wait(c.template Do<NoteCommand>("a")).template Do<NoteCommand>("b"); }, "a next", "b finished"},
-        {[](ICommandBinder& c) { c.Do<NoteCommand>("a").Do<StopCommand>().Do<NoteCommand>("b"); }, "a aborted next", ""},
+        {[](ICommandBinder& c) { c.Do<NoteCommand>("a").Do<StopCommand>().Do<NoteCommand>("b"); }, "a aborted next",
+         ""},
         {[](ICommandBinder& c) { c.Do<NoteCommand>("a").Do<NoteCommand>("b").Do<StopCommand>().RevertOnAbort(); },
          "a b aborted unb una next", ""},
         {[&](ICommandBinder& c) { wait(c).Do<NoteCommand>("b").ExecuteParallel(); }, "b next", "finished"},
