@@ -256,13 +256,25 @@ int ContentFaultCount() {
     return Global<Faults>().count;
 }
 
-bool detail::ReadDataAsset(const ResourceFile& file, void* record, const FieldType& type) {
+bool ReadContentFile(const ResourceFile& file, std::string_view rootName,
+                     const std::function<void(const ContentElement& root)>& read) {
     const auto root = ParseXml(file.Bytes, file.Name);
     if (!root) return false;
     const ContentElement element(*root, file.Name);
-    if (root->Name == type.type.Name()) return element.ReadInto(Fields::OfRecord({root->Name, record, &type}));
-    element.Report(fmt::format("<{}> is expected", type.type.Name()));
-    return false;
+    const int faultsBefore = ContentFaultCount();
+    try {
+        if (root->Name != rootName) throw ContentError(fmt::format("<{}> is expected", rootName));
+        read(element);
+    } catch (const ContentError& error) {
+        element.Report(error.what());
+    }
+    return ContentFaultCount() == faultsBefore;
+}
+
+bool detail::ReadDataAsset(const ResourceFile& file, void* record, const FieldType& type) {
+    return ReadContentFile(file, type.type.Name(), [&](const ContentElement& root) {
+        root.ReadInto(Fields::OfRecord({root.Name(), record, &type}));
+    });
 }
 
 }  // namespace wf

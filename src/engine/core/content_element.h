@@ -11,6 +11,8 @@
 
 namespace wf {
 
+struct ResourceFile;
+
 /// Sets a link field from its text, or throws `ContentError`.
 using LinkResolver = std::function<void(const Field& link, std::string_view reference)>;
 
@@ -66,5 +68,10 @@ private:
 
 /// How many faults in content have been reported; compare it before and after reading a file.
 int ContentFaultCount();
+
+/// Hands `read` the file's root element, which must bear that name. False if the file is malformed, or if `read`
+/// reported or threw a fault; each is logged with its place.
+bool ReadContentFile(const ResourceFile& file, std::string_view rootName,
+                     const std::function<void(const ContentElement& root)>& read);
 
 }  // namespace wf

@@ -1,10 +1,9 @@
 // How the renderer's resources are read from their files.
-#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/content_element.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/render/asset_xml.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
@@ -20,76 +19,63 @@ std::string BareName(const ResourceFile& file) {
     return std::filesystem::path(file.Path).filename().string();
 }
 
-std::optional<SpriteSettings> ReadSpriteSettings(const ResourceFile& file) {
-    SpriteSettings settings;
+void ReadSpriteSettings(const ContentElement& element, SpriteSettings& settings) {
     Vec4 border{};
     Fields fields;
     fields("pivot", settings.Pivot);
     fields("pixelsPerUnit", settings.PixelsPerUnit);
     fields("border", border);
-    const std::optional<XmlElement> root = ParseAssetXml(file, "Sprite");
-    if (!root || !ReadAssetAttributes(file, *root, fields)) return std::nullopt;
-    if (settings.PixelsPerUnit <= 0) {
-        ReportAssetError(file, *root, "pixelsPerUnit must be above 0");
-        return std::nullopt;
-    }
+    element.ReadInto(fields);
+    if (settings.PixelsPerUnit <= 0) throw ContentError("pixelsPerUnit must be above 0");
     settings.Border = {border.x, border.y, border.z, border.w};
-    return settings;
 }
 
-/// Reads `name` and `value`, besides whatever `fields` already lists.
+/// Reads a property's `value`, and whatever else `fields` lists.
 template <class T>
-bool ReadNamedValue(const ResourceFile& file, const XmlElement& element, std::string& name, T& value,
-                    Fields fields = {}) {
-    fields("name", name);
-    fields("value", value);
-    if (!ReadAssetAttributes(file, element, fields)) return false;
-    if (name.empty()) ReportAssetError(file, element, "a property needs a name");
-    return !name.empty();
-}
-
-template <class T>
-bool ReadValue(const ResourceFile& file, const XmlElement& element, Material& material,
-               void (*set)(Material&, std::string_view, T)) {
-    std::string name;
+T ReadValue(const ContentElement& element, Fields fields = {}) {
     T value{};
-    if (!ReadNamedValue(file, element, name, value)) return false;
-    set(material, name, value);
-    return true;
+    fields("value", value);
+    element.ReadAttributesInto(fields, {}, [](std::string_view attribute) { return attribute != "name"; });
+    return value;
 }
 
-bool ReadTexture(const ResourceFile& file, const XmlElement& element, Material& material) {
-    std::string name;
-    Asset<Texture> texture;
+void ReadTexture(const ContentElement& element, const std::string& name, Material& material) {
     MaterialTexture slot;
     Fields fields;
     fields("wrap", slot.Wrap);
     fields("scale", slot.Scale);
     fields("offset", slot.Offset);
-    if (!ReadNamedValue(file, element, name, texture, fields)) return false;
-    material.SetTexture(name, texture.Shared());
+    material.SetTexture(name, ReadValue<Asset<Texture>>(element, fields).Shared());
     material.SetTextureWrap(name, slot.Wrap);
     material.SetTextureScale(name, slot.Scale);
     material.SetTextureOffset(name, slot.Offset);
-    return true;
 }
 
-bool ReadProperty(const ResourceFile& file, const XmlElement& element, Material& material) {
-    if (element.Name == "Texture") return ReadTexture(file, element, material);
-    if (element.Name == "Float") {
-        return ReadValue<float>(file, element, material,
-                                [](Material& to, auto name, float value) { to.SetFloat(name, value); });
-    }
-    if (element.Name == "Vector") {
-        return ReadValue<Vec4>(file, element, material,
-                               [](Material& to, auto name, Vec4 value) { to.SetVector(name, value); });
-    }
-    if (element.Name == "Color") {
-        return ReadValue<Color>(file, element, material,
-                                [](Material& to, auto name, Color value) { to.SetColor(name, value); });
-    }
-    ReportAssetError(file, element, "a property is a Float, a Vector, a Color or a Texture");
-    return false;
+void ReadProperty(const ContentElement& element, Material& material) {
+    const std::string name = element.Required("name");
+    if (element.Name() == "Float") return material.SetFloat(name, ReadValue<float>(element));
+    if (element.Name() == "Vector") return material.SetVector(name, ReadValue<Vec4>(element));
+    if (element.Name() == "Color") return material.SetColor(name, ReadValue<Color>(element));
+    if (element.Name() == "Texture") return ReadTexture(element, name, material);
+    throw ContentError("a property is a Float, a Vector, a Color or a Texture");
+}
+
+Material ReadMaterial(const ContentElement& element) {
+    std::string shaderName;
+    RenderState state;
+    Fields fields;
+    fields("shader", shaderName);
+    fields("surface", state.Kind);
+    fields("blend", state.Blend);
+    fields("twoSided", state.IsTwoSided);
+    fields("depthTest", state.TestsDepth);
+    fields("order", state.Order);
+    element.ReadAttributesInto(fields, {});
+
+    Material material(Resources::Load<Shader>(std::string(kShaderFolder) + shaderName), state);
+    if (!material.GetShader()) throw ContentError(fmt::format("there is no shader '{}'", shaderName));
+    element.ForEachChild([&](const ContentElement& property) { ReadProperty(property, material); });
+    return material;
 }
 
 }  // namespace
@@ -115,8 +101,10 @@ std::shared_ptr<Texture> Texture::Load(const ResourceFile& file) {
 std::shared_ptr<Sprite> Sprite::Load(const ResourceFile& file) {
     std::shared_ptr<Texture> texture = Resources::Load<Texture>(file.Path);
     const std::optional<ResourceFile> settingsFile = Resources::Read(file.Path, kSpriteSettingsExtension);
-    const std::optional<SpriteSettings> settings = settingsFile ? ReadSpriteSettings(*settingsFile) : SpriteSettings{};
-    return texture && settings ? std::make_shared<Sprite>(std::move(texture), *settings) : nullptr;
+    SpriteSettings settings;
+    const auto read = [&](const ContentElement& root) { ReadSpriteSettings(root, settings); };
+    if (!texture || (settingsFile && !ReadContentFile(*settingsFile, "Sprite", read))) return nullptr;
+    return std::make_shared<Sprite>(std::move(texture), settings);
 }
 
 std::shared_ptr<Shader> Shader::Load(const ResourceFile& file) {
@@ -125,27 +113,11 @@ std::shared_ptr<Shader> Shader::Load(const ResourceFile& file) {
 }
 
 std::shared_ptr<Material> Material::Load(const ResourceFile& file) {
-    std::string shaderName;
-    RenderState state;
-    Fields fields;
-    fields("shader", shaderName);
-    fields("surface", state.Kind);
-    fields("blend", state.Blend);
-    fields("twoSided", state.IsTwoSided);
-    fields("depthTest", state.TestsDepth);
-    fields("order", state.Order);
-    const std::optional<XmlElement> root = ParseAssetXml(file, "Material");
-    if (!root || !ReadAssetAttributes(file, *root, fields)) return nullptr;
-
-    std::shared_ptr<Shader> shader = Resources::Load<Shader>(std::string(kShaderFolder) + shaderName);
-    if (!shader) {
-        ReportAssetError(file, *root, fmt::format("there is no shader \"{}\"", shaderName));
-        return nullptr;
-    }
-    auto material = std::make_shared<Material>(std::move(shader), state);
+    std::shared_ptr<Material> material;
+    const auto read = [&](const ContentElement& root) { material = std::make_shared<Material>(ReadMaterial(root)); };
+    if (!ReadContentFile(file, "Material", read)) return nullptr;
     material->name = BareName(file);
-    const auto read = [&](const XmlElement& element) { return ReadProperty(file, element, *material); };
-    return std::ranges::all_of(root->Children, read) ? material : nullptr;
+    return material;
 }
 
 }  // namespace wf

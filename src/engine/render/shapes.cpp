@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/render/asset_xml.h"
+#include "engine/core/content_element.h"
 #include "engine/render/forms.h"
 #include "engine/render/shape.h"
 
@@ -170,6 +170,14 @@ class Cable : public Shape {
     float thickness = 0.03f;
 };
 
+void AppendShape(const ContentElement& element, Geometry& geometry) {
+    const ComponentType* type = ComponentType::Find(element.Name());
+    const std::shared_ptr<Shape> shape = type ? std::dynamic_pointer_cast<Shape>(type->Create()) : nullptr;
+    if (!shape) throw ContentError(fmt::format("<{}> is not a shape", element.Name()));
+    element.ReadInto(Fields::Of(*shape));
+    shape->AppendTo(geometry, Mat4(1));
+}
+
 }  // namespace
 
 WF_COMPONENT(Box);
@@ -184,17 +192,11 @@ WF_COMPONENT(Cable);
 WF_RESOURCE(Mesh);
 
 std::shared_ptr<Mesh> Mesh::Load(const ResourceFile& file) {
-    const std::optional<XmlElement> root = ParseAssetXml(file, "Mesh");
-    if (!root) return nullptr;
     Geometry geometry;
-    for (const XmlElement& element : root->Children) {
-        const ComponentType* type = ComponentType::Find(element.Name);
-        const std::shared_ptr<Shape> shape = type ? std::dynamic_pointer_cast<Shape>(type->Create()) : nullptr;
-        if (!shape) ReportAssetError(file, element, fmt::format("<{}> is not a shape", element.Name));
-        if (!shape || !ReadAssetAttributes(file, element, Fields::Of(*shape))) return nullptr;
-        shape->AppendTo(geometry, Mat4(1));
-    }
-    return std::make_shared<Mesh>(std::move(geometry));
+    const bool isRead = ReadContentFile(file, "Mesh", [&](const ContentElement& root) {
+        root.ForEachChild([&](const ContentElement& element) { AppendShape(element, geometry); });
+    });
+    return isRead ? std::make_shared<Mesh>(std::move(geometry)) : nullptr;
 }
 
 }  // namespace wf

@@ -87,6 +87,17 @@ TEST_F(CameraTest, EveryShapeShowsItsLitOutsideEvenWhenMirrored) {
     }
 }
 
+TEST_F(CameraTest, AMeshFileJoinsItsShapesAndACutOutHidesOnlyWhereItIsSolid) {
+    Picture halfClear(2, 1);
+    halfClear.At(1, 0) = {0, 255, 0, 255};
+    Resources::Provide("Leaf.png", halfClear.EncodePng());
+    Resources::Provide("Pair.mesh",
+                       R"(<Mesh><Repeat count="2"><Box at="{i * 8 - 4} 0 12" size="4" color="#f00"/></Repeat></Mesh>)");
+    Stage(R"(<MeshRenderer mesh="Pair"/> <Quad at="0 0 9" size="16" texture="Leaf" surface="Cutout"/>)");
+    EXPECT_THAT(Look({-4, 0, 10}), LooksLike("ff0000"));
+    EXPECT_THAT(Look({4, 0, 10}), LooksLike("00ff00"));
+}
+
 TEST_F(CameraTest, FogSaturationAndGlow) {
     Stage(R"(<Quad at="0 0 10" size="4" color="#f00" glow="#0f0"/>)");
     Lighting& lighting = Global<Lighting>();
