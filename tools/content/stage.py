@@ -4,6 +4,7 @@
 Each source file goes to the first rule that claims it. An output is made again only when one of its inputs is newer,
 and outputs that no rule makes any more are removed.
 """
+import os
 import re
 import shutil
 import subprocess
@@ -24,7 +25,7 @@ FONT_FILE = re.compile(r'"([^"/]+\.[ot]tf)"')
 class Job:
     output: Path  # relative to the target folder
     inputs: list[Path]
-    make: Callable[[Path], None]  # writes the given file
+    make: Callable[[Path], None]  # writes the given file or folder
 
 
 def claim(files, pattern):
@@ -61,6 +62,20 @@ def text_libraries(source, files):
                   output.write_bytes(libraries.build(library, sources)))
 
 
+def sounds(source, files):
+    """One job makes the whole folder of clips, which appears only once it is complete."""
+    scripts = claim(files, "Audio/synth/*.py")
+
+    def make(output):
+        unfinished = output.with_suffix(".unfinished")
+        subprocess.run([source / "Audio/synth/synthesize.py", unfinished], check=True,
+                       env=os.environ | {"PYTHONDONTWRITEBYTECODE": "1"})
+        unfinished.rename(output)
+
+    if scripts:
+        yield Job(Path("Audio/Clips"), scripts, make)
+
+
 def copies(source, files):
     for path in claim(files, "*"):
         if path.suffix not in (".md", ".py", ".pyc"):
@@ -71,8 +86,16 @@ RULES = [
     pictures,
     font_files,
     text_libraries,
+    sounds,
     copies,
 ]
+
+
+def remove(path):
+    if path.is_dir():
+        shutil.rmtree(path)
+    else:
+        path.unlink(missing_ok=True)
 
 
 def run(job, target):
@@ -80,10 +103,11 @@ def run(job, target):
     if output.exists() and all(path.stat().st_mtime < output.stat().st_mtime for path in job.inputs):
         return
     output.parent.mkdir(parents=True, exist_ok=True)
+    remove(output)
     try:
         job.make(output)
     except BaseException:
-        output.unlink(missing_ok=True)
+        remove(output)
         raise
 
 
@@ -95,7 +119,7 @@ def main():
     target.mkdir(parents=True, exist_ok=True)
     wanted = {target / job.output for job in jobs}
     for path in list(target.rglob("*")):
-        if path.is_file() and path not in wanted:
+        if path.is_file() and path not in wanted and path.parent not in wanted:
             path.unlink()
     with ThreadPoolExecutor() as pool:
         list(pool.map(lambda job: run(job, target), jobs))

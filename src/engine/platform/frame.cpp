@@ -1,6 +1,7 @@
 #include "engine/platform/frame.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -31,6 +32,7 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Routines::ResumeFrameWaits();
     SceneGraph::Get().RunLateUpdate();
     Guarded(Layout::Update);
+    Audio::Update();
     Graphics::UpdateVisibility();
     Graphics::DrawTargetCameras();
     if (drawing == Drawing::Drawn) {
