@@ -87,16 +87,21 @@ void Camera::Render(RenderTexture& texture) const {
     DrawQueue queue(viewpoint);
     Global<RenderWorld>().EnqueueVisible(queue, cullingMask);
 
-    const Lighting& lighting = Global<Lighting>();
-    RenderPass pass(texture, viewpoint, lighting);
-    if (clearMode == CameraClear::Depth) {
+    RenderPass pass(&texture, viewpoint, Global<Lighting>());
+    if (clearMode == CameraClear::Depth || Sky()) {
         pass.ClearDepth();
     } else {
         pass.Clear(backgroundColor);
     }
     queue.DrawSolid(pass);
-    if (clearMode == CameraClear::Sky && lighting.Sky) DrawSky(pass, *lighting.Sky);
+    if (Sky()) DrawSky(pass, *Sky());
     queue.DrawBlended(pass);
+}
+
+void Camera::RenderBackgroundToScreen() const {
+    RenderPass pass(nullptr, ViewpointFor(Screen::Size()), Global<Lighting>());
+    if (Sky()) return DrawSky(pass, *Sky());
+    pass.Clear(backgroundColor);
 }
 
 void Camera::OnEnable() {
@@ -105,6 +110,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Global<RenderWorld>().Remove(*this);
+}
+
+const Material* Camera::Sky() const {
+    return clearMode == CameraClear::Sky ? Global<Lighting>().Sky.get() : nullptr;
 }
 
 Viewpoint Camera::ViewpointFor(Vec2 pixelSize) const {

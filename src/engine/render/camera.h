@@ -11,6 +11,7 @@
 
 namespace wf {
 
+class Material;
 class RenderTexture;
 struct Viewpoint;
 
@@ -67,11 +68,16 @@ public:
     /// Draws now, enabled or not, with the texture's shape unless an aspect was set.
     void Render(RenderTexture& texture) const;
 
+    /// Draws only the sky or the background colour, straight onto the screen.
+    void RenderBackgroundToScreen() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// Null when this camera shows none.
+    const Material* Sky() const;
     Viewpoint ViewpointFor(Vec2 pixelSize) const;
     /// Half the width and height of the view at a distance.
     Vec2 HalfExtentAt(float distance, Vec2 pixelSize) const;

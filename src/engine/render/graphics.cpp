@@ -54,6 +54,11 @@ void DrawScreenCameras() {
         RenderPass(nullptr).Clear(Color::Black);
         return;
     }
+    // Behind a full-screen view there are no edges to smooth, and smoothing is most of the cost of an empty picture.
+    if (cameras.size() == 1 && cameras.front()->CullingMask().IsEmpty()) {
+        cameras.front()->RenderBackgroundToScreen();
+        return;
+    }
     RenderTexture& target = ScreenTarget();
     if (cameras.front()->ClearMode() == CameraClear::Depth) target.Clear(Color::Black);
     for (const Camera* camera : cameras) camera->Render(target);

@@ -129,8 +129,8 @@ RenderPass::RenderPass(RenderTexture* target) : target(target) {
     uniforms.Time = static_cast<float>(Time::Now());
 }
 
-RenderPass::RenderPass(RenderTexture& target, const Viewpoint& viewpoint, const Lighting& lighting)
-    : target(&target),
+RenderPass::RenderPass(RenderTexture* target, const Viewpoint& viewpoint, const Lighting& lighting)
+    : target(target),
       viewpoint(viewpoint),
       uniforms{.ViewProjection = viewpoint.ViewProjection,
                .CameraPosition = Vec4(viewpoint.Position, 1),
@@ -145,7 +145,7 @@ RenderPass::RenderPass(RenderTexture& target, const Viewpoint& viewpoint, const 
                .Saturation = lighting.Saturation,
                .Glow = lighting.Glow,
                .Time = static_cast<float>(Time::Now())},
-      usesDepth(true),
+      usesDepth(target != nullptr),
       hasExponentialFog(lighting.HasFog && lighting.FogFalloff != FogMode::Linear) {}
 
 RenderPass::~RenderPass() {

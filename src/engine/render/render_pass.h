@@ -27,7 +27,8 @@ class RenderPass {
 public:
     /// Flat: in pixels from the bottom left, without depth or fog. A null target is the screen.
     explicit RenderPass(RenderTexture* target);
-    RenderPass(RenderTexture& target, const Viewpoint& viewpoint, const Lighting& lighting);
+    /// In the world. The screen has no depth to hide things by.
+    RenderPass(RenderTexture* target, const Viewpoint& viewpoint, const Lighting& lighting);
     ~RenderPass();
 
     RenderPass(const RenderPass&) = delete;

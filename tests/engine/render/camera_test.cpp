@@ -66,6 +66,9 @@ TEST_F(CameraTest, BlendedThingsGoFarToNearOverTheSky) {
     Global<Lighting>().Sky = Resources::Load<Material>("Sky");
     EXPECT_THAT(Look({0, 0, 5}), LooksLike("804040"));
     EXPECT_THAT(Look({0, 4, 5}), LooksLike("ffffff"));
+
+    Camera::Main()->SetCullingMask({});
+    EXPECT_THAT(Look({0, 0, 5}), LooksLike("0000ff"));
 }
 
 TEST_F(CameraTest, EveryShapeShowsItsLitOutsideEvenWhenMirrored) {
