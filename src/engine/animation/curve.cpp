@@ -11,6 +11,18 @@ float Slope(const Curve::Key& from, const Curve::Key& to) {
 
 }  // namespace
 
+Curve Curve::Linear(std::vector<Key> points) {
+    for (size_t i = 1; i < points.size(); ++i)
+        points[i - 1].OutSlope = points[i].InSlope = Slope(points[i - 1], points[i]);
+    return Curve(std::move(points));
+}
+
+Curve Curve::Smooth(std::vector<Key> points) {
+    Curve curve(std::move(points));
+    for (size_t i = 0; i < curve.keys.size(); ++i) curve.SmoothSlopes(i);
+    return curve;
+}
+
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);

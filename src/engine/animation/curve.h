@@ -29,6 +29,10 @@ public:
         return Curve({{startTime, startValue}, {endTime, endValue}});
     }
 
+    /// These two work out the slopes themselves.
+    static Curve Linear(std::vector<Key> points);
+    static Curve Smooth(std::vector<Key> points);
+
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return keys; }
 

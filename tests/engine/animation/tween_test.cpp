@@ -1,7 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include "engine/core/routine.h"
-#include "support/engine_test.h"
+#include "support/scene_builder.h"
 
 namespace wf {
 namespace {
@@ -87,6 +87,25 @@ TEST_F(TweenTest, AStepThatThrowsKillsOnlyItsTween) {
     Step(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
     EXPECT_THAT(notes, ElementsAre("killed", "fade done"));
+}
+
+TEST_F(TweenTest, APunchSwingsOutAndEndsExactlyAtItsStartEvenWhileInactive) {
+    SceneObject& button = Build(R"(<Object scale="0.7" active="false"/>)");
+    const Tween punch = Tween::PunchScale(&button, Vec3(-0.1f), 0.3f, 10, 0);
+    float smallest = 1;
+    for (; punch.IsPlaying(); Step()) {
+        smallest = std::min(smallest, button.LocalScale().x);
+        ASSERT_LE(button.LocalScale().x, 0.7f);
+    }
+    EXPECT_NEAR(smallest, 0.6f, 0.005f);
+    EXPECT_EQ(button.LocalScale(), Vec3(0.7f));
+}
+
+TEST_F(TweenTest, TurnsTheShortestWay) {
+    SceneObject& sign = Build(R"(<Object rotation="0 10 0"/>)");
+    Tween::Rotate(&sign, FromEuler({0, 350, 0}), 1).SetEase(Ease::Linear);
+    StepSeconds(0.5);
+    EXPECT_GT(sign.Forward().z, 0.999f);
 }
 
 }  // namespace
