@@ -92,10 +92,12 @@ private:
     }
 
     Value Both() {
-        Value value = Comparison();
-        while (Take("&&") || TakeWord("and")) value = Value::Of(Comparison().IsTrue() && value.IsTrue());
+        Value value = Negation();
+        while (Take("&&") || TakeWord("and")) value = Value::Of(Negation().IsTrue() && value.IsTrue());
         return value;
     }
+
+    Value Negation() { return TakeWord("not") ? Value::Of(!Negation().IsTrue()) : Comparison(); }
 
     Value Comparison() {
         const Value left = Sum();
@@ -137,7 +139,7 @@ private:
 
     Value Term() {
         if (Take("-")) return -Term().Number();
-        if (Take("!") || TakeWord("not")) return Value::Of(!Term().IsTrue());
+        if (Take("!")) return Value::Of(!Term().IsTrue());
         if (Take("(")) {
             Value value = Choice();
             Expect(")");
