@@ -52,10 +52,8 @@ TEST_F(ValueHelpersTest, ReadsAndWritesHexColours) {
 }
 
 TEST_F(ValueHelpersTest, HslGoesThereAndBack) {
-    for (const Color color :
-         {Color{1, 0.2f, 0.4f}, {0.1f, 0.3f, 0.2f}, {0.5f, 0.4f, 0.9f}, {1, 1, 0}, {0.5f, 0.5f, 0.5f}}) {
-        EXPECT_EQ(ColorHelper::HslToRgba(ColorHelper::RgbaToHsl(color + Color{1e-4f, 1e-4f, 1e-4f, 0})).ToHex(),
-                  color.ToHex());
+    for (const char* hex : {"FF3366", "1A4D33", "8066E6", "FFFF00", "808080"}) {
+        EXPECT_EQ(ColorHelper::HslToRgba(ColorHelper::RgbaToHsl(ColorHelper::HexToColor(hex))).ToHex(), hex);
     }
 }
 
