@@ -26,12 +26,16 @@ Sink SetSink(Sink sink) {
     return std::exchange(currentSink, std::move(sink));
 }
 
+void Print(LogLevel level, std::string_view message) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
 void Write(LogLevel level, std::string_view message) {
     const std::scoped_lock lock(sinkMutex);
     if (currentSink) {
         currentSink(level, message);
     } else {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        Print(level, message);
     }
 }
 

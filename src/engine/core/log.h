@@ -19,6 +19,9 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 /// The sink belongs to the front end and outlasts a reset.
 Sink SetSink(Sink sink);
 
+/// Writes to standard error whatever the sink is; for a sink that passes lines on.
+void Print(LogLevel level, std::string_view message);
+
 void Write(LogLevel level, std::string_view message);
 void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args arguments);
 

@@ -11,7 +11,7 @@ class SceneObject;
 /// What a touch at a screen position lands on.
 namespace Picking {
 
-/// The camera through which touches reach the world.
+/// The camera through which touches reach the world; the main camera until one is set.
 void SetCamera(Handle<Camera> camera);
 Handle<Camera> CurrentCamera();
 

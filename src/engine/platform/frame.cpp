@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/notifications.h"
@@ -24,6 +25,7 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Global<Reachability>().Update();
     Global<PhoneServices>().Notifications->Update();
     Input::BeginFrame();
+    Gestures::Recognize();
     Global<EventSystem>().Update();
     Scenes::RunNextOperation();
     SceneGraph::Get().RunStart();

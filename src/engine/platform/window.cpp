@@ -39,6 +39,7 @@ void StartVideo(WindowMode mode) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (mode == WindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw HostError(kNoDisplay);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw HostError(driverChosen ? fmt::format("cannot start the video system: {}", SDL_GetError()) : kNoDisplay);

@@ -65,6 +65,10 @@ void DrawScreenCameras() {
     CopyToScreen(target);
 }
 
+void Finish() {
+    if (IsAvailable()) glFinish();
+}
+
 Picture ReadScreen() {
     if (!IsAvailable()) return Picture(Screen::Width(), Screen::Height(), kBlackPixel);
     Global<GpuDevice>().ActivePass = nullptr;

@@ -18,6 +18,9 @@ void DrawTargetCameras();
 /// Replaces the screen's content by what the other enabled cameras see, lowest depth first.
 void DrawScreenCameras();
 
+/// Waits until the device has done all the drawing that it was given; for measuring.
+void Finish();
+
 /// What has been drawn since the screen was last presented, upright and opaque.
 Picture ReadScreen();
 

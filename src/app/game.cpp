@@ -1,0 +1,79 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/core/global.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/net/http.h"
+#include "engine/net/reachability.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/host_error.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace wf {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long the game sleeps at a time while the player is away: briefly when a request still has to get out.
+constexpr auto kIdleNap = 250ms;
+constexpr auto kBusyNap = 25ms;
+
+Path DataFolderFor(const GameOptions& options) {
+    return std::filesystem::absolute(options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : lock(DataFolderFor(options)), window(options.Mode, options.Width, options.Height) {
+    if (!Scenes::Exists(options.FirstScene)) {
+        throw HostError(fmt::format("there is no scene \"{}\" in {}", options.FirstScene, Resources::Root().string()));
+    }
+    Files::SetDataFolder(DataFolderFor(options));
+    Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
+    if (!options.Locale.empty()) Device::Facts().Locale = options.Locale;
+    if (!options.DeviceName.empty()) Device::Facts().Name = options.DeviceName;
+    if (options.Seed) Random::Seed(*options.Seed);
+    if (options.SteppedClock) Clock::StepFrom(Clock::UtcNow());
+    Global<Reachability>().SetPortal(options.PortalUrl);
+    if (Window::IsOnDesktop()) Audio::OpenDevice();
+    Scenes::Load(options.FirstScene);
+}
+
+Game::~Game() {
+    Application::Quit();
+    ShutDownEngine();
+}
+
+void Game::Run() {
+    FramePacer pacer;
+    while (!Device::IsQuitRequested()) {
+        Step(pacer.TakeElapsedSeconds(), Drawing::Drawn);
+        if (Application::HasFocus()) {
+            Present();
+            pacer.WaitForNextFrame();
+        } else {
+            events.Wait(Http::Busy() ? kBusyNap : kIdleNap);
+        }
+    }
+}
+
+void Game::Step(double realSeconds, Drawing drawing) {
+    if (!Application::HasFocus()) {
+        // Before the events, since whoever hears that the player is back asks how long they were gone.
+        Time::Skip(std::exchange(realSeconds, kSecondsPerFrame));
+        Http::Update();
+    }
+    events.Poll();
+    if (Application::HasFocus()) StepFrame(realSeconds, drawing);
+}
+
+}  // namespace wf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+/// Each file in this folder measures one topic and names its function in `WF_BENCHMARK`. The function starts what it
+/// needs (usually a `Playthrough`), leaves the engine reset, and reports its figures.
+namespace wf::Bench {
+
+/// Prints the figure's `name value` line.
+void Report(std::string_view name, double value);
+
+/// How long `work` takes, in milliseconds.
+double TimeMs(const std::function<void()>& work);
+
+/// One timing in milliseconds for each of `count` calls.
+std::vector<double> SampleMs(int count, const std::function<void()>& work);
+
+/// The sample that this share (0..1) of the samples does not exceed. There must be at least one.
+double Percentile(std::vector<double> samples, double share);
+inline double Median(std::vector<double> samples) {
+    return Percentile(std::move(samples), 0.5);
+}
+
+struct Benchmark {
+    std::string_view Name;
+    void (*Run)();
+};
+
+std::vector<Benchmark>& Registered();
+
+#define WF_BENCHMARK(Function)                                \
+    [[maybe_unused]] static const auto kBenchmark##Function = \
+        ::wf::Bench::Registered().emplace_back(::wf::Bench::Benchmark{#Function, Function})
+
+}  // namespace wf::Bench

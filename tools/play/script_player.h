@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
+#include "engine/input/input.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/frame_pacer.h"
+#include "play/error_watch.h"
+#include "play/sight.h"
+
+namespace wf {
+
+class Game;
+class Picture;
+struct ScriptStep;
+
+/// Plays the real game through its input, on a stepped clock. The game starts with the first step that needs it. A step
+/// that fails, or an unannounced error in the log, throws ScriptError. Places are fractions of the screen from the
+/// bottom left.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(GameOptions options, LogLevel lowestShown = LogLevel::Info);
+    ~ScriptPlayer();
+
+    /// A failure says which step it was.
+    void Play(const ScriptStep& step);
+    /// Includes are looked for beside `file`, which need not exist.
+    void Play(const std::string& script, const std::filesystem::path& file = "script");
+
+    void Wait(float seconds);
+    void Until(const Expectation& expectation);
+    void Expect(const Expectation& expectation);
+    void AllowError(const std::string& text);
+
+    /// These two first wait a while for the target to be within reach and at rest, and for the input lock to be free.
+    void TapObject(const std::string& name);
+    void TapText(const std::string& text);
+    void TapAt(Vec2 place);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void Hold(Vec2 place, float seconds);
+    /// Two fingers around the middle of the screen move apart by this share of its width, or together when it is
+    /// negative.
+    void Pinch(float amount);
+    /// Anticlockwise.
+    void Twist(float degrees);
+    void Type(const std::string& text);
+    void Press(Key key);
+
+    void SetFocus(bool focus);
+    void MoveClock(double seconds);
+    /// Runs a drawn frame.
+    Picture Screenshot();
+    void Shot(const std::filesystem::path& file);
+    void Show();
+    void Quit();
+
+    /// Quits if the game is still running, and starts it again on the same data folder.
+    void Restart();
+    bool HasQuit() const { return hasStarted && !game; }
+    const GameOptions& Options() const { return options; }
+
+    /// Runs one frame. Does nothing once the game has quit.
+    void Frame(Drawing drawing = Drawing::Skipped);
+
+private:
+    /// Starts the game when that is still to do, and fails when it has quit.
+    void NeedGame();
+    void FailOnErrors();
+    void TapWhenReady(const std::string& what, const std::function<Target()>& find);
+    /// `span` gives the way from one finger to the other, in pixels, as the move goes from 0 to 1.
+    void MoveTwoFingers(float seconds, const std::function<Vec2(float)>& span);
+
+    GameOptions options;
+    ErrorWatch errors;
+    FramePacer pacer;
+    std::unique_ptr<Game> game;
+    bool hasStarted = false;
+};
+
+}  // namespace wf
