@@ -1,6 +1,7 @@
 #include "engine/input/keyboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/global.h"
 
@@ -21,9 +22,9 @@ KeyboardState& State() {
 
 void Change(bool shown, int shownHeight) {
     const int before = Height();
-    State().Shown = shown;
+    const bool wasShown = std::exchange(State().Shown, shown);
     State().ShownHeight = shownHeight;
-    if (Height() != before) State().HeightChanged.Invoke(Height());
+    if (Height() != before || shown != wasShown) State().HeightChanged.Invoke(Height());
 }
 
 }  // namespace

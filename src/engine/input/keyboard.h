@@ -20,6 +20,7 @@ void SetCaretPosition(Vec2 position);
 Vec2 CaretPosition();
 
 Event<>& Hidden();
+/// Also when a keyboard that takes no room is shown or hidden.
 Event<int>& HeightChanged();
 
 /// For a host whose keyboard covers part of the screen: the pixels it covers while shown.

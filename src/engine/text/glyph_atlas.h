@@ -24,7 +24,7 @@ struct GlyphQuad {
 
 /// A text ready to draw: its outlines, then its letters, all from one texture that holding this keeps intact.
 struct GlyphQuads {
-    std::shared_ptr<const Texture> Page;
+    std::shared_ptr<Texture> Page;
     std::vector<GlyphQuad> Quads;
 };
 

@@ -111,6 +111,10 @@ float BestFontSize(const ShapedText& text, const TextBox& box) {
 
 }  // namespace
 
+Vec2 MeasureText(const ShapedText& text, const TextBox& box) {
+    return BreakLines(text, box, 1.f).Size;
+}
+
 TextLayout::TextLayout(const ShapedText& text, const TextBox& box)
     : font(text.Source), fontSize(BestFontSize(text, box)) {
     const float scale = text.Size > 0.f ? fontSize / text.Size : 1.f;

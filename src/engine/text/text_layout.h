@@ -34,6 +34,9 @@ struct TextLine {
     float Baseline = 0.f;
 };
 
+/// The size of the lines that `box` breaks the text into, at its own font size.
+Vec2 MeasureText(const ShapedText& text, const TextBox& box);
+
 /// A shaped text broken into lines and placed. The origin is the box's top left corner and y points up. Capitals are
 /// centred in their line, so a centred label looks centred in any font. Characters are counted without tags.
 class TextLayout {

@@ -1,0 +1,7 @@
+#include "framework/ui/static_font.h"
+
+namespace wf {
+
+WF_COMPONENT(StaticFont);
+
+}  // namespace wf
