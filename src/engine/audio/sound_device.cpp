@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 
@@ -43,6 +45,25 @@ struct SoundDevice::Buffer {
 
 namespace {
 
+/// Discards what is written to standard error for as long as it lives.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+
+    ~MutedErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 std::shared_ptr<SoundDevice> Open(ALCdevice* device, const ALCint* attributes) {
     auto native = std::make_unique<SoundDevice::Native>(device, attributes);
     return native->Context ? std::make_shared<SoundDevice>(std::move(native)) : nullptr;
@@ -51,6 +72,8 @@ std::shared_ptr<SoundDevice> Open(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+    // On a machine without speakers the drivers complain at length, and our one line says it better.
+    const MutedErrorStream muted;
     return Open(alcOpenDevice(nullptr), nullptr);
 }
 
