@@ -153,6 +153,8 @@ void ContentFitter::OnEnable() {
 }
 
 void ContentFitter::OnDisable() {
+    const Ptr<RectTransform> rect = RectTransform::Of(*this);
+    if (rect && !IsEnabled()) rect->ReleaseFromLayout();
     Layout::MarkDirty(Object());
 }
 

@@ -60,6 +60,8 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::OnDisable() {
+    // Switched off, it lets go of its children; merely hidden, it leaves them in place.
+    if (!IsEnabled()) std::ranges::for_each(Items(), &RectTransform::ReleaseFromLayout);
     Layout::MarkDirty(Object());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "support/ui_test.h"
 
@@ -12,9 +13,12 @@ class UiDrawingTest : public UiTest {
 protected:
     static constexpr int kUnitsPerPixel = 5;
 
-    void Draw(const std::string& xml) {
+    void Draw(const std::string& xml, const std::string& world = "") {
+        Resources::Provide("World.xml", R"(<Object><Camera clear="Color"/>)" + world + "</Object>");
+        Instantiate("World");
         Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
-        Show(R"(<Rect><Image color="#000000"/></Rect>)" + xml);
+        Show(xml);
+        Graphics::DrawScreenCameras();
         Canvas::DrawScreenCanvases();
         picture = Graphics::ReadScreen();
     }
@@ -51,6 +55,19 @@ TEST_F(UiDrawingTest, MasksAndFillsCutImages) {
     EXPECT_EQ(ColorAt(380, 1600), "000000");
     EXPECT_EQ(ColorAt(900, 190), "0000FF");
     EXPECT_EQ(ColorAt(900, 210), "000000");
+}
+
+TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
+    Draw(R"(<Rect size="100"><Image color="#00ff00"/></Rect>)", R"(
+        <Object position="0 0 10">
+          <Rect size="400" scale="0.01">
+            <WorldCanvas/>
+            <Rect anchor="top-right" size="200"><Image color="#ff0000"/></Rect>
+          </Rect>
+        </Object>)");
+    EXPECT_EQ(ColorAt(700, 1100), "FF0000");
+    EXPECT_EQ(ColorAt(400, 1100), "000000");
+    EXPECT_EQ(ColorAt(560, 980), "00FF00");
 }
 
 }  // namespace
