@@ -15,6 +15,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/host_error.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
 namespace wf {
@@ -44,7 +45,10 @@ Game::Game(const GameOptions& options)
     if (options.Seed) Random::Seed(*options.Seed);
     if (options.SteppedClock) Clock::StepFrom(Clock::UtcNow());
     Global<Reachability>().SetPortal(options.PortalUrl);
-    if (Window::IsOnDesktop()) Audio::OpenDevice();
+    if (Window::IsOnDesktop()) {
+        if (const auto icon = Resources::Load<Texture>("Other/app-icon")) window.SetIcon(icon->GetPicture());
+        Audio::OpenDevice();
+    }
     Scenes::Load(options.FirstScene);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/screen_query.h"
 #include "framework/core/context.h"
+#include "framework/ui/animated_widget.h"
 
 namespace wf::Sight {
 namespace {
@@ -169,7 +170,7 @@ std::vector<Touchable> Touchables() {
 }
 
 bool IsInputLocked() {
-    return false;
+    return AnimatedWidget::IsAnyWidgetAnimating();
 }
 
 std::string Describe() {

@@ -102,6 +102,17 @@ Window::PixelSize Window::Pixels() const {
     return size;
 }
 
+void Window::SetIcon(const Picture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    for (int y = 0; y < icon.Height(); ++y) {
+        const auto row = icon.Pixels().subspan((icon.Height() - 1 - y) * icon.Width(), icon.Width());
+        SDL_memcpy(static_cast<char*>(surface->pixels) + y * surface->pitch, row.data(), row.size_bytes());
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window);
 }

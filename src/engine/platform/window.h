@@ -4,6 +4,8 @@ struct SDL_Window;
 
 namespace wf {
 
+class Picture;
+
 enum class WindowMode { Offscreen, Windowed, Fullscreen };
 
 /// A surface with an OpenGL ES 3.0 context that is current for as long as it lives.
@@ -21,6 +23,8 @@ public:
         int Height = 0;
     };
     PixelSize Pixels() const;
+
+    void SetIcon(const Picture& icon);
 
     /// Shows what was drawn to framebuffer 0.
     void Present();
