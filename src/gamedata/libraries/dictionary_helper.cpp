@@ -3,6 +3,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "gamedata/libraries/sheet_import.h"
+#include "gamedata/libraries/spreadsheet_connector.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/session_info.h"
 
@@ -45,6 +47,17 @@ std::vector<Path> GetDynamicDictionaryRelativePaths(std::string_view username, b
         if (UserFiles::Exists(file)) files.push_back(file);
     }
     return files;
+}
+
+void GetDictionary(DictionaryType type, std::string_view user, Callback<bool> onDone) {
+    const auto store = [type, file = GetRuntimeRelativePath(type, user, false),
+                        onDone](std::optional<std::string> table) {
+        const auto library = table ? SheetImport::Convert(type, *table) : std::nullopt;
+        if (table && !library) Log::Warning("The spreadsheet's answer for {} is not a usable table.", ToText(type));
+        onDone(library && UserFiles::Write(file, *library));
+    };
+    SpreadsheetConnector::RequestTable(type, SpreadsheetConnector::Requester::Game,
+                                       Callback<std::optional<std::string>>::Unowned(store));
 }
 
 void BindGuestDictionariesToUser(std::string_view username) {

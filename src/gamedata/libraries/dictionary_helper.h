@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/files.h"
 #include "gamedata/libraries/dictionary_type.h"
 
@@ -17,6 +18,10 @@ Path GetRuntimeRelativePath(DictionaryType type, std::string_view user, bool tem
 Path GetRuntimeAbsolutePath(DictionaryType type, std::string_view user, bool temp);
 /// The user's dictionaries that exist.
 std::vector<Path> GetDynamicDictionaryRelativePaths(std::string_view username, bool temp);
+
+/// Fetches the table and stores it as the user's dictionary. `onDone` is called exactly once, with true when the file
+/// has been written; any failure leaves an earlier file as it was.
+void GetDictionary(DictionaryType type, std::string_view user, Callback<bool> onDone);
 
 /// Gives the user each of the guest's dictionaries that they do not have.
 void BindGuestDictionariesToUser(std::string_view username);

@@ -103,7 +103,7 @@ void MoveRephs(std::u32string& text) {
     for (size_t at = text.find(kReph, 1); at != text.npos; at = text.find(kReph, at + 1)) {
         size_t end = at + kReph.size() + 1;
         if (end > text.size()) return;
-        while (end < text.size() && (text[end] == kNukta || text[end] == kVirama)) end += text[end] == kVirama ? 2 : 1;
+        if (end < text.size() && text[end] == kNukta) ++end;
         end = std::min(text.find_first_not_of(kSyllableSigns, end), text.size());
         text.insert(end, 1, kRephGlyph).erase(at, kReph.size());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/message_meta_model.h"
 
 namespace wf {
@@ -12,7 +13,7 @@ MessageLog MessageLog::From(const MessageMetaModel& entry) {
     return {.MessageKey = entry.MessageKey,
             .Sender = entry.Sender,
             .FromPlayer = entry.Type == MessageType::REPLY,
-            .Date = round<std::chrono::seconds>(arrival).time_since_epoch().count(),
+            .Date = DateTimeHelper::ToUnixTime(arrival),
             .Type = entry.Type,
             .ReplyType = entry.ReplyType,
             .Reward = entry.RewardIdentifier,
@@ -20,7 +21,7 @@ MessageLog MessageLog::From(const MessageMetaModel& entry) {
 }
 
 bool MessageLog::IsReceived() const {
-    return round<std::chrono::seconds>(Clock::LocalNow()).time_since_epoch().count() >= Date;
+    return DateTimeHelper::ToUnixTime(Clock::LocalNow()) >= Date;
 }
 
 bool MessageLog::Equals(const MessageMetaModel& entry) const {

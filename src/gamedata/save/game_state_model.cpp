@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/preferences.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/records/find.h"
 
 namespace wf {
@@ -17,8 +18,8 @@ bool ContainsIgnoringCase(const std::vector<std::string>& names, std::string_vie
 
 bool Unlock(std::vector<UnlockableStencilModel>& unlocked, std::string_view name) {
     if (FindBy(unlocked, &UnlockableStencilModel::StencilName, name)) return false;
-    unlocked.push_back({.StencilName = std::string(name),
-                        .UnlockedDate = round<std::chrono::seconds>(Clock::LocalNow()).time_since_epoch().count()});
+    unlocked.push_back(
+        {.StencilName = std::string(name), .UnlockedDate = DateTimeHelper::ToUnixTime(Clock::LocalNow())});
     return true;
 }
 

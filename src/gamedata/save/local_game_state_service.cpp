@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/device.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/libraries/dictionary_helper.h"
 #include "gamedata/save/game_state_model.h"
@@ -26,6 +27,10 @@ std::shared_ptr<GameStateModel> StartingState() {
         }
     }
     return state;
+}
+
+std::shared_ptr<GameStateModel> Read(const Path& file) {
+    return SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file));
 }
 
 template <class T>
@@ -58,9 +63,10 @@ bool LocalGameStateService::LocalMetaExists(std::string_view username) const {
 bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTime time) {
     const Path file = GetGameSaveFile(username, true);
     if (!UserFiles::Exists(file)) return false;
-    const auto state = SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file));
+    const auto state = Read(file);
     if (!state) return false;
-    state->lastSaveTime = round<std::chrono::seconds>(time).time_since_epoch().count();
+    if (LocalSaveExists(username) && !Read(GetGameSaveFile(username, false))) SetUnreadableSaveAside(username);
+    state->lastSaveTime = DateTimeHelper::ToUnixTime(time);
     if (!Save(*state, username)) return false;
     UserFiles::Remove(file);
     DeleteMeta(username, true);
@@ -70,8 +76,7 @@ bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTim
 void LocalGameStateService::Load(std::string_view username,
                                  const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded, bool temp) {
     const Path file = GetGameSaveFile(username, temp);
-    const auto state = UserFiles::Exists(file) ? SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file))
-                                               : StartingState();
+    const auto state = UserFiles::Exists(file) ? Read(file) : StartingState();
     onLoaded(state, state != nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/core/utf8.h"
+#include "engine/net/iso_time.h"
 
 namespace wf {
 namespace {
@@ -17,7 +18,7 @@ struct Entity {
 constexpr Entity kEntities[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 constexpr size_t kLongestReference = 12;
 constexpr uint32_t kLastCodePoint = 0x10FFFF;
-constexpr size_t kFractionDigits = 6;
+constexpr size_t kDateLength = std::string_view("2021-12-31").size();
 
 bool NeedsEscape(unsigned char byte, XmlText::Place place) {
     if (byte == '\n' || byte == '\t' || byte == '"') return place == XmlText::Place::Attribute;
@@ -36,21 +37,6 @@ std::optional<char32_t> ResolveReference(std::string_view name) {
     const auto [end, error] = std::from_chars(name.begin(), name.end(), number, isHex ? 16 : 10);
     if (error != std::errc() || end != name.end() || number > kLastCodePoint) return std::nullopt;
     return number;
-}
-
-/// In `shape`, '0' stands for any digit.
-bool HasShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text, shape, [](char c, char s) { return s == '0' ? c >= '0' && c <= '9' : c == s; });
-}
-
-/// Takes ".123" off the front, if it is there.
-std::chrono::microseconds TakeFraction(std::string_view& text) {
-    if (!text.starts_with('.')) return {};
-    const size_t end = std::min(text.find_first_not_of("0123456789", 1), text.size());
-    std::string digits(text.substr(1, end - 1));
-    digits.resize(kFractionDigits, '0');
-    text.remove_prefix(end);
-    return std::chrono::microseconds(*ParseAs<int>(digits));
 }
 
 }  // namespace
@@ -82,29 +68,18 @@ std::string XmlText::Unescape(std::string_view text) {
 }
 
 bool Codec<DateTime>::Parse(std::string_view text, DateTime& value) {
-    constexpr std::string_view kShape = "0000-00-00T00:00:00";
     text = Utf8::Trim(text);
-    if (!HasShape(text.substr(0, kShape.size()), kShape)) return false;
-    const auto number = [&](size_t at, size_t digits) { return *ParseAs<int>(text.substr(at, digits)); };
-    const auto time =
-        CivilTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)}.ToDateTime();
-
-    text.remove_prefix(kShape.size());
-    const auto fraction = TakeFraction(text);
-    const bool isZone = text.empty() || text == "Z" || HasShape(text, "+00:00") || HasShape(text, "-00:00");
-    if (!time || !isZone) return false;
-    value = *time + fraction;
+    const std::string_view reading = text.substr(0, text.find_first_of("Z+-", kDateLength));
+    const auto time = ParseAs<IsoTime>(std::string(reading) + "Z");
+    if (!time || (reading != text && !ParseAs<IsoTime>(text))) return false;
+    value = time->Utc;
     return true;
 }
 
 std::string Codec<DateTime>::Format(const DateTime& value) {
-    const CivilTime t = CivilTime::From(value);
-    const auto fraction = value - std::chrono::floor<std::chrono::seconds>(value);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}", t.Year, t.Month, t.Day, t.Hour,
-                                   t.Minute, t.Second, fraction.count());
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
+    std::string text = ToText(IsoTime{value});
+    const bool hasFraction = text.find('.') != text.npos;
+    return text.erase(text.find_last_not_of(hasFraction ? "0Z" : "Z") + 1);
 }
 
 }  // namespace wf

@@ -1,0 +1,52 @@
+#include "gamedata/save/save_commands.h"
+
+#include <limits>
+
+#include "engine/platform/preferences.h"
+#include "framework/helpers/time_helpers.h"
+#include "gamedata/save/game_state_model.h"
+#include "gamedata/save/game_state_service.h"
+#include "gamedata/session/application_time_status.h"
+#include "gamedata/session/login_model.h"
+
+namespace wf {
+
+void LoadGameStateCommand::Execute() {
+    if (Preferences::GetInt(kDeleteGameSaveOnStartKey) != 0) {
+        gameStateRef->Set(std::make_shared<GameStateModel>());
+        return;
+    }
+    gameStateService->Load(loginModelRef->Get()->Username, {this, &LoadGameStateCommand::OnLoaded});
+}
+
+void LoadGameStateCommand::OnLoaded(std::shared_ptr<GameStateModel> gameState, bool success) {
+    if (!success) {
+        gameStateService->SetUnreadableSaveAside(loginModelRef->Get()->Username);
+        gameStateRef->Set(std::make_shared<GameStateModel>());
+        unreadableSaveEvent->Dispatch();
+        return;
+    }
+    if (Preferences::GetInt(kDeletePagesOnStartKey) != 0) gameState->Journal.Pages.clear();
+    gameStateRef->Set(std::move(gameState));
+}
+
+void SaveGameStateCommand::Execute() {
+    const Ptr<GameStateModel> gameState = gameStateRef->Get();
+    if (!gameState) return;
+    const std::string& username = loginModelRef->Get()->Username;
+    // After a logout the state is still held, but belongs to nobody.
+    if (username.empty()) return;
+    gameState->lastSaveTime = DateTimeHelper::ToUnixTime(Clock::LocalNow());
+    gameStateService->Save(*gameState, username);
+}
+
+void SaveTimePlayedToGameStateCommand::Execute() {
+    const Ptr<GameStateModel> gameState = gameStateRef->Get();
+    if (!gameState) return;
+    const int64_t total = int64_t{gameState->secondsPlayed} + timeStatus->SecondsPlayed();
+    if (total > std::numeric_limits<int>::max()) return;
+    gameState->secondsPlayed = static_cast<int>(total);
+    timeStatus->GameplayStartTime = static_cast<float>(Time::RealTime());
+}
+
+}  // namespace wf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/core/command.h"
+#include "framework/core/signal.h"
+
+namespace wf {
+
+class IGameStateService;
+struct ApplicationTimeStatus;
+struct GameStateModel;
+struct LoginModel;
+
+/// The player's save could not be read. It has been put aside and a new game has taken its place; the player has yet to
+/// be told.
+class UnreadableSaveEvent : public Signal<> {};
+
+/// Debug switches in the key-value store, which every build obeys at each load while they are not 0.
+inline constexpr std::string_view kDeleteGameSaveOnStartKey = "DeleteGameSaveOnStart";
+inline constexpr std::string_view kDeletePagesOnStartKey = "DeletePagesOnStart";
+
+/// Always leaves a game state in the holder: the user's save, or a new game.
+class LoadGameStateCommand : public Command {
+    Inject<IGameStateService> gameStateService{this, "gameStateService"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+    Inject<UnreadableSaveEvent> unreadableSaveEvent{this, "unreadableSaveEvent"};
+
+    void Execute() override;
+    void OnLoaded(std::shared_ptr<GameStateModel> gameState, bool success);
+};
+
+/// Does nothing before the first load. A failed write is logged and the chain goes on.
+class SaveGameStateCommand : public Command {
+    Inject<IGameStateService> gameStateService{this, "gameStateService"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    void Execute() override;
+};
+
+/// Moves the running stretch of play into the game state's total and starts the next one.
+class SaveTimePlayedToGameStateCommand : public Command {
+    Inject<ApplicationTimeStatus> timeStatus{this, "timeStatus"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute() override;
+};
+
+}  // namespace wf
