@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/input/keyboard.h"
+#include "engine/platform/movie_player.h"
 #include "engine/scene/template.h"
 #include "framework/ui/animated_widget.h"
 #include "framework/ui/ui_hooks.h"
@@ -36,6 +37,10 @@ Routine WaitForUIAnimationsCommand::WaitForAnimations() {
 
 void CloseKeyboardCommand::Execute() {
     Keyboard::Hide();
+}
+
+void PlayMovieCommand::Execute(const std::string& path) {
+    Global<PhoneServices>().MoviePlayer->PlayFullScreen(path);
 }
 
 }  // namespace wf

@@ -65,4 +65,8 @@ class CloseKeyboardCommand : public Command {
     void Execute() override;
 };
 
+class PlayMovieCommand : public CommandWith<std::string> {
+    void Execute(const std::string& path) override;
+};
+
 }  // namespace wf

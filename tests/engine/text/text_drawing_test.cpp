@@ -42,7 +42,8 @@ TEST_F(TextDrawingTest, WorldTextIsUprightAndCentred) {
 }
 
 TEST_F(TextDrawingTest, WorldTextShrinksIntoItsBox) {
-    TextMesh& sign = *Build(R"(<Object><TextMesh text="Bäckerei Sonnenschein" box="2 1"/></Object>)").GetComponent<TextMesh>();
+    TextMesh& sign =
+        *Build(R"(<Object><TextMesh text="Bäckerei Sonnenschein" box="2 1"/></Object>)").GetComponent<TextMesh>();
     EXPECT_NEAR(sign.LocalBounds().Size().x, 2, 0.1);
     EXPECT_NEAR(sign.LocalBounds().Center().x, 0, 0.05);
 

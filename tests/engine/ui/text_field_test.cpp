@@ -22,7 +22,8 @@ protected:
         for (const std::string name : {"A", "B"}) {
             TextField& field = Get<TextField>(name);
             field.EditBegan.AddListener(this, [=, this] { events.push_back(name + " began"); });
-            field.ValueChanged.AddListener(this, [=, this](const std::string& text) { events.push_back(name + "=" + text); });
+            field.ValueChanged.AddListener(this,
+                                           [=, this](const std::string& text) { events.push_back(name + "=" + text); });
             field.EditEnded.AddListener(this, [=, this] { events.push_back(name + " ended"); });
         }
         Tap("A");
@@ -43,8 +44,8 @@ protected:
 
 TEST_F(TextFieldTest, EveryWayOfLeavingEndsEditingOnceAndKeepsTheText) {
     const std::function<void()> ways[] = {
-        [&] { Strike(Key::Enter); },  [&] { Strike(Key::Back); },           [&] { Tap(Vec2(10, 10)); },
-        [&] { Keyboard::Hide(); },    [&] { Find("A").SetActive(false); },
+        [&] { Strike(Key::Enter); }, [&] { Strike(Key::Back); },          [&] { Tap(Vec2(10, 10)); },
+        [&] { Keyboard::Hide(); },   [&] { Find("A").SetActive(false); },
     };
     ShowFields();
     Type("hi");

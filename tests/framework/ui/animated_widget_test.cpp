@@ -59,7 +59,10 @@ TEST_F(AnimatedWidgetTest, TheLockComesFreeHoweverAnAnimationIsStopped) {
         {R"(<Rect name="W"><AnimatedPanel duration="1"/></Rect>)", [] {}},
         {kFadingGroup, [] {}},
         {R"(<Rect name="W"><Button/><AnimatedButton/></Rect>)", [&] { Tap("W"); }},
-        {R"(<Rect name="W"><AnimatedTouchButton requiredTime="0"/></Rect>)", [&] { Press({500, 500}); }},
+        {R"(<Rect name="W"><AnimatedTouchButton requiredTime="0"/></Rect>)",
+         [&] {
+             Press({500, 500});
+         }},
     };
     const std::function<void(SceneObject&)> stops[] = {
         [](SceneObject& object) { object.Destroy(); },
@@ -122,7 +125,8 @@ TEST_F(AnimatedWidgetTest, AGroupTurnedRoundFinishesOnceAndLeavesOthersAlone) {
 }
 
 TEST_F(AnimatedWidgetTest, WhatCannotAnimateTakesNoLock) {
-    Show(R"(<Rect name="Slap"><SlapRectTransform target="#."/></Rect><Rect name="Lost"><TransformRectTransform/></Rect>)");
+    Show(
+        R"(<Rect name="Slap"><SlapRectTransform target="#."/></Rect><Rect name="Lost"><TransformRectTransform/></Rect>)");
     Get<UIAnimation>("Slap").AnimateIn();
     StepSeconds(0.5);
     Get<UIAnimation>("Slap").AnimateOut();

@@ -21,7 +21,8 @@ WF_COMPONENT(NumberList);
 using ListsTest = UiTest;
 
 TEST_F(ListsTest, AContainerReusesTheViewsOfDataThatStays) {
-    Show(R"(<Rect name="List"><NumberList containerItemTemplate="#Item"/><Rect name="Item"><NumberItem/></Rect></Rect>)");
+    Show(
+        R"(<Rect name="List"><NumberList containerItemTemplate="#Item"/><Rect name="Item"><NumberItem/></Rect></Rect>)");
     auto& list = Get<NumberList>("List");
     list.UpdateContainer({1, 2});
     const std::vector<Handle<NumberItem>> before = list.ItemViews();
@@ -36,11 +37,13 @@ TEST_F(ListsTest, AContainerReusesTheViewsOfDataThatStays) {
 
     EXPECT_FALSE(list.GetItemView(9));
     list.DestroyData(9);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Could not find view with data 9", "Can't delete because it is not in the list"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Could not find view with data 9", "Can't delete because it is not in the list"));
 }
 
 TEST_F(ListsTest, ThePlaceholderShowsOnlyInAnEmptyContainer) {
-    Show(R"(<Rect name="Box"><ContainerView placeholderElement="#Empty"/><Rect name="Empty"/></Rect><Rect name="Thing"/>)");
+    Show(
+        R"(<Rect name="Box"><ContainerView placeholderElement="#Empty"/><Rect name="Empty"/></Rect><Rect name="Thing"/>)");
     Get<ContainerView>("Box").AddChild(Find("Thing"));
     Step();
     EXPECT_FALSE(Find("Empty").IsActiveSelf());

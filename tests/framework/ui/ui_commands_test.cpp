@@ -126,7 +126,8 @@ TEST_F(UICommandsTest, ClosingWaitsForTheAnimationAndClosingAgainDoesNothing) {
 
 TEST_F(UICommandsTest, AMissingTemplateIsLoggedAndTheChainGoesOn) {
     Dispatch<OpenMissingEvent>();
-    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains(HasSubstr("no prefab is found at given path 'Test/Missing'")));
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                testing::Contains(HasSubstr("no prefab is found at given path 'Test/Missing'")));
     EXPECT_EQ(Pings(), 1);
 }
 
