@@ -1,0 +1,77 @@
+#include "world/camera/curve_path.h"
+
+#include "engine/core/log.h"
+#include "framework/helpers/bezier_helper.h"
+#include "framework/helpers/easing_helper.h"
+
+namespace wf {
+namespace {
+
+constexpr int ESTIMATE_LENGTH_DIVISIONS = 20;
+/// A stretch shorter than this, in metres, is a point.
+constexpr float kShortestStretch = 1e-3f;
+
+}  // namespace
+
+WF_COMPONENT(CurvePath);
+
+void Waypoint::Describe(Fields& f) {
+    f("Position", Position);
+    f("Direction", Direction);
+    f("LeftAnchor", LeftAnchor);
+    f("RightAnchor", RightAnchor);
+}
+
+Waypoint CurvePath::GetWaypoint(int index) const {
+    return waypoints.empty() ? Waypoint() : waypoints[std::clamp(index, 0, WaypointCount() - 1)];
+}
+
+CurvePath::Evaluation CurvePath::Evaluate(float progress) const {
+    const float along = Clamp01(progress) * std::max(WaypointCount() - 1, 0);
+    const int index = static_cast<int>(along);
+    const float t = along - index;
+    const Waypoint from = GetWaypoint(index);
+    const Waypoint to = GetWaypoint(index + 1);
+
+    const Vec3 point = BezierHelper::GetPoint(from.Position, from.Position + from.RightAnchor,
+                                              to.Position + to.LeftAnchor, to.Position, t);
+    const Quat view = Slerp(LookRotation(from.Direction), LookRotation(to.Direction), t);
+    return {Object().TransformPoint(point), Object().Rotation() * view * kForward};
+}
+
+float CurvePath::EstimateLength(int subdivs) const {
+    const float lastSample = subdivs - 1;
+    float length = 0;
+    for (int i = 1; i < subdivs; ++i) length += DistanceBetween((i - 1) / lastSample, i / lastSample);
+    return length;
+}
+
+float CurvePath::GetDistanceFactor(float progress) const {
+    if (distanceFactors.empty()) return 1;
+    const float place = (distanceFactors.size() - 1) * Clamp01(progress);
+    const float before = std::floor(place);
+    return Lerp(distanceFactors[before], distanceFactors[std::ceil(place)],
+                EasingHelper::EaseInOutSine(place - before));
+}
+
+void CurvePath::OnLoaded() {
+    if (WaypointCount() < 2) return;
+    if (const Vec3 scale = Object().LocalScale();
+        !Approximately(scale.x, 1) || !Approximately(scale.y, 1) || !Approximately(scale.z, 1)) {
+        Log::Warning("{}'s scale is not 1, this will result in unexpected behaviour.", Object().Name());
+    }
+    estimatedPathLength = EstimateLength(ESTIMATE_LENGTH_DIVISIONS);
+
+    // The first and the last division are left out, where short handles make the curve crawl.
+    constexpr float kDivision = 1.f / ESTIMATE_LENGTH_DIVISIONS;
+    for (int i = 1; i < ESTIMATE_LENGTH_DIVISIONS - 1; ++i) {
+        const float stretch = DistanceBetween(i * kDivision, (i + 1) * kDivision);
+        distanceFactors.push_back(stretch < kShortestStretch ? 1 : estimatedPathLength * kDivision / stretch);
+    }
+}
+
+float CurvePath::DistanceBetween(float fromProgress, float toProgress) const {
+    return glm::distance(Evaluate(fromProgress).Position, Evaluate(toProgress).Position);
+}
+
+}  // namespace wf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "world/camera/camera_commands.h"
+
+namespace wf {
+
+class SwitchAreaLeftInputEvent;
+class SwitchAreaRightInputEvent;
+
+/// Stops a glide, as a finger lands.
+class InitializeCameraStrafeCommand : public Command {
+    Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
+
+    void Execute() override;
+};
+
+/// Strafes by the drag; at an end of the path the drag pushes the camera too.
+class MoveCameraBasedOnSwitchInputCommand : public CameraCommand<> {
+    Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
+    InjectParameter<Vec2> switchFactor{this, "switchFactor"};
+
+    void Execute() override;
+};
+
+/// Ends strafing at once, or with a glide.
+class ResetCameraStrafeCommand : public CommandWith<bool> {
+    Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
+
+    void Execute(bool instant) override;
+};
+
+class ResetCameraPushCommand : public CameraCommand<> {
+    void Execute() override;
+};
+
+/// Pushes only outwards, past an end that the train has reached.
+class PushCameraBasedOnAreaSwitchInputCommand : public CameraCommand<> {
+    Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
+    InjectParameter<float> switchFactor{this, "switchFactor"};
+
+    void Execute() override;
+};
+
+/// Asks for the area on the right when the push factor is above the threshold, on the left when it is below its
+/// negative.
+class DispatchSwitchAreaInputBasedOnCameraStatusCommand : public CommandWith<float> {
+    Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
+    Inject<SwitchAreaLeftInputEvent> switchAreaLeftInputEvent{this, "switchAreaLeftInputEvent"};
+    Inject<SwitchAreaRightInputEvent> switchAreaRightInputEvent{this, "switchAreaRightInputEvent"};
+
+    void Execute(float pushFactorToSwitch) override;
+};
+
+}  // namespace wf
