@@ -37,6 +37,13 @@ class RemoveContextCommand : public ContextCommand {
     void Execute() override { context->Remove(true); }
 };
 
+/// Keeps a response from starting anything in a state that has been left meanwhile.
+class AbortIfContextIsRemovedCommand : public ContextCommand {
+    void Execute() override {
+        if (context->IsRemoved()) Abort();
+    }
+};
+
 template <class T>
 class InstantiateViewCommand : public ContextCommand {
     void Execute() override { context->InstantiateView<T>(); }

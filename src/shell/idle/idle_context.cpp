@@ -1,0 +1,136 @@
+#include "shell/idle/idle_context.h"
+
+#include "framework/ui/ui_commands.h"
+#include "gamedata/save/save_commands.h"
+#include "online/connectivity/connectivity_commands.h"
+#include "online/connectivity/connectivity_views.h"
+#include "world/areas/area_commands.h"
+#include "world/areas/area_signals.h"
+#include "world/areas/current_area_commands.h"
+#include "world/camera/camera_commands.h"
+#include "world/camera/camera_signals.h"
+#include "world/input/movement_commands.h"
+#include "world/input/movement_guards.h"
+#include "world/input/movement_input_view.h"
+#include "world/input/movement_signals.h"
+
+// clang-format off
+namespace wf {
+
+void IdleContext::SetBindings() {
+    Context::SetBindings();
+    Bind<MovementInputStartEvent>();
+    Bind<MovementInputUpdateEvent>();
+    Bind<MovementInputEndEvent>();
+    Bind<SwitchAreaLeftInputEvent>();
+    Bind<SwitchAreaRightInputEvent>();
+    Bind<Ref<IMovementInput>>();
+    Bind<Ref<IDisconnectedUI>>();
+    Bind<Ref<IReconnectPopupUIView>>();
+
+    BindEntry();
+    BindLeaving();
+    BindConnection();
+    BindMovement();
+}
+
+ICommandBinder IdleContext::OnEntry() {
+    return On<EnterContextSignal>().Do<AbortIfContextIsRemovedCommand>();
+}
+
+void IdleContext::BindEntry() {
+    OnEntry()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/DisconnectedUI", CanvasLayer::Overlay);
+
+    OnEntry()
+        .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
+        .Do<ResetCameraZoomCommand>(false)
+        .InstantiateView<SingleTouchMovementInputView>()
+        .Do<UpdateCameraZoomValuesCommand>();
+
+    OnEntry()
+        .Do<AbortIfInternetAvailableCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SetUserStatusCommand>(LoginStatus::USER_OFFLINE);
+
+    OnEntry()
+        .Do<AbortIfReconnectPopupIsOpenCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<AbortIfInternetUnavailableCommand>()
+        .Do<AbortIfOnlineUserCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/ReconnectPopupUI", CanvasLayer::Overlay);
+
+    OnEntry()
+        .Do<AbortIfAreaHasNoAutoBlockSwitchCommand>()
+        .Do<DispatchRequestBlockOfAreaAutoSwitchCommand>();
+
+    OnEntry()
+        .Do<RequestMoveToAutoTransitionAreaIfNeededCommand>();
+
+    On<EnterContextSignal>()
+        .Do<SaveGameStateCommand>();
+}
+
+void IdleContext::BindLeaving() {
+    On<LeaveContextSignal>()
+        .Do<DestroyUIViewRefCommand<IReconnectPopupUIView>>(UIDestroyMode::Popout);
+
+    On<LeaveContextSignal>()
+        .Do<DestroyViewRefCommand<IMovementInput>>()
+        .Do<ResetCameraPushCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<DestroyUIViewRefCommand<IDisconnectedUI>>(UIDestroyMode::Popout);
+}
+
+// The reconnect popup's button is answered by the root, which leaves this state.
+void IdleContext::BindConnection() {
+    On<InternetDisconnectedEvent>()
+        .Do<AbortIfInternetAvailableCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SetUserStatusCommand>(LoginStatus::USER_OFFLINE);
+
+    On<InternetConnectedEvent>()
+        .Do<AbortIfReconnectPopupIsOpenCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<AbortIfOnlineUserCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/ReconnectPopupUI", CanvasLayer::Overlay);
+}
+
+void IdleContext::BindMovement() {
+    On<MovementInputStartEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<InitializeCameraStrafeCommand>();
+
+    On<MovementInputUpdateEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<MoveCameraBasedOnSwitchInputCommand>()
+        .Do<UpdateGameSaveAreaPositionCommand>();
+
+    On<MovementInputEndEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<ResetCameraStrafeCommand>(false)
+        .Do<ResetCameraPushCommand>();
+
+    On<CameraReachedStrafeEdgeEvent>()
+        .Do<UpdateGameSaveAreaPositionCommand>();
+
+    On<CameraPushedFullyLeftEvent>()
+        .Dispatch<SwitchAreaLeftInputEvent>();
+
+    On<CameraPushedFullyRightEvent>()
+        .Dispatch<SwitchAreaRightInputEvent>();
+
+    On<SwitchAreaLeftInputEvent>()
+        .Do<AbortIfNoLeftTransitionExistsCommand>()
+        .Do<DispatchRequestMoveToAdjacentAreaCommand>(Direction::Backward);
+
+    On<SwitchAreaRightInputEvent>()
+        .Do<AbortIfNoRightTransitionExistsCommand>()
+        .Do<DispatchRequestMoveToAdjacentAreaCommand>(Direction::Forward);
+
+    On<RequestMoveToAdjacentAreaEvent>()
+        .Do<RequestMoveToAdjacentAreaCommand>();
+}
+
+}  // namespace wf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/core/context.h"
+
+namespace wf {
+
+/// Exploring: the state whenever nothing else is on screen. It leads nowhere by itself; the root answers its signals.
+class IdleContext : public Context {
+    void SetBindings() override;
+
+    /// Begins a response to entering that is skipped when an earlier one has already left the state.
+    ICommandBinder OnEntry();
+
+    void BindEntry();
+    void BindLeaving();
+    void BindConnection();
+    void BindMovement();
+};
+
+}  // namespace wf

@@ -1,0 +1,25 @@
+#include "shell/root/application_view.h"
+
+#include "engine/input/input.h"
+#include "framework/ui/animated_widget.h"
+
+namespace wf {
+
+void ApplicationView::OnApplicationFocus(bool hasFocus) {
+    applicationFocusEvent->Dispatch(hasFocus);
+}
+
+void ApplicationView::OnApplicationPause(bool isPaused) {
+    if (isPaused) applicationPauseEvent->Dispatch();
+}
+
+void ApplicationView::OnApplicationQuit() {
+    applicationQuitEvent->Dispatch();
+}
+
+void ApplicationView::Update() {
+    if (!Input::IsBackPressed() || AnimatedWidget::IsAnyWidgetAnimating()) return;
+    applicationBackEvent->Dispatch();
+}
+
+}  // namespace wf

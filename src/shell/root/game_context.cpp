@@ -1,0 +1,46 @@
+#include "shell/root/game_context.h"
+
+#include "framework/ui/canvas_ui.h"
+#include "framework/ui/general_button.h"
+#include "gamedata/gamedata_bindings.h"
+#include "gamedata/session/application_signals.h"
+#include "online/connectivity/connectivity_bindings.h"
+#include "shell/root/unreadable_save_popup.h"
+#include "shell/screens/file_expansion/file_expansion_context.h"
+#include "world/areas/area_bindings.h"
+#include "world/camera/camera_bindings.h"
+#include "world/input/touch_bindings.h"
+
+namespace wf {
+namespace {
+
+class GameRoot : public ContextRoot<GameContext> {};
+
+}  // namespace
+
+WF_COMPONENT(GameRoot);
+
+void GameContext::SetBindings() {
+    Context::SetBindings();
+    Bind<ApplicationPauseEvent>();
+    Bind<ApplicationQuitEvent>();
+    Bind<ApplicationFocusEvent>();
+    Bind<ApplicationBackEvent>();
+    Bind<Ref<ICanvasUI>>();
+    Bind<Refs<IGeneralButtonUI>>();
+    Bind<Ref<IUnreadableSavePopupUI>>();
+
+    BindAreas(*this);
+    BindCamera(*this);
+    BindConnectivity(*this);
+    BindFileExpansion(*this);
+    BindGameData(*this);
+    BindTouchInput(*this);
+
+    RouteStartup(*this);
+    RouteLifecycle(*this);
+    RouteWorld(*this);
+    RouteFeatures(*this);
+}
+
+}  // namespace wf

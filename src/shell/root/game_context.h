@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/context.h"
+
+namespace wf {
+
+/// The root state. It owns everything that features share, lasts for the whole run, and routes between their states.
+class GameContext : public Context {
+    void SetBindings() override;
+};
+
+// The root's responses, one topic to a file.
+void RouteStartup(Context& root);
+void RouteLifecycle(Context& root);
+void RouteWorld(Context& root);
+void RouteFeatures(Context& root);
+
+}  // namespace wf

@@ -1,0 +1,38 @@
+#include "gamedata/save/save_commands.h"
+#include "gamedata/session/application_commands.h"
+#include "gamedata/session/application_signals.h"
+#include "online/connectivity/connectivity_commands.h"
+#include "shell/idle/idle_context.h"
+#include "shell/root/game_context.h"
+
+// Leaving the game and coming back.
+// clang-format off
+namespace wf {
+
+void RouteLifecycle(Context& root) {
+    root.On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationFocusCommand>()
+        .Do<SaveApplicationPauseTimeCommand>();
+
+    root.On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationFocusCommand>()
+        .Do<SaveTimePlayedToGameStateCommand>();
+
+    root.On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationUnfocusCommand>()
+        .Do<SetApplicationStartGameplayTimeCommand>();
+
+    root.On<ApplicationQuitEvent>()
+        .Do<SaveTimePlayedToGameStateCommand>();
+
+    root.OnChild<IdleContext, ApplicationFocusEvent>()
+        .Do<AbortIfApplicationFocusCommand>()
+        .Do<SaveGameStateCommand>();
+
+    root.OnChild<IdleContext, ApplicationFocusEvent>()
+        .Do<AbortIfApplicationUnfocusCommand>()
+        .Do<AbortIfInternetUnavailableCommand>()
+        .Do<AbortIfShortUnfocusCommand>(10.f);
+}
+
+}  // namespace wf

@@ -1,0 +1,81 @@
+#include "framework/helpers/wait_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/libraries/library_commands.h"
+#include "gamedata/localization/localization_commands.h"
+#include "gamedata/save/save_commands.h"
+#include "gamedata/session/application_commands.h"
+#include "gamedata/session/session_commands.h"
+#include "journal/journal_commands.h"
+#include "online/connectivity/connectivity_commands.h"
+#include "online/connectivity/connectivity_views.h"
+#include "shell/idle/idle_context.h"
+#include "shell/root/application_view.h"
+#include "shell/root/game_context.h"
+#include "shell/root/unreadable_save_popup.h"
+#include "shell/scenes/load_scene_context.h"
+#include "shell/screens/file_expansion/file_expansion_context.h"
+#include "world/camera/camera_commands.h"
+#include "world/scenes/scene_commands.h"
+
+// The road from launch to the street: expansion files, login, cloud sync, the save, the scenes, idle.
+// clang-format off
+namespace wf {
+namespace {
+
+void RouteLaunch(Context& root) {
+    // This one waits a frame, so that the others have finished before it goes on.
+    root.On<EnterContextSignal>()
+        .Do<WaitFrameCommand>()
+        .Do<SetLanguageStatusCommand>()
+        .Do<LoadLocalizationCommand>()
+        .Do<InstantiateViewPrefabCommand>("Views/UI/CanvasUI")
+        .GotoState<FileExpansionContext>();
+
+    root.On<EnterContextSignal>()
+        .Do<AbortIfNotFirstTimeCommand>()
+        .Do<SetSessionInfoFirstBootCommand>(false)
+        .Do<SetSessionInfoGuestCommand>(true)
+        .Do<SetSessionInfoDynamicDictionariesCommand>(true);
+
+    root.OnChild<FileExpansionContext, FileExpansionFinishedEvent>()
+        .InstantiateView<ApplicationView>()
+        .InstantiateView<InternetReachabilityView>()
+        .Do<LoadQuestionLibraryCommand>()
+        .Do<LoadDialogLibraryCommand>()
+        .Do<LoadWisdomDialogLibraryCommand>()
+        .Do<LoadExerciseDialogLibraryCommand>()
+        .Do<LoadQuestDialogLibraryCommand>()
+        .Do<LoadQuestMetaLibraryCommand>()
+        .Do<LoadCreditsCommand>()
+        .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
+        .Do<InstantiateViewPrefabCommand>("Views/Camera")
+        .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
+        .Do<AddCameraToCameraTrainCommand>();
+}
+
+void RouteLogin(Context& root) {
+    // Saved first: the road reloads the game from its file.
+    root.On<PopupReconnectOkClickedEvent>()
+        .Do<SaveGameStateCommand>();
+}
+
+void RouteLoading(Context& root) {
+    root.On<UnreadableSaveEvent>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UnreadableSavePopupUI", CanvasLayer::Overlay);
+
+    root.On<UnreadableSaveOkClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IUnreadableSavePopupUI>>(UIDestroyMode::Popout);
+
+    root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
+        .GotoState<IdleContext>();
+}
+
+}  // namespace
+
+void RouteStartup(Context& root) {
+    RouteLaunch(root);
+    RouteLogin(root);
+    RouteLoading(root);
+}
+
+}  // namespace wf

@@ -1,0 +1,30 @@
+#include "shell/idle/idle_context.h"
+#include "shell/root/game_context.h"
+#include "shell/scenes/load_scene_context.h"
+#include "shell/scenes/transition_commands.h"
+#include "shell/scenes/transition_context.h"
+#include "world/areas/area_commands.h"
+#include "world/areas/area_signals.h"
+#include "world/camera/camera_signals.h"
+
+// Moving between areas, blocks and phases.
+// clang-format off
+namespace wf {
+
+void RouteWorld(Context& root) {
+    root.On<MoveToAreaRequestEvent>()
+        .Do<UpdateTransitionStatusCommand>()
+        .GotoState<TransitionContext>();
+
+    root.OnChild<TransitionContext, CameraFinishFollowPathEvent>()
+        .GotoState<IdleContext>();
+
+    root.OnChild<TransitionContext, TransitionFailedEvent>()
+        .GotoState<IdleContext>();
+
+    root.On<RequestBlockSwitchEvent>()
+        .Do<SetGameStateBlockCommand>()
+        .GotoState<LoadSceneContext>();
+}
+
+}  // namespace wf

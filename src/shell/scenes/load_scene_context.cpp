@@ -1,0 +1,85 @@
+#include "shell/scenes/load_scene_context.h"
+
+#include "gamedata/save/save_commands.h"
+#include "shell/scenes/load_scene_ui.h"
+#include "world/areas/current_area_commands.h"
+#include "world/camera/camera_commands.h"
+#include "world/scenes/arrival_commands.h"
+#include "world/scenes/scene_commands.h"
+
+// clang-format off
+namespace wf {
+
+void LoadSceneContext::SetBindings() {
+    Context::SetBindings();
+    Bind<LoadSceneUIPopupDoneEvent>();
+    Bind<LoadSceneUIPopoutDoneEvent>();
+    Bind<Ref<ILoadSceneUIView>>();
+
+    On<EnterContextSignal>()
+        .Do<ResetCameraZoomCommand>(false)
+        .Do<InstantiateLoadSceneUICommand>()
+        .Do<PopupLoadSceneUICommand>();
+
+    On<LeaveContextSignal>()
+        .Do<DestroyViewRefCommand<ILoadSceneUIView>>();
+
+    On<LoadSceneUIPopupDoneEvent>()
+        .Do<SaveGameStateCommand>()
+        .Do<UnloadLogicSceneCommand>()
+        .Do<UnloadVisualSceneCommand>()
+        .Do<LoadGameStateVisualSceneCommand>()
+        .Do<LoadGameStateLogicSceneCommand>();
+
+    On<LoadSceneFailedEvent>()
+        .Do<FallbackPhaseAndBlockCommand>()
+        .Do<UnloadLogicSceneCommand>()
+        .Do<UnloadVisualSceneCommand>()
+        .Do<LoadGameStateVisualSceneCommand>()
+        .Do<LoadGameStateLogicSceneCommand>();
+
+    // The player arrives in the area that was asked for,
+    On<SceneLoadedEvent>()
+        .Do<AbortIfBlockToLoadArrivalAreaStatusIdIsNullCommand>()
+        .Do<AbortIfBlockToLoadArrivalAreaStatusIdDoesNotExistInBlockCommand>()
+        .Do<SetGameStateModelCurrentAreaIdToBlockToLoadAreaStatusIdCommand>()
+        .Do<SetCameraTargetStrafeToCurrentAreaStartProgressCommand>();
+
+    // or at the saved place,
+    On<SceneLoadedEvent>()
+        .Do<AbortIfBlockToLoadArrivalAreaStatusIdIsNotNullCommand>()
+        .Do<AbortIfCurrentAreaIdDoesNotExistsInBlockCommand>()
+        .Do<SetCameraTargetStrafeToGameStateCommand>();
+
+    // or, on a first visit, in the opening area,
+    On<SceneLoadedEvent>()
+        .Do<AbortIfCurrentAreaIdExistsInBlockCommand>()
+        .Do<AbortIfCurrentBlockIsAlreadyVisitedCommand>()
+        .Do<SetGameStateModelCurrentAreaIdToBlockOpeningAreaIDCommand>()
+        .Do<SetCameraTargetStrafeToStartAreaStartProgressCommand>();
+
+    // or else in the start area.
+    On<SceneLoadedEvent>()
+        .Do<AbortIfCurrentAreaIdExistsInBlockCommand>()
+        .Do<AbortIfCurrentBlockIsNotAlreadyVisitedCommand>()
+        .Do<SetGameStateModelCurrentAreaIdToBlockStartAreaIDCommand>()
+        .Do<SetCameraTargetStrafeToStartAreaStartProgressCommand>();
+
+    On<SceneLoadedEvent>()
+        .Do<SetBlockStatusBlockFromGameStateCommand>()
+        .Do<SetBlockStatusCurrentAreaToGameStateModelCurrentAreaIdCommand>()
+        .Do<LoadPhaseLightSettingsCommand>()
+        .Do<UpdateGameStateAreaCommand>()
+        .Do<ResetBlockToLoadArrivalAreaStatusIdCommand>()
+        .Do<MarkLogicSceneAsVisitedCommand>()
+        .Do<MarkCurrentPhaseAsVisitedCommand>()
+        .Do<SetCameraStraferCommand>()
+        .Do<StartupActorsCommand>()
+        .Do<PopoutLoadSceneUICommand>();
+
+    On<SceneLoadedEvent>()
+        .Do<AbortIfAreaPreventsBlockVisitCommand>()
+        .Do<MarkBlockAsVisitedCommand>();
+}
+
+}  // namespace wf

@@ -1,0 +1,29 @@
+#include "shell/scenes/transition_context.h"
+
+#include "shell/scenes/transition_commands.h"
+#include "world/areas/current_area_commands.h"
+
+// clang-format off
+namespace wf {
+
+void TransitionContext::SetBindings() {
+    Context::SetBindings();
+    Bind<TransitionFailedEvent>();
+
+    On<EnterContextSignal>()
+        .Do<StrafeAlongPathIfNeededCommand>()
+        .Do<SetCurrentAreaCommand>()
+        .Do<MoveCameraToAreaCommand>()
+        .Do<UpdateCameraZoomValuesCommand>()
+        .Do<DispatchTransitionTriggerCommand>()
+        .OnAbort<DispatchSignalCommand<TransitionFailedEvent>>();
+
+    On<LeaveContextSignal>()
+        .Do<UpdateGameStateAreaCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<SetCameraStraferCommand>()
+        .Do<UpdateGameSaveAreaPositionCommand>();
+}
+
+}  // namespace wf

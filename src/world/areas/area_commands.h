@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/command.h"
+#include "world/areas/area_signals.h"
+
+// Asking to move on: to the next area, or to another block.
+namespace wf {
+
+struct BlockStatus;
+struct GameStateModel;
+
+enum class Direction { Backward, Forward };
+
+// An obstructed transition counts as none.
+class AbortIfNoLeftTransitionExistsCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+class AbortIfNoRightTransitionExistsCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+class DispatchRequestMoveToAdjacentAreaCommand : public CommandWith<Direction> {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<RequestMoveToAdjacentAreaEvent> requestMoveToAdjacentAreaEvent{this, "requestMoveToAdjacentAreaEvent"};
+
+    void Execute(Direction direction) override;
+};
+
+class RequestMoveToAdjacentAreaCommand : public Command {
+    Inject<MoveToAreaRequestEvent> moveToAreaRequest{this, "moveToAreaRequest"};
+    InjectParameter<Handle<AreaTransition>> transition{this, "transition"};
+
+    void Execute() override;
+};
+
+class AbortIfAreaHasAutoTransistionCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+/// After the area's delay, and only if the player is still in it.
+class RequestMoveToAutoTransitionAreaIfNeededCommand : public Command {
+    Inject<MoveToAreaRequestEvent> moveToAreaRequest{this, "moveToAreaRequest"};
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void ExecuteOverTime() override;
+    Routine MoveOnAfterDelay();
+};
+
+class AbortIfAreaHasNoAutoBlockSwitchCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+/// After the area's delay, whatever the state is by then.
+class DispatchRequestBlockOfAreaAutoSwitchCommand : public Command {
+    Inject<RequestBlockSwitchEvent> requestBlockSwitchEvent{this, "requestBlockSwitchEvent"};
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void ExecuteOverTime() override;
+    Routine SwitchAfterDelay();
+};
+
+class SetGameStateBlockCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+    InjectParameter<std::string> block{this, "block"};
+
+    void Execute() override;
+};
+
+class SetGameStateBlockToCommand : public CommandWith<std::string> {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    void Execute(const std::string& block) override;
+};
+
+/// Announces a group once, when the player settles in it.
+class DispatchAreaGroupEnteredEventIfNeededCommand : public Command {
+    Inject<AreaGroupEnteredEvent> areaGroupEnteredEvent{this, "areaGroupEnteredEvent"};
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+}  // namespace wf
