@@ -50,16 +50,27 @@ private:
     std::variant<double, std::string> value;
 };
 
-/// In 0..1, and always the same for the same seeds.
-double Noise(std::span<const Value> seeds) {
-    uint64_t hash = 0x9e3779b97f4a7c15;
+/// Saves hold ids that were made from this, so it must never change.
+uint64_t Hash(std::span<const Value> seeds, uint64_t hash = 0x9e3779b97f4a7c15) {
     for (const Value& seed : seeds) {
         for (const char c : seed.Text() + ",") {
             hash = (hash ^ static_cast<unsigned char>(c)) * 0xbf58476d1ce4e5b9;
             hash ^= hash >> 29;
         }
     }
-    return static_cast<double>(hash >> 44) / (1 << 20);
+    return hash;
+}
+
+/// In 0..1, and always the same for the same seeds.
+double Noise(std::span<const Value> seeds) {
+    return static_cast<double>(Hash(seeds) >> 44) / (1 << 20);
+}
+
+std::string Guid(std::span<const Value> seeds) {
+    const uint64_t first = Hash(seeds);
+    std::string digits = fmt::format("{:016x}{:016x}", first, Hash(seeds, first));
+    for (const size_t dash : {8, 13, 18, 23}) digits.insert(dash, "-");
+    return digits;
 }
 
 class Parser {
@@ -198,6 +209,7 @@ private:
         if (is("fade", 2)) return ToText(color(0).WithAlpha(share(1)));
         if (is("shade", 2)) return ToText((color(0) * share(1)).WithAlpha(color(0).a));
         if (name == "noise") return Noise(arguments);
+        if (name == "guid") return Guid(arguments);
         if (name == "pick" && arguments.size() > 1) {
             return arguments[1 + static_cast<size_t>(Repeat(std::floor(share(0)), arguments.size() - 1)) %
                                      (arguments.size() - 1)];

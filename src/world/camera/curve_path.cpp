@@ -22,6 +22,11 @@ void Waypoint::Describe(Fields& f) {
     f("RightAnchor", RightAnchor);
 }
 
+void CurvePath::Describe(Fields& f) {
+    f("waypoints", waypoints);
+    f("autoAnchors", autoAnchors);
+}
+
 Waypoint CurvePath::GetWaypoint(int index) const {
     return waypoints.empty() ? Waypoint() : waypoints[std::clamp(index, 0, WaypointCount() - 1)];
 }
@@ -60,6 +65,7 @@ void CurvePath::OnLoaded() {
         !Approximately(scale.x, 1) || !Approximately(scale.y, 1) || !Approximately(scale.z, 1)) {
         Log::Warning("{}'s scale is not 1, this will result in unexpected behaviour.", Object().Name());
     }
+    if (autoAnchors) PlaceAnchors();
     estimatedPathLength = EstimateLength(ESTIMATE_LENGTH_DIVISIONS);
 
     // The first and the last division are left out, where short handles make the curve crawl.
@@ -67,6 +73,15 @@ void CurvePath::OnLoaded() {
     for (int i = 1; i < ESTIMATE_LENGTH_DIVISIONS - 1; ++i) {
         const float stretch = DistanceBetween(i * kDivision, (i + 1) * kDivision);
         distanceFactors.push_back(stretch < kShortestStretch ? 1 : estimatedPathLength * kDivision / stretch);
+    }
+}
+
+void CurvePath::PlaceAnchors() {
+    for (int i = 0; i < WaypointCount(); ++i) {
+        const float stretches = i == 0 || i == WaypointCount() - 1 ? 1 : 2;
+        const Vec3 meanStretch = (GetWaypoint(i + 1).Position - GetWaypoint(i - 1).Position) / stretches;
+        waypoints[i].RightAnchor = meanStretch / 3.f;
+        waypoints[i].LeftAnchor = -waypoints[i].RightAnchor;
     }
 }
 

@@ -31,7 +31,7 @@ public:
     CurvePath() = default;
     explicit CurvePath(std::vector<Waypoint> waypoints) : waypoints(std::move(waypoints)) {}
 
-    void Describe(Fields& f) override { f("waypoints", waypoints); }
+    void Describe(Fields& f) override;
 
     const std::vector<Waypoint>& Waypoints() const { return waypoints; }
     int WaypointCount() const { return static_cast<int>(waypoints.size()); }
@@ -52,8 +52,11 @@ public:
 
 private:
     void OnLoaded() override;
+    void PlaceAnchors();
 
     std::vector<Waypoint> waypoints;
+    /// Replaces the waypoints' anchors by ones that give a smooth curve and an even pace.
+    bool autoAnchors = false;
     std::vector<float> distanceFactors;
     float estimatedPathLength = 0;
 };

@@ -121,6 +121,7 @@ TEST_F(TemplateTest, Expressions) {
         {"{-1 % n} {-(n - 3)}", "2 0"},
         {"{n > 2 and not n == 4 ? 'yes' : 'no'}", "yes"},
         {"{pick(4, 'a', 'b', 'c')}{pick(-1, 'a', 'b')}", "bb"},
+        {"{guid('Park', 'Pavilion')}", "4c20cffb-899a-79e1-b1ce-8a235c67624a"},
         {"{mix(#000000, #ff0000, 0.2)} {fade(#ffffff, 0)}", "#330000 #FFFFFF00"},
         {"{{0} of {max(n, 5)}", "{0} of 5"},
     };
