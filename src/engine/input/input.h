@@ -39,7 +39,11 @@ enum class Key {
     SelectAll,
     Copy,
     Cut,
-    Paste
+    Paste,
+    // For tools.
+    RightShiftC,
+    RightShiftP,
+    RightShiftPlus
 };
 
 /// One thing typed. Held keys repeat, except Back.

@@ -34,7 +34,18 @@ Key ShortcutFor(SDL_Keycode code) {
     }
 }
 
-Key KeyFor(SDL_Keycode code, bool control) {
+Key ToolKeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_c: return Key::RightShiftC;
+        case SDLK_p: return Key::RightShiftP;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return Key::RightShiftPlus;
+        default: return Key::None;
+    }
+}
+
+Key KeyFor(SDL_Keycode code, Uint16 modifiers) {
     switch (code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Back;
@@ -49,14 +60,16 @@ Key KeyFor(SDL_Keycode code, bool control) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
-        default: return control ? ShortcutFor(code) : Key::None;
+        default: break;
     }
+    if (modifiers & KMOD_CTRL) return ShortcutFor(code);
+    return modifiers & KMOD_RSHIFT ? ToolKeyFor(code) : Key::None;
 }
 
 void PostKeyDown(const SDL_KeyboardEvent& event) {
     const bool control = event.keysym.mod & KMOD_CTRL;
     const bool shift = event.keysym.mod & KMOD_SHIFT;
-    const Key key = KeyFor(event.keysym.sym, control);
+    const Key key = KeyFor(event.keysym.sym, event.keysym.mod);
     if (key == Key::None || (key == Key::Back && event.repeat)) return;
     Input::PostKeystroke({.Pressed = key, .Shift = shift, .Control = control});
 }

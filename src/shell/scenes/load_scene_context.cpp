@@ -1,5 +1,6 @@
 #include "shell/scenes/load_scene_context.h"
 
+#include "diagnostics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/current_area_commands.h"
@@ -75,6 +76,7 @@ void LoadSceneContext::SetBindings() {
         .Do<MarkCurrentPhaseAsVisitedCommand>()
         .Do<SetCameraStraferCommand>()
         .Do<StartupActorsCommand>()
+        .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();
 
     On<SceneLoadedEvent>()

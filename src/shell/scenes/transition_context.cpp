@@ -1,5 +1,6 @@
 #include "shell/scenes/transition_context.h"
 
+#include "diagnostics/analytics_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/areas/current_area_commands.h"
 
@@ -16,6 +17,8 @@ void TransitionContext::SetBindings() {
         .Do<MoveCameraToAreaCommand>()
         .Do<UpdateCameraZoomValuesCommand>()
         .Do<DispatchTransitionTriggerCommand>()
+        .Do<SetCurrentLocationAnalyticsCommand>()
+        .Do<RecordAreaVisitedAnalyticCommand>()
         .OnAbort<DispatchSignalCommand<TransitionFailedEvent>>();
 
     On<LeaveContextSignal>()

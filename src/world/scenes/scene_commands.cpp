@@ -1,5 +1,6 @@
 #include "world/scenes/scene_commands.h"
 
+#include "diagnostics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/utf8.h"
@@ -142,13 +143,15 @@ void MarkLogicSceneAsVisitedCommand::Execute() {
 void MarkCurrentPhaseAsVisitedCommand::Execute() {
     if (blockStatus->CurrentArea->PreventSceneVisit()) return;
     GameStateModel& gameState = *gameStateModelRef->Get();
-    ListHelper::AddDistinct(gameState.VisitedPhases, Utf8::ToLower(gameState.CurrentPhase));
+    const std::string phase = Utf8::ToLower(gameState.CurrentPhase);
+    if (ListHelper::AddDistinct(gameState.VisitedPhases, phase)) AnalyticsServiceSender::SendUnlockedPhaseEvent(phase);
 }
 
 void MarkBlockAsVisitedCommand::Execute() {
     const std::string block = Utf8::ToLower(blockStatus->Block);
     if (!ListHelper::AddDistinct(gameStateModelRef->Get()->VisitedBlocks, block)) return;
     blockStatus->GiveXPForVisitingNewBlock = true;
+    AnalyticsServiceSender::SendUnlockedBlockEvent(block);
 }
 
 }  // namespace wf

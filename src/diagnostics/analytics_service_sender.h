@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+/// Reports what players do to the analytics service. An event is dropped in silence before `Initialize`, while the
+/// player's consent is off, and when a part of its name is empty.
+namespace wf::AnalyticsServiceSender {
+
+/// Gives the device its identifier if it has none, and from then on follows the consent in `SessionInfo`.
+void Initialize();
+bool SendAnalytics();
+/// Does nothing in a build without analytics.
+void SetEnabledEventSubmission(bool submit);
+
+/// What the events about places and sessions carry.
+void SetCurrentLocation(std::string phase, std::string block, std::string street, std::string area);
+
+/// One to five parts, which are joined by colons.
+void SendDesignEvent(std::initializer_list<std::string_view> parts);
+void SendDesignEvent(float value, std::initializer_list<std::string_view> parts);
+void SendCustomDesignEvent(std::string_view path);
+
+void SendTutorialStep(std::string_view tutorial, std::string_view step);
+void SendDialogCompletedEvent(std::string_view dialog);
+void SendStencilSelected(std::string_view key);
+void SendStickerSelected(std::string_view key);
+void SendNozzleSelected(int index);
+void SendColorPackSelected(int pack);
+void SendUnlockedBlockEvent(std::string_view block);
+void SendUnlockedPhaseEvent(std::string_view phase);
+void SendAreaVisitedEvent();
+void SendSessionStartEvent(std::string_view key);
+void SendSessionEndEvent(std::string_view key, float seconds);
+/// A second event follows a tenth of a second later.
+void SendBrandCodeActivatedEvent(const std::string& code);
+
+void SendResourceCollectedEvent(const std::string& currency, const std::string& itemType, const std::string& itemId);
+void AddStickerEvent(std::string_view name);
+void AddStencilEvent(std::string_view name);
+
+}  // namespace wf::AnalyticsServiceSender
