@@ -5,6 +5,8 @@
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/session/application_signals.h"
 #include "online/connectivity/connectivity_bindings.h"
+#include "online/sync/sync_game_save_context.h"
+#include "online/user/user_context.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "world/areas/area_bindings.h"
@@ -35,7 +37,9 @@ void GameContext::SetBindings() {
     BindConnectivity(*this);
     BindFileExpansion(*this);
     BindGameData(*this);
+    BindSync(*this);
     BindTouchInput(*this);
+    BindUser(*this);
 
     RouteStartup(*this);
     RouteLifecycle(*this);

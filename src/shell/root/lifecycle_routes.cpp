@@ -2,6 +2,8 @@
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "online/connectivity/connectivity_commands.h"
+#include "online/sync/sync_commands.h"
+#include "online/sync/sync_game_save_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 
@@ -32,7 +34,9 @@ void RouteLifecycle(Context& root) {
     root.OnChild<IdleContext, ApplicationFocusEvent>()
         .Do<AbortIfApplicationUnfocusCommand>()
         .Do<AbortIfInternetUnavailableCommand>()
-        .Do<AbortIfShortUnfocusCommand>(10.f);
+        .Do<AbortIfSyncTimeoutActiveCommand>()
+        .Do<AbortIfShortUnfocusCommand>(10.f)
+        .GotoState<SyncGameSaveContext>();
 }
 
 }  // namespace wf

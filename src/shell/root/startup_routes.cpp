@@ -8,6 +8,9 @@
 #include "journal/journal_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "online/sync/sync_commands.h"
+#include "online/sync/sync_game_save_context.h"
+#include "online/user/user_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
@@ -50,16 +53,37 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
-        .Do<AddCameraToCameraTrainCommand>();
+        .Do<AddCameraToCameraTrainCommand>()
+        .GotoState<UserContext>();
 }
 
 void RouteLogin(Context& root) {
+    root.OnChild<UserContext, GetProfileFinishedEvent>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SetSessionInfoGuestCommand>(false);
+
+    root.OnChild<UserContext, GetProfileFinishedEvent>()
+        .Do<SetApplicationStartGameplayTimeCommand>()
+        .GotoState<SyncGameSaveContext>();
+
     // Saved first: the road reloads the game from its file.
     root.On<PopupReconnectOkClickedEvent>()
-        .Do<SaveGameStateCommand>();
+        .Do<SaveGameStateCommand>()
+        .GotoState<UserContext>();
 }
 
 void RouteLoading(Context& root) {
+    root.OnChild<SyncGameSaveContext, GameSaveSyncFinishedEvent>()
+        .Do<DownloadMessageMetaLibraryIfFirstSessionCommand>()
+        .Do<SetOverrideFadeOutCommand>()
+        .Do<LoadGameStateCommand>()
+        .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
+        .Do<SetLastSyncTimeGameStateFromStatusCommand>()
+        .Do<LoadMessageMetaLibraryCommand>()
+        .Do<LoadQuestionMetaLibraryCommand>()
+        .Do<PopulateJournalCommand>()
+        .GotoState<LoadSceneContext>();
+
     root.On<UnreadableSaveEvent>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UnreadableSavePopupUI", CanvasLayer::Overlay);
 
