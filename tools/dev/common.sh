@@ -19,6 +19,12 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
+# Compares the texts, since clang-format's own dry run also complains of changes that change nothing.
+check_formatting() {
+    find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 -n 1 -P "$(nproc)" sh -c 'clang-format "$0" | diff -u --label "$0" --label formatted "$0" -'
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1

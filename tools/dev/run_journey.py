@@ -6,6 +6,7 @@ Lines that start with "#:" set the stage for their file; docs/testing.md describ
 
 import argparse
 import contextlib
+import os
 import re
 import shlex
 import shutil
@@ -48,14 +49,15 @@ def read_stage(script):
 
 @contextlib.contextmanager
 def running_portal(programs, data):
-    """Gives the options that point the game at the portal, which prints its address once it listens."""
+    """Gives the options and the environment that point the game at the portal, which prints its address once it listens."""
     command = [programs / "wallflower-portal", "--data-dir", data]
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as portal:
         try:
             address = re.search(r"http://\S+", portal.stdout.readline())
             if not address:
                 sys.exit("the portal did not start")
-            yield ["--portal", address[0]]
+            token = (data / "event-hub-token").read_text().strip()
+            yield ["--portal", address[0]], {**os.environ, "WALLFLOWER_EVENT_HUB_TOKEN": token}
         finally:
             portal.terminate()
 
@@ -68,10 +70,10 @@ def play(script, programs, work):
     # The machine's own language and name must not decide how a journey goes.
     defaults = {"--locale": "en_US", "--device-name": stage.device, "--data-dir": data}
     options = [word for pair in defaults.items() if pair[0] not in stage.options for word in pair]
-    portal = running_portal(programs, work / "portal") if stage.portal else contextlib.nullcontext([])
-    with portal as portal_options:
+    portal = running_portal(programs, work / "portal") if stage.portal else contextlib.nullcontext(([], None))
+    with portal as (portal_options, environment):
         command = [programs / "wallflower-play", *options, *portal_options, *stage.options, script]
-        return subprocess.run(command, cwd=work, check=False).returncode == 0
+        return subprocess.run(command, cwd=work, env=environment, check=False).returncode == 0
 
 
 def main():

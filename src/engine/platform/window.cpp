@@ -1,10 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/graphics.h"
 
@@ -55,6 +59,17 @@ void AskForEs3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// A graphics driver that is unloaded leaves its memory behind, and loading it again for the next window is slow.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Window(WindowMode mode, int width, int height) {
@@ -85,6 +100,7 @@ void Window::Open(WindowMode mode, int width, int height) {
 
     context = SDL_GL_CreateContext(window);
     if (!context) throw HostError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+    KeepDriverLoaded();
     SDL_GL_SetSwapInterval(IsOnDesktop() ? 1 : 0);
     SDL_StopTextInput();
 }
