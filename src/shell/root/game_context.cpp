@@ -1,5 +1,6 @@
 #include "shell/root/game_context.h"
 
+#include "diagnostics/analytic_sessions.h"
 #include "framework/ui/canvas_ui.h"
 #include "framework/ui/general_button.h"
 #include "gamedata/gamedata_bindings.h"
@@ -31,6 +32,7 @@ void GameContext::SetBindings() {
     Bind<Ref<ICanvasUI>>();
     Bind<Refs<IGeneralButtonUI>>();
     Bind<Ref<IUnreadableSavePopupUI>>();
+    Bind<AnalyticSessionStatus>();
 
     BindAreas(*this);
     BindCamera(*this);

@@ -1,3 +1,4 @@
+#include "diagnostics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
@@ -13,19 +14,32 @@ namespace wf {
 
 void RouteLifecycle(Context& root) {
     root.On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationUnfocusCommand>()
+        .Do<InitializeSocialSdkCommand>();
+
+    root.On<ApplicationFocusEvent>()
         .Do<AbortIfApplicationFocusCommand>()
         .Do<SaveApplicationPauseTimeCommand>();
 
     root.On<ApplicationFocusEvent>()
         .Do<AbortIfApplicationFocusCommand>()
-        .Do<SaveTimePlayedToGameStateCommand>();
+        .Do<SaveTimePlayedToGameStateCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SendAnalyticsForEndGameCommand>();
 
     root.On<ApplicationFocusEvent>()
         .Do<AbortIfApplicationUnfocusCommand>()
-        .Do<SetApplicationStartGameplayTimeCommand>();
+        .Do<SetApplicationStartGameplayTimeCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SendAnalyticsForStartGameCommand>();
+
+    root.On<ApplicationFocusEvent>()
+        .Do<StartStopAllAnalyticSessionsCommand>();
 
     root.On<ApplicationQuitEvent>()
-        .Do<SaveTimePlayedToGameStateCommand>();
+        .Do<SaveTimePlayedToGameStateCommand>()
+        .Do<AbortIfNotLoggedInCommand>()
+        .Do<SendAnalyticsForEndGameCommand>();
 
     root.OnChild<IdleContext, ApplicationFocusEvent>()
         .Do<AbortIfApplicationFocusCommand>()

@@ -1,3 +1,4 @@
+#include "diagnostics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/libraries/library_commands.h"
@@ -40,7 +41,11 @@ void RouteLaunch(Context& root) {
         .Do<SetSessionInfoGuestCommand>(true)
         .Do<SetSessionInfoDynamicDictionariesCommand>(true);
 
+    root.On<EnterContextSignal>()
+        .Do<InitializeSocialSdkCommand>();
+
     root.OnChild<FileExpansionContext, FileExpansionFinishedEvent>()
+        .Do<InitializeAnalyticsServiceCommand>()
         .InstantiateView<ApplicationView>()
         .InstantiateView<InternetReachabilityView>()
         .Do<LoadQuestionLibraryCommand>()
@@ -64,6 +69,7 @@ void RouteLogin(Context& root) {
 
     root.OnChild<UserContext, GetProfileFinishedEvent>()
         .Do<SetApplicationStartGameplayTimeCommand>()
+        .Do<SendAnalyticsForStartGameCommand>()
         .GotoState<SyncGameSaveContext>();
 
     // Saved first: the road reloads the game from its file.
@@ -77,6 +83,8 @@ void RouteLoading(Context& root) {
         .Do<DownloadMessageMetaLibraryIfFirstSessionCommand>()
         .Do<SetOverrideFadeOutCommand>()
         .Do<LoadGameStateCommand>()
+        .Do<RecordOneTimeBrandCodeAnalyticsCommand>()
+        .Do<SetSessionInfoSubmitUsageStatsFromGameStateCommand>()
         .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
         .Do<SetLastSyncTimeGameStateFromStatusCommand>()
         .Do<LoadMessageMetaLibraryCommand>()
