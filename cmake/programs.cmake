@@ -26,6 +26,7 @@ wallflower_program(wallflower src/app app)
 wallflower_program(wallflower-play tools/play play)
 wallflower_program(wallflower-bench tools/bench bench)
 wallflower_program(wallflower-content-check tools/content-check content_check)
+wallflower_program(wallflower-import-sheet tools/import-sheet gamedata)
 
 # The game finds its content relative to itself, so the installed tree can be moved.
 install(TARGETS wallflower wallflower-play RUNTIME DESTINATION bin)

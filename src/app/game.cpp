@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "gamedata/build/builder_configurations.h"
 
 namespace wf {
 namespace {
@@ -42,6 +43,9 @@ Game::Game(const GameOptions& options)
     Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
     if (!options.Locale.empty()) Device::Facts().Locale = options.Locale;
     if (!options.DeviceName.empty()) Device::Facts().Name = options.DeviceName;
+    if (!options.Configuration.empty() && !PemberBuilderConfigurations::ApplyConfiguration(options.Configuration)) {
+        throw HostError(fmt::format("there is no build configuration \"{}\"", options.Configuration));
+    }
     if (options.Seed) Random::Seed(*options.Seed);
     if (options.SteppedClock) Clock::StepFrom(Clock::UtcNow());
     Global<Reachability>().SetPortal(options.PortalUrl);

@@ -80,6 +80,8 @@ void AddGameOptions(CLI::App& program, GameOptions& options) {
         "--fullscreen", [&options] { options.Mode = WindowMode::Fullscreen; }, "Fill the display");
     add("--locale", "L", SetLocale, "The device's locale, such as nl or en_US");
     program.add_option("--device-name", options.DeviceName, "The device's name in cloud saves")->type_name("N");
+    program.add_option("--configuration", options.Configuration, "A build configuration, such as Debug")
+        ->type_name("NAME");
 }
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& run) {

@@ -23,6 +23,8 @@ struct GameOptions {
     WindowMode Mode = WindowMode::Offscreen;
     std::string Locale{};
     std::string DeviceName{};
+    /// The name of a set of overrides in "BuildConfigurations".
+    std::string Configuration{};
     std::optional<std::uint32_t> Seed{};
     /// The clocks move by frames instead of following the machine's.
     bool SteppedClock = true;

@@ -71,6 +71,7 @@ public:
     /// Loaded on first use and kept for the run. Null, with an error, when it is missing.
     static Ptr<const InterfaceLibrary> Get();
 
+    int SenderCount() const { return static_cast<int>(senderInfo.size()); }
     /// An index without a sender warns and gives none, or white.
     const MessengerSenderInfo* GetSenderInfo(int index) const;
     std::shared_ptr<Sprite> GetSenderProfilePicture(int index) const;

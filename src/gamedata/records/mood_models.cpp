@@ -37,7 +37,9 @@ int PlayerMoodModel::GetLastExerciseMoodChange() const {
     const MoodCheckInModel* before = GetLastCheckIn(CheckInMoment::BEFORE_EXERCISE);
     const MoodCheckInModel* after = GetLastCheckIn(CheckInMoment::AFTER_EXERCISE);
     if (!before || !after || before->Type != after->Type) return 0;
-    return HighIsNegative(before->Type) ? before->Mood - after->Mood : after->Mood - before->Mood;
+    // A save may hold any numbers.
+    const int64_t rise = int64_t{after->Mood} - before->Mood;
+    return static_cast<int>(HighIsNegative(before->Type) ? -rise : rise);
 }
 
 }  // namespace wf
