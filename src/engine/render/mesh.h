@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view kExtensions[] = {".mesh"};
 
     const std::vector<MeshVertex>& Vertices() const { return geometry.Vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return geometry.Indices; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
 

@@ -47,6 +47,10 @@ bool GameStateModel::HasVisitedPhase(std::string_view phase) const {
     return ContainsIgnoringCase(VisitedPhases, phase);
 }
 
+bool GameStateModel::HasPaintedWall(std::string_view wallId) const {
+    return std::ranges::find(WallsPaintedIds, wallId) != WallsPaintedIds.end();
+}
+
 bool GameStateModel::HasMetGuardian(int guardian) const {
     if (guardian == kDisillusionmentGuardian) return HasVisitedPhase("disillusionment");
     if (guardian == kDiscoveryGuardian) return HasVisitedPhase("discovery");

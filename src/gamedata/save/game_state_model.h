@@ -99,6 +99,7 @@ struct GameStateModel {
     /// In any letter case.
     bool HasVisitedBlock(std::string_view block) const;
     bool HasVisitedPhase(std::string_view phase) const;
+    bool HasPaintedWall(std::string_view wallId) const;
     /// `guardian` is a message sender's number.
     bool HasMetGuardian(int guardian) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace wf {
+
+/// What one visit to graffiti mode remembers.
+struct GraffitiStatus {
+    /// Touches paint only while this is set.
+    bool SprayEnabled = false;
+    wf::Color Color;
+    /// Into the brush library.
+    int BrushIndex = 0;
+    /// The ids of the walls that were painted before this visit.
+    std::vector<std::string> CachedPaintedWalls;
+    /// From when the panels are all there until a way out has been taken.
+    bool CanLeave = false;
+};
+
+}  // namespace wf

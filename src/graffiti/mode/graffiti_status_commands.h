@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/command.h"
+#include "graffiti/mode/graffiti_status.h"
+
+namespace wf {
+
+struct GameStateModel;
+
+template <class... Parameters>
+class GraffitiStatusCommand : public CommandWith<Parameters...> {
+protected:
+    Inject<GraffitiStatus> graffitiStatus{this, "graffitiStatus"};
+};
+
+class SetSprayEnabledCommand : public GraffitiStatusCommand<bool> {
+    void Execute(bool isEnabled) override;
+};
+
+/// Ends the chain when `SprayEnabled` has the given value.
+class AbortIfSprayEnabledCommand : public GraffitiStatusCommand<bool> {
+    void Execute(bool isEnabled) override;
+};
+
+class CachePaintedWallsCommand : public GraffitiStatusCommand<> {
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute() override;
+};
+
+class AllowLeavingGraffitiCommand : public GraffitiStatusCommand<> {
+    void Execute() override;
+};
+
+/// Lets one chain through in each visit, and none while the mode is still being entered.
+class BeginLeavingGraffitiCommand : public GraffitiStatusCommand<> {
+    void Execute() override;
+};
+
+}  // namespace wf

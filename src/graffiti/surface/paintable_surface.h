@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+#include "graffiti/surface/paint_trigger_surface.h"
+
+namespace wf {
+
+class Camera;
+class Frustum;
+class Material;
+class MeshRenderer;
+class PaintCanvas;
+class Picture;
+class Texture;
+
+/// The paint of one wall, on the object whose mesh shows it. The mesh lies in the XY plane and is seen along +Z.
+///
+/// A surface is not loaded, or static in low resolution, or static in high resolution, or dynamic, and goes from each
+/// only to its neighbours, except that it can always be unloaded. What its state does not allow is refused with a
+/// warning. Its textures are mirrored in x, and clear where the files are black.
+class PaintableSurface : public Component, public IPaintTriggerSurface {
+public:
+    static constexpr int MAX_DYNAMIC_PAINTABLE_SURFACE_COUNT = 2;
+    static constexpr std::string_view HIGH_RESOLUTION_FILENAME_POSTFIX = "-HighRes";
+
+    PaintableSurface();
+    ~PaintableSurface() override;
+
+    void Describe(Fields& f) override;
+
+    bool IsDirty() const { return isDirty; }
+    void SetDirty(bool value) { isDirty = value; }
+    bool IsLoaded() const { return isLoaded; }
+    bool IsHighResolution() const { return isHighResolution; }
+    bool IsDynamic() const { return canvas != nullptr; }
+
+    /// What the wall shows while it has no files.
+    void SetPrepaintedTexture(std::shared_ptr<Texture> highRes, std::shared_ptr<Texture> lowRes);
+    void Load(const std::string& identifier);
+    void Unload();
+    /// False unless both files were written; the surface then stays dirty.
+    bool Save(const std::string& identifier);
+    /// Does nothing if either picture is missing.
+    void Overwrite(const std::string& identifier, const Texture* highRes, const Texture* lowRes);
+    /// Fades over one second.
+    void SetResolutionMode(const std::string& identifier, bool useHighResolution);
+    void SetDynamic(bool isDynamic);
+
+    // These do nothing unless the surface is dynamic.
+    void Paint(Color color);
+    void PlaceSticker();
+    void ApplyStroke();
+    void CancelStroke();
+    void RevertStroke();
+    bool RevertAvailable() const;
+
+    void SetMaskEnabled(bool isEnabled);
+    void ShowPaintIndicator(bool show);
+    /// From now on only the paint is drawn.
+    void SetTransparant();
+    void SetPaintEmission(float emission);
+
+    /// Up to date with every stroke; null when that resolution is not held.
+    std::shared_ptr<Texture> GetTexture();
+    std::shared_ptr<Texture> GetHighRessTexture();
+    Vec2 GetPixelPosition(Vec3 worldPosition) const override;
+    Color GetColorAtPixel(Vec2 pixelPosition) override;
+    bool IsWithinFrustumPlanes(const Frustum& planes) const;
+
+private:
+    void OnLoaded() override;
+    void LateUpdate() override;
+    void OnDestroy() override { Unload(); }
+
+    void MapPaintOntoMesh();
+    void CreatePreviewCamera(Vec2 paintableSize);
+    void CreateMaterial();
+
+    Picture ReadHighResPaint(const std::string& identifier) const;
+    bool Store(const std::string& identifier) const;
+    void ReleaseHighResTexture();
+    void ReleaseCanvas();
+    void FilmGhosts();
+    void BakeStaticTextures();
+    void UpdateMaterial();
+
+    float baseTextureEmission = 0;
+
+    Handle<MeshRenderer> myRenderer;
+    std::shared_ptr<Material> material;
+    Handle<Camera> previewCamera;
+    Bounds meshMeta{};
+    Vec2i highTextureResolution{};
+    Vec2i lowTextureResolution{};
+
+    std::shared_ptr<Texture> prepaintedTextureHighRes;
+    std::shared_ptr<Texture> prepaintedTextureLowRes;
+    std::shared_ptr<Texture> staticHighResTexture;
+    std::shared_ptr<Texture> staticLowResTexture;
+    std::unique_ptr<PaintCanvas> canvas;
+    Tween resolutionFade;
+
+    int64_t lastFilmedFrame = -1;
+    bool isDirty = false;
+    bool isLoaded = false;
+    bool isHighResolution = false;
+    bool hasLowResFile = false;
+    bool isMaskEnabled = false;
+};
+
+}  // namespace wf

@@ -1,0 +1,19 @@
+#include "graffiti/surface/wall_conditions.h"
+
+#include "gamedata/save/game_state_model.h"
+#include "graffiti/surface/wall.h"
+
+namespace wf {
+
+WF_COMPONENT(PaintWallCondition);
+WF_COMPONENT(PaintedCurrentAreaWallCondition);
+
+bool PaintWallCondition::Check() {
+    return gameStateRef->Get()->HasPaintedWall(wallId);
+}
+
+bool PaintedCurrentAreaWallCondition::Check() {
+    return walls->Find([this](const IWall& wall) { return wall.PaintDuration() >= minDuration; });
+}
+
+}  // namespace wf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "framework/helpers/condition.h"
+#include "framework/helpers/label.h"
+
+namespace wf {
+
+class IWall;
+struct GameStateModel;
+
+/// Holds once the player has painted the wall with this id.
+class PaintWallCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("wallId", wallId); }
+    bool Check() override;
+    bool Valid() const override { return !wallId.empty(); }
+
+    void SetWallId(std::string value) { wallId = std::move(value); }
+
+private:
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    std::string wallId;
+};
+
+/// Holds once the player has sprayed for `minDuration` seconds in this visit to graffiti mode.
+class PaintedCurrentAreaWallCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("minDuration", minDuration); }
+    bool Check() override;
+
+private:
+    Inject<Refs<IWall>> walls{this, "walls", Label::OfCurrentArea};
+
+    float minDuration = 1;
+};
+
+}  // namespace wf
