@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "bench/bench.h"
 #include "engine/platform/frame.h"
 #include "gamedata/save/game_state_model.h"
@@ -33,21 +35,11 @@ GameStateModel LateGame() {
     return state;
 }
 
-/// The time that each file takes to reach the disk is taken off.
+/// Processor time, which leaves out the wait for the disk to sync.
 double SaveMsWithoutSync(LocalGameStateService& service, const GameStateModel& state) {
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double, std::milli> syncing{0};
-    Clock::time_point syncStart;
-    Files::SetWriteObserver([&](Files::WriteStep step, const Path&) {
-        if (step == Files::WriteStep::Sync) syncStart = Clock::now();
-        if (step == Files::WriteStep::Close) syncing += Clock::now() - syncStart;
-        return std::error_code();
-    });
-    const double total = Bench::TimeMs([&] {
-        if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
-    });
-    Files::SetWriteObserver({});
-    return total - syncing.count();
+    const std::clock_t start = std::clock();
+    if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 void RequireLateGame(std::shared_ptr<GameStateModel> state, bool success) {
