@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -70,6 +71,17 @@ void KeepDriverLoaded() {
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// A software driver allocates and frees megabytes in every frame. Handing them back to the system each time, only to
+/// fault them in again, would cost as much as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    // Setting one threshold stops the allocator from raising the other by itself.
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
 }  // namespace
 
 Window::Window(WindowMode mode, int width, int height) {
@@ -101,6 +113,7 @@ void Window::Open(WindowMode mode, int width, int height) {
     context = SDL_GL_CreateContext(window);
     if (!context) throw HostError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
     KeepDriverLoaded();
+    KeepFreedMemory();
     SDL_GL_SetSwapInterval(IsOnDesktop() ? 1 : 0);
     SDL_StopTextInput();
 }

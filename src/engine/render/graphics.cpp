@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -13,11 +16,19 @@
 namespace wf::Graphics {
 namespace {
 
+/// Whether the processor does the drawing. There, anti-aliasing more than doubles the cost of a frame.
+bool IsSoftwareDevice() {
+    constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(kSoftwareRenderers, [&](std::string_view part) { return name.find(part) != name.npos; });
+}
+
 RenderTexture& ScreenTarget() {
     std::unique_ptr<RenderTexture>& target = Global<GpuDevice>().ScreenTarget;
     if (!target || target->Size() != Screen::Size()) {
         target = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
-                                                 RenderTextureSettings{.IsAntiAliased = true});
+                                                 RenderTextureSettings{.IsAntiAliased = !IsSoftwareDevice()});
     }
     return *target;
 }
