@@ -28,6 +28,7 @@ public:
     void PopIn(Callback<> onPopIn = {}, bool instant = false);
     void PopOut(Callback<> onPopOut = {}, bool destroyOnFinish = false, bool instant = false);
     void PopOut(bool destroyOnFinish) { PopOut({}, destroyOnFinish); }
+    void SetPoppedIn(bool in, bool instant) { in ? PopIn({}, instant) : PopOut({}, false, instant); }
 
 protected:
     void Awake() override;

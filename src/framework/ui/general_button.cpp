@@ -5,13 +5,6 @@
 #include "framework/ui/animated_panel.h"
 
 namespace wf {
-namespace {
-
-void Pop(AnimatedPanel& panel, bool in, bool instant) {
-    in ? panel.PopIn({}, instant) : panel.PopOut({}, false, instant);
-}
-
-}  // namespace
 
 void AbstractGeneralButtonUIView::Describe(Fields& f) {
     f("button", button);
@@ -34,11 +27,11 @@ void AbstractGeneralButtonUIView::SetEnabled(bool enable) {
 }
 
 void AbstractGeneralButtonUIView::SetVisible(bool visible, bool instant) {
-    Pop(*animatedPanel, visible, instant);
+    animatedPanel->SetPoppedIn(visible, instant);
 }
 
 void AbstractGeneralButtonUIView::SetNewIndicatorVisible(bool visible, bool instant) {
-    if (newIndicator) Pop(*newIndicator, visible, instant);
+    if (newIndicator) newIndicator->SetPoppedIn(visible, instant);
 }
 
 void AbstractGeneralButtonUIView::PopoutAndDestroy() {

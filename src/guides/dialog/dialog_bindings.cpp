@@ -1,0 +1,32 @@
+#include "guides/dialog/dialog_bindings.h"
+
+#include "framework/core/context.h"
+#include "framework/helpers/label.h"
+#include "guides/dialog/dialog_signals.h"
+#include "guides/dialog/dialog_status.h"
+#include "guides/dialog/dialog_trigger.h"
+#include "guides/dialog/dialog_ui.h"
+#include "guides/dialog/guardian.h"
+
+namespace wf {
+
+void BindDialogs(Context& root) {
+    root.Bind<DialogFinishedEvent>();
+    root.Bind<TriggerDialogEvent>();
+    root.Bind<GuardianGreetingTappedEvent>();
+    root.Bind<Refs<IDialogTrigger>>();
+    root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
+    root.Bind<DialogStatus>();
+}
+
+void BindDialogState(Context& state) {
+    state.Bind<DialogNextEvent>();
+    state.Bind<DialogOptionAnsweredEvent>();
+    state.Bind<DialogDoneEvent>();
+    state.Bind<DialogCanceledEvent>();
+    state.Bind<DialogUIVisibleEvent>();
+    state.Bind<DialogUIInvisibleEvent>();
+    state.Bind<Ref<IDialogUI>>();
+}
+
+}  // namespace wf

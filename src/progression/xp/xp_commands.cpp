@@ -1,0 +1,33 @@
+#include "progression/xp/xp_commands.h"
+
+#include "framework/core/context.h"
+#include "gamedata/localization/localization_model.h"
+#include "gamedata/save/game_state_model.h"
+#include "world/areas/area_statuses.h"
+
+namespace wf {
+
+void BindXP(Context& root) {
+    root.Bind<IncreaseXPEvent>();
+    root.Bind<XPIncreasedEvent>();
+    root.Bind<LevelIncreasedEvent>();
+}
+
+void AddXPCommand::Execute(int amount, XPModel::Reason reason) {
+    increaseXPEvent->Dispatch(amount, reason);
+}
+
+void AddXPFromEventCommand::Execute() {
+    gameStateRef->Get()->XP.CurrentXP += *amount;
+    xpIncreasedEvent->Dispatch(*amount, localizationModelRef->Get()->GetText("xp-" + ToText(*reason)));
+}
+
+void AbortIfBlockStatusGiveXPIsFalseCommand::Execute() {
+    if (!blockStatus->GiveXPForVisitingNewBlock) Abort();
+}
+
+void ResetBlockStatusGiveXPCommand::Execute() {
+    blockStatus->GiveXPForVisitingNewBlock = false;
+}
+
+}  // namespace wf
