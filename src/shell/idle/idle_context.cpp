@@ -2,13 +2,17 @@
 
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
+#include "guides/tutorial/tutorial_commands.h"
+#include "guides/tutorial/tutorial_navigation.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "progression/xp/xp_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/areas/current_area_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/camera/camera_signals.h"
+#include "world/hud/pause_button.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
 #include "world/input/movement_input_view.h"
@@ -40,13 +44,20 @@ ICommandBinder IdleContext::OnEntry() {
 
 void IdleContext::BindEntry() {
     OnEntry()
+        .Do<ActivateNextUITutorialCommand>();
+
+    OnEntry()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/DisconnectedUI", CanvasLayer::Overlay);
 
     OnEntry()
+        .Do<SetPauseButtonEnabledCommand>(true)
         .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
         .Do<ResetCameraZoomCommand>(false)
         .InstantiateView<SingleTouchMovementInputView>()
         .Do<UpdateCameraZoomValuesCommand>();
+
+    OnEntry()
+        .Do<ToggleTutorialNavigationCommand>(true, false);
 
     OnEntry()
         .Do<AbortIfInternetAvailableCommand>()
@@ -61,6 +72,20 @@ void IdleContext::BindEntry() {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/ReconnectPopupUI", CanvasLayer::Overlay);
 
     OnEntry()
+        .Do<AbortIfBlockStatusGiveXPIsFalseCommand>()
+        .Do<AddXPCommand>(XPModel::XP_FOR_NEW_BLOCK, XPReason::newblock)
+        .Do<ResetBlockStatusGiveXPCommand>();
+
+    OnEntry()
+        .Do<AbortIfAreaHasAutoTransistionCommand>()
+        .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsAvailable)
+        .Do<SetPauseButtonVisibleCommand>(true, false);
+
+    OnEntry()
+        .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsUnavailable)
+        .Do<SetPauseButtonVisibleCommand>(false, false);
+
+    OnEntry()
         .Do<AbortIfAreaHasNoAutoBlockSwitchCommand>()
         .Do<DispatchRequestBlockOfAreaAutoSwitchCommand>();
 
@@ -69,13 +94,26 @@ void IdleContext::BindEntry() {
 
     On<EnterContextSignal>()
         .Do<SaveGameStateCommand>();
+
+    OnEntry()
+        .Do<ToggleRightArrowTutorialNavigationCommand>(true, false);
+
+    OnEntry()
+        .Do<ToggleLeftArrowTutorialNavigationCommand>(true, false);
 }
 
 void IdleContext::BindLeaving() {
     On<LeaveContextSignal>()
+        .Do<ToggleTutorialNavigationCommand>(false, false);
+
+    On<LeaveContextSignal>()
         .Do<DestroyUIViewRefCommand<IReconnectPopupUIView>>(UIDestroyMode::Popout);
 
     On<LeaveContextSignal>()
+        .Do<HideUITutorialCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<SetPauseButtonVisibleCommand>(false, false)
         .Do<DestroyViewRefCommand<IMovementInput>>()
         .Do<ResetCameraPushCommand>();
 
@@ -111,6 +149,12 @@ void IdleContext::BindMovement() {
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<ResetCameraStrafeCommand>(false)
         .Do<ResetCameraPushCommand>();
+
+    On<CameraStrafedEvent>()
+        .Do<ToggleTutorialNavigationCommand>(false, false);
+
+    On<CameraStrafedEndEvent>()
+        .Do<ToggleTutorialNavigationCommand>(true, false);
 
     On<CameraReachedStrafeEdgeEvent>()
         .Do<UpdateGameSaveAreaPositionCommand>();

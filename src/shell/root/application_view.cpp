@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "framework/ui/animated_widget.h"
+#include "guides/tutorial/tutorial.h"
 
 namespace wf {
 
@@ -18,7 +19,7 @@ void ApplicationView::OnApplicationQuit() {
 }
 
 void ApplicationView::Update() {
-    if (!Input::IsBackPressed() || AnimatedWidget::IsAnyWidgetAnimating()) return;
+    if (!Input::IsBackPressed() || AnimatedWidget::IsAnyWidgetAnimating() || uiTutorialStatus->IsActive()) return;
     applicationBackEvent->Dispatch();
 }
 

@@ -5,6 +5,8 @@
 
 namespace wf {
 
+struct UITutorialStatus;
+
 /// Turns focus, pause, quit and the back key into signals.
 class ApplicationView : public View {
 public:
@@ -19,6 +21,7 @@ private:
     Inject<ApplicationQuitEvent> applicationQuitEvent{this, "applicationQuitEvent"};
     Inject<ApplicationFocusEvent> applicationFocusEvent{this, "applicationFocusEvent"};
     Inject<ApplicationBackEvent> applicationBackEvent{this, "applicationBackEvent"};
+    Inject<UITutorialStatus> uiTutorialStatus{this, "uiTutorialStatus"};
 };
 
 }  // namespace wf

@@ -1,3 +1,6 @@
+#include "gamedata/save/save_commands.h"
+#include "guides/dialog/dialog_commands.h"
+#include "progression/xp/xp_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 
@@ -5,7 +8,13 @@
 // clang-format off
 namespace wf {
 
-void RouteFeatures([[maybe_unused]] Context& root) {
+void RouteFeatures(Context& root) {
+    root.On<DialogFinishedEvent>()
+        .Do<RecordDialogCompletedAnalyticCommand>();
+
+    root.On<IncreaseXPEvent>()
+        .Do<AddXPFromEventCommand>()
+        .Do<SaveGameStateCommand>();
 }
 
 }  // namespace wf

@@ -5,13 +5,17 @@
 #include "framework/ui/general_button.h"
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/session/application_signals.h"
+#include "guides/dialog/dialog_bindings.h"
+#include "guides/tutorial/tutorial.h"
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/user/user_context.h"
+#include "progression/xp/xp_commands.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
+#include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
 
 namespace wf {
@@ -37,16 +41,21 @@ void GameContext::SetBindings() {
     BindAreas(*this);
     BindCamera(*this);
     BindConnectivity(*this);
+    BindDialogs(*this);
     BindFileExpansion(*this);
     BindGameData(*this);
+    BindPauseButton(*this);
     BindSync(*this);
     BindTouchInput(*this);
+    BindTutorial(*this);
     BindUser(*this);
+    BindXP(*this);
 
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
     RouteFeatures(*this);
+    RouteTutorial(*this);
 }
 
 }  // namespace wf

@@ -14,5 +14,6 @@ void RouteStartup(Context& root);
 void RouteLifecycle(Context& root);
 void RouteWorld(Context& root);
 void RouteFeatures(Context& root);
+void RouteTutorial(Context& root);
 
 }  // namespace wf

@@ -1,5 +1,6 @@
 #include "diagnostics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
+#include "framework/ui/general_button_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/libraries/library_commands.h"
 #include "gamedata/localization/localization_commands.h"
@@ -58,7 +59,13 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
+        .Do<InstantiateViewPrefabCommand>("GlobalConditions/DialogNodeConditions")
+        .Do<InstantiateViewPrefabCommand>("GlobalConditions/DialogToContex")
         .Do<AddCameraToCameraTrainCommand>()
+        .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<UserContext>();
 }
 
@@ -97,6 +104,9 @@ void RouteLoading(Context& root) {
 
     root.On<UnreadableSaveOkClickedEvent>()
         .Do<DestroyUIViewRefCommand<IUnreadableSavePopupUI>>(UIDestroyMode::Popout);
+
+    root.OnChild<LoadSceneContext, LoadSceneUIPopupDoneEvent>()
+        .Do<SetGeneralButtonsVisibleCommand>(false, true);
 
     root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
         .GotoState<IdleContext>();

@@ -6,6 +6,7 @@
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/camera/camera_signals.h"
+#include "world/hud/pause_button.h"
 
 // Moving between areas, blocks and phases.
 // clang-format off
@@ -25,6 +26,12 @@ void RouteWorld(Context& root) {
     root.On<RequestBlockSwitchEvent>()
         .Do<SetGameStateBlockCommand>()
         .GotoState<LoadSceneContext>();
+
+    root.On<ShowPauseButtonEvent>()
+        .Do<SetPauseButtonVisibleCommand>(true, true);
+
+    root.On<HidePauseButtonEvent>()
+        .Do<SetPauseButtonVisibleCommand>(false, true);
 }
 
 }  // namespace wf

@@ -1,6 +1,7 @@
 #include "shell/scenes/transition_context.h"
 
 #include "diagnostics/analytics_commands.h"
+#include "framework/ui/general_button_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/areas/current_area_commands.h"
 
@@ -12,6 +13,7 @@ void TransitionContext::SetBindings() {
     Bind<TransitionFailedEvent>();
 
     On<EnterContextSignal>()
+        .Do<SetGeneralButtonsEnabledCommand>(false)
         .Do<StrafeAlongPathIfNeededCommand>()
         .Do<SetCurrentAreaCommand>()
         .Do<MoveCameraToAreaCommand>()
@@ -20,6 +22,10 @@ void TransitionContext::SetBindings() {
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<RecordAreaVisitedAnalyticCommand>()
         .OnAbort<DispatchSignalCommand<TransitionFailedEvent>>();
+
+    On<EnterContextSignal>()
+        .Do<AbortIfNoCinematicTransitionCommand>()
+        .Do<SetGeneralButtonsVisibleCommand>(false, false);
 
     On<LeaveContextSignal>()
         .Do<UpdateGameStateAreaCommand>();

@@ -71,4 +71,12 @@ void DispatchAreaGroupEnteredEventIfNeededCommand::Execute() {
     areaGroupEnteredEvent->Dispatch();
 }
 
+void AbortIfAreaTitleScreenCommand::Execute(CommandCondition condition) {
+    if (MatchesPresence(condition, blockStatus->CurrentArea->HasTitleScreen())) Abort();
+}
+
+void AbortIfAreaCreditsCommand::Execute(CommandCondition condition) {
+    if (MatchesPresence(condition, blockStatus->CurrentArea->HasCredits())) Abort();
+}
+
 }  // namespace wf

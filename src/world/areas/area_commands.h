@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/command.h"
+#include "framework/helpers/command_condition.h"
 #include "world/areas/area_signals.h"
 
 // Asking to move on: to the next area, or to another block.
@@ -89,6 +90,18 @@ class DispatchAreaGroupEnteredEventIfNeededCommand : public Command {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
 
     void Execute() override;
+};
+
+class AbortIfAreaTitleScreenCommand : public CommandWith<CommandCondition> {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute(CommandCondition condition) override;
+};
+
+class AbortIfAreaCreditsCommand : public CommandWith<CommandCondition> {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute(CommandCondition condition) override;
 };
 
 }  // namespace wf
