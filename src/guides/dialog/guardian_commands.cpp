@@ -26,7 +26,8 @@ void ShowDialogGreetingUIIfAvailableCommand::ExecuteFor(IGuardian& guardian) {
     if (!bubble) return;
     const std::string key = guardian.DialogKey().value_or("");
     std::string greeting = dialogLibraryRef->Get()->GetGreeting(key).value_or("");
-    if (!greeting.empty() && gameStateModelRef->Get()->DialogCompletedCount(key) == 0) bubble->Show(std::move(greeting));
+    if (!greeting.empty() && gameStateModelRef->Get()->DialogCompletedCount(key) == 0)
+        bubble->Show(std::move(greeting));
 }
 
 void HideDialogGreetingUICommand::Execute() {
