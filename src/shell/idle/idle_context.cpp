@@ -2,6 +2,8 @@
 
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
+#include "graffiti/surface/wall.h"
+#include "graffiti/surface/wall_commands.h"
 #include "guides/tutorial/tutorial_commands.h"
 #include "guides/tutorial/tutorial_navigation.h"
 #include "online/connectivity/connectivity_commands.h"
@@ -36,6 +38,7 @@ void IdleContext::SetBindings() {
     BindLeaving();
     BindConnection();
     BindMovement();
+    BindWalls();
 }
 
 ICommandBinder IdleContext::OnEntry() {
@@ -50,6 +53,7 @@ void IdleContext::BindEntry() {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/DisconnectedUI", CanvasLayer::Overlay);
 
     OnEntry()
+        .Do<SetCurrentAreaWallPaintIndicatorCommand>(true)
         .Do<SetPauseButtonEnabledCommand>(true)
         .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
         .Do<ResetCameraZoomCommand>(false)
@@ -114,6 +118,7 @@ void IdleContext::BindLeaving() {
 
     On<LeaveContextSignal>()
         .Do<SetPauseButtonVisibleCommand>(false, false)
+        .Do<SetCurrentAreaWallPaintIndicatorCommand>(false)
         .Do<DestroyViewRefCommand<IMovementInput>>()
         .Do<ResetCameraPushCommand>();
 
@@ -175,6 +180,13 @@ void IdleContext::BindMovement() {
 
     On<RequestMoveToAdjacentAreaEvent>()
         .Do<RequestMoveToAdjacentAreaCommand>();
+}
+
+void IdleContext::BindWalls() {
+    On<WallTappedEvent>()
+        .Do<AbortIfWallIsNotInAreaCommand>()
+        .Do<SetTappedPointInfoCommand>()
+        .Dispatch<PaintableObjectTappedEvent>();
 }
 
 }  // namespace wf

@@ -15,6 +15,7 @@ class IdleContext : public Context {
     void BindLeaving();
     void BindConnection();
     void BindMovement();
+    void BindWalls();
 };
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 #include "framework/ui/general_button.h"
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/session/application_signals.h"
+#include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "guides/tutorial/tutorial.h"
 #include "online/connectivity/connectivity_bindings.h"
@@ -44,6 +45,7 @@ void GameContext::SetBindings() {
     BindDialogs(*this);
     BindFileExpansion(*this);
     BindGameData(*this);
+    BindGraffiti(*this);
     BindPauseButton(*this);
     BindSync(*this);
     BindTouchInput(*this);
@@ -54,6 +56,7 @@ void GameContext::SetBindings() {
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
+    RouteGraffiti(*this);
     RouteFeatures(*this);
     RouteTutorial(*this);
 }

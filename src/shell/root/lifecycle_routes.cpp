@@ -2,6 +2,7 @@
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "graffiti/surface/wall_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
@@ -35,6 +36,9 @@ void RouteLifecycle(Context& root) {
 
     root.On<ApplicationFocusEvent>()
         .Do<StartStopAllAnalyticSessionsCommand>();
+
+    root.On<ApplicationQuitEvent>()
+        .Do<SavePaintOfDirtyWallsCommand>();
 
     root.On<ApplicationQuitEvent>()
         .Do<SaveTimePlayedToGameStateCommand>()

@@ -1,3 +1,4 @@
+#include "graffiti/surface/wall_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -25,6 +26,7 @@ void RouteWorld(Context& root) {
 
     root.On<RequestBlockSwitchEvent>()
         .Do<SetGameStateBlockCommand>()
+        .Do<SavePaintOfWallsInCurrentAreaCommand>()
         .GotoState<LoadSceneContext>();
 
     root.On<ShowPauseButtonEvent>()

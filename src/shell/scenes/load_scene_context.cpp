@@ -2,6 +2,7 @@
 
 #include "diagnostics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
+#include "graffiti/surface/wall_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/current_area_commands.h"
 #include "world/camera/camera_commands.h"
@@ -27,6 +28,7 @@ void LoadSceneContext::SetBindings() {
 
     On<LoadSceneUIPopupDoneEvent>()
         .Do<SaveGameStateCommand>()
+        .Do<UnloadWallPaintCommand>()
         .Do<UnloadLogicSceneCommand>()
         .Do<UnloadVisualSceneCommand>()
         .Do<LoadGameStateVisualSceneCommand>()
@@ -71,11 +73,15 @@ void LoadSceneContext::SetBindings() {
         .Do<SetBlockStatusCurrentAreaToGameStateModelCurrentAreaIdCommand>()
         .Do<LoadPhaseLightSettingsCommand>()
         .Do<UpdateGameStateAreaCommand>()
+        .Do<UpdateWallsOfCurrentAreaRefsCommand>()
         .Do<ResetBlockToLoadArrivalAreaStatusIdCommand>()
         .Do<MarkLogicSceneAsVisitedCommand>()
         .Do<MarkCurrentPhaseAsVisitedCommand>()
         .Do<SetCameraStraferCommand>()
         .Do<StartupActorsCommand>()
+        .Do<LoadLocalWallPaintCommand>()
+        .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
+        .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();
 

@@ -2,6 +2,7 @@
 
 #include "diagnostics/analytics_commands.h"
 #include "framework/ui/general_button_commands.h"
+#include "graffiti/surface/wall_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/areas/current_area_commands.h"
 
@@ -13,12 +14,15 @@ void TransitionContext::SetBindings() {
     Bind<TransitionFailedEvent>();
 
     On<EnterContextSignal>()
+        .Do<SetCurrentAreaWallsResolutionModeCommand>(false)
         .Do<SetGeneralButtonsEnabledCommand>(false)
         .Do<StrafeAlongPathIfNeededCommand>()
         .Do<SetCurrentAreaCommand>()
+        .Do<UpdateWallsOfCurrentAreaRefsCommand>()
         .Do<MoveCameraToAreaCommand>()
         .Do<UpdateCameraZoomValuesCommand>()
         .Do<DispatchTransitionTriggerCommand>()
+        .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<RecordAreaVisitedAnalyticCommand>()
         .OnAbort<DispatchSignalCommand<TransitionFailedEvent>>();

@@ -1,0 +1,144 @@
+#include "graffiti/mode/graffiti_context.h"
+
+#include "diagnostics/analytics_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/save/save_commands.h"
+#include "gamedata/session/application_signals.h"
+#include "graffiti/mode/brush.h"
+#include "graffiti/mode/brush_commands.h"
+#include "graffiti/mode/graffiti_signals.h"
+#include "graffiti/mode/graffiti_status_commands.h"
+#include "world/areas/current_area_commands.h"
+#include "world/input/movement_commands.h"
+#include "world/input/movement_guards.h"
+#include "world/input/movement_input_view.h"
+#include "world/input/movement_signals.h"
+#include "world/input/touch_signals.h"
+
+// clang-format off
+namespace wf {
+namespace {
+
+constexpr const char* kAnalyticSession = "GraffitiMode";
+
+/// The steps that both ways out share.
+ICommandBinder PutToolsAway(ICommandBinder chain) {
+    return chain
+        .Do<SetSprayEnabledCommand>(false)
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<ResetCameraZoomCommand>(false)
+        .Do<WaitForUIAnimationsCommand>()
+        .Do<SetCurrentAreaWallsDynamicCommand>(false)
+        .Do<SavePaintOfWallsInCurrentAreaCommand>()
+        .Do<SetMaskEnabledForWallsOfCurrentAreaCommand>(false);
+}
+
+}  // namespace
+
+void GraffitiContext::SetBindings() {
+    Context::SetBindings();
+    Bind<GraffitiStatus>();
+    Bind<UndoButtonTappedEvent>();
+    Bind<CloseGraffitiButtonTappedEvent>();
+    Bind<Ref<IBrush>>();
+    Bind<Ref<IMovementInput>>();
+
+    BindEntry();
+    BindLeaving();
+    BindStrokes();
+    BindCameraMovement();
+}
+
+void GraffitiContext::BindEntry() {
+    On<EnterContextSignal>()
+        .Do<InstantiateBrushCommand>()
+        .Do<SetCurrentAreaWallsDynamicCommand>(true)
+        .Do<SetCurrentAreaWallPaintIndicatorCommand>(false)
+        .Do<SetSprayEnabledCommand>(true)
+        .Do<ResetCameraZoomCommand>(true)
+        .Do<StartAnalyticSessionCommand>(kAnalyticSession)
+        .Do<CachePaintedWallsCommand>()
+        .Do<AllowLeavingGraffitiCommand>();
+}
+
+void GraffitiContext::BindLeaving() {
+    On<ApplicationBackEvent>()
+        .Dispatch<CloseGraffitiButtonTappedEvent>();
+
+    On<CloseGraffitiButtonTappedEvent>()
+        .Do<BeginLeavingGraffitiCommand>()
+        .Dispatch<GraffitiClosingEvent>();
+
+    PutToolsAway(On<GraffitiClosingEvent>())
+        .Do<SetCurrentAreaWallPaintIndicatorCommand>(true)
+        .Dispatch<GraffitiCanceledEvent>();
+
+    On<LeaveContextSignal>()
+        .Do<StopAnalyticSessionCommand>(kAnalyticSession)
+        .Do<DestroyViewRefCommand<IMovementInput>>()
+        .Do<DestroyViewRefCommand<IBrush>>();
+
+    // The root stores the paint itself; this keeps the record of which walls have some.
+    On<ApplicationQuitEvent>()
+        .Do<SaveGameStateCommand>();
+}
+
+void GraffitiContext::BindStrokes() {
+    On<SingleTouchStartEvent>()
+        .Do<AbortIfSprayEnabledCommand>(false)
+        .Do<MoveBrushOnWallCommand>()
+        .Do<SetBrushEnabledCommand>(true)
+        .Do<MarkDynamicWallsAsPaintedCommand>();
+
+    On<SingleTouchDownEvent>()
+        .Do<AbortIfSprayEnabledCommand>(false)
+        .Do<MoveBrushOnWallCommand>()
+        .Do<PaintBrushCommand>();
+
+    // A finger still moves in the frame in which it lifts.
+    On<SingleTouchUpEvent>()
+        .Do<AbortIfBrushIsHiddenCommand>()
+        .Do<MoveBrushOnWallCommand>()
+        .Do<PaintBrushCommand>();
+
+    On<SingleTouchUpEvent>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<ApplyStrokeCommand>()
+        .Do<ProcessPaintTriggersCommand>()
+        .Do<RecordAnalyticsCommand>("Graffiti:Paint");
+
+    On<UITouchUpEvent>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<ApplyStrokeCommand>();
+
+    On<SingleTouchCancelDelayedEvent>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<CancelStrokeCommand>();
+
+    On<UndoButtonTappedEvent>()
+        .Do<RecordAnalyticsCommand>("Graffiti:Undo")
+        .Do<RevertStrokeCommand>();
+}
+
+void GraffitiContext::BindCameraMovement() {
+    On<MovementInputStartEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<InitializeCameraStrafeCommand>();
+
+    On<MovementInputUpdateEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<MoveCameraBasedOnSwitchInputCommand>()
+        .Do<UpdateGameSaveAreaPositionCommand>();
+
+    On<MovementInputEndEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<SetBrushEnabledCommand>(false)
+        .Do<ResetCameraStrafeCommand>(true)
+        .Do<UpdateCurrentAreaWallsDynamicCommand>()
+        .Do<ResetCameraPushCommand>()
+        .Do<RecordAnalyticsCommand>("Graffiti:MovedCamera");
+}
+
+}  // namespace wf
