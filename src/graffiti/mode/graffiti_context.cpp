@@ -8,6 +8,9 @@
 #include "graffiti/mode/brush_commands.h"
 #include "graffiti/mode/graffiti_signals.h"
 #include "graffiti/mode/graffiti_status_commands.h"
+#include "graffiti/mode/painted_wall_commands.h"
+#include "graffiti/mode/tutorial_gates.h"
+#include "guides/tutorial/tutorial_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
@@ -58,7 +61,8 @@ void GraffitiContext::BindEntry() {
         .Do<ResetCameraZoomCommand>(true)
         .Do<StartAnalyticSessionCommand>(kAnalyticSession)
         .Do<CachePaintedWallsCommand>()
-        .Do<AllowLeavingGraffitiCommand>();
+        .Do<AllowLeavingGraffitiCommand>()
+        .Do<ActivateNextUITutorialCommand>();
 }
 
 void GraffitiContext::BindLeaving() {
@@ -74,9 +78,13 @@ void GraffitiContext::BindLeaving() {
         .Dispatch<GraffitiCanceledEvent>();
 
     On<LeaveContextSignal>()
+        .Do<HideUITutorialCommand>();
+
+    On<LeaveContextSignal>()
         .Do<StopAnalyticSessionCommand>(kAnalyticSession)
         .Do<DestroyViewRefCommand<IMovementInput>>()
-        .Do<DestroyViewRefCommand<IBrush>>();
+        .Do<DestroyViewRefCommand<IBrush>>()
+        .Do<GiveXPForNewlyPaintedWallsCommand>();
 
     // The root stores the paint itself; this keeps the record of which walls have some.
     On<ApplicationQuitEvent>()
@@ -85,12 +93,16 @@ void GraffitiContext::BindLeaving() {
 
 void GraffitiContext::BindStrokes() {
     On<SingleTouchStartEvent>()
+        .Do<AbortIfStickerTutorialIsNotFinishedCommand>()
+        .Do<AbortIfPaintingTutorialIsNotFinishedCommand>()
         .Do<AbortIfSprayEnabledCommand>(false)
         .Do<MoveBrushOnWallCommand>()
         .Do<SetBrushEnabledCommand>(true)
         .Do<MarkDynamicWallsAsPaintedCommand>();
 
     On<SingleTouchDownEvent>()
+        .Do<AbortIfStickerTutorialIsNotFinishedCommand>()
+        .Do<AbortIfPaintingTutorialIsNotFinishedCommand>()
         .Do<AbortIfSprayEnabledCommand>(false)
         .Do<MoveBrushOnWallCommand>()
         .Do<PaintBrushCommand>();

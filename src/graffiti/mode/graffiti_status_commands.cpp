@@ -1,6 +1,6 @@
 #include "graffiti/mode/graffiti_status_commands.h"
 
-#include "gamedata/save/game_state_model.h"
+#include <utility>
 
 namespace wf {
 
@@ -10,10 +10,6 @@ void SetSprayEnabledCommand::Execute(bool isEnabled) {
 
 void AbortIfSprayEnabledCommand::Execute(bool isEnabled) {
     if (graffitiStatus->SprayEnabled == isEnabled) Abort();
-}
-
-void CachePaintedWallsCommand::Execute() {
-    graffitiStatus->CachedPaintedWalls = gameStateRef->Get()->WallsPaintedIds;
 }
 
 void AllowLeavingGraffitiCommand::Execute() {

@@ -5,8 +5,6 @@
 
 namespace wf {
 
-struct GameStateModel;
-
 template <class... Parameters>
 class GraffitiStatusCommand : public CommandWith<Parameters...> {
 protected:
@@ -20,12 +18,6 @@ class SetSprayEnabledCommand : public GraffitiStatusCommand<bool> {
 /// Ends the chain when `SprayEnabled` has the given value.
 class AbortIfSprayEnabledCommand : public GraffitiStatusCommand<bool> {
     void Execute(bool isEnabled) override;
-};
-
-class CachePaintedWallsCommand : public GraffitiStatusCommand<> {
-    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-
-    void Execute() override;
 };
 
 class AllowLeavingGraffitiCommand : public GraffitiStatusCommand<> {

@@ -56,9 +56,9 @@ void GameContext::SetBindings() {
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
-    RouteGraffiti(*this);
     RouteFeatures(*this);
     RouteTutorial(*this);
+    RouteGraffiti(*this);
 }
 
 }  // namespace wf

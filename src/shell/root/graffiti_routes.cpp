@@ -1,7 +1,11 @@
 #include "diagnostics/analytics_commands.h"
+#include "framework/helpers/wait_commands.h"
+#include "framework/ui/general_button_commands.h"
 #include "graffiti/mode/graffiti_context.h"
 #include "graffiti/mode/graffiti_signals.h"
+#include "graffiti/mode/tutorial_gates.h"
 #include "graffiti/surface/wall.h"
+#include "guides/tutorial/tutorial_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "social/prompt/graffiti_prompt_context.h"
@@ -14,6 +18,7 @@ namespace wf {
 void RouteGraffiti(Context& root) {
     root.OnChild<IdleContext, PaintableObjectTappedEvent>()
         .Do<RecordAnalyticsCommand>("Graffiti:WallTapped")
+        .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<GraffitiPromptContext>();
 
     root.OnChild<GraffitiPromptContext, GraffitiPromptConfirmedEvent>()
@@ -24,6 +29,15 @@ void RouteGraffiti(Context& root) {
 
     root.OnChild<GraffitiContext, GraffitiCanceledEvent>()
         .GotoState<IdleContext>();
+
+    // Finding the first stencil leads straight to the wall on which it is tried out.
+    root.On<FinishedUITutorialEvent>()
+        .Do<WaitFrameCommand>()
+        .Do<AbortIfNotFoundFirstPage>()
+        .Do<ForceStartStencilTutorial>()
+        .Dispatch<PaintableObjectTappedEvent>()
+        .Do<WaitFrameCommand>()
+        .GotoState<GraffitiContext>();
 }
 
 }  // namespace wf

@@ -1,0 +1,29 @@
+#include "graffiti/mode/tutorial_gates.h"
+
+#include "graffiti/surface/wall.h"
+
+namespace wf {
+
+bool IsTutorialFinished(const Refs<IUITutorialObject>& tutorials, TutorialTypes kind) {
+    return tutorials.Find([kind](const auto& each) { return each.GetTutorialType() == kind && each.IsCompleted(); });
+}
+
+Ptr<IWall> FindWallInView(const Refs<IWall>& walls, const ICamera& camera, std::string_view targetWallId) {
+    return walls.Find(
+        [&](const IWall& wall) { return wall.TargetWallId() == targetWallId && IsFacingWall(camera, wall); });
+}
+
+void ValidateStepCommand::Execute(const std::string& tag) {
+    uiTutorialRef->Get()->ValidateStep(tag);
+}
+
+void AbortOnFailedValidateStepCommand::Execute(const std::string& tag) {
+    if (!uiTutorialRef->Get()->OnValidation(tag)) Abort();
+}
+
+void ForceStartStencilTutorial::Execute() {
+    if (const auto wall = FindWallInView(*walls, *cameraRef->Get(), kStencilTutorialWallId))
+        tappedPointStatus->Wall = wall;
+}
+
+}  // namespace wf

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "graffiti/surface/wall_commands.h"
+#include "guides/tutorial/tutorial.h"
+
+// The tutorials hand out the tools one by one: stickers, then paint, then stencils, then tags.
+namespace wf {
+
+/// The target wall ids of the walls on which those two tutorials are given.
+inline constexpr std::string_view kPaintingTutorialWallId = "4db2b06d-8ded-448b-8d78-bc5e938cf6df";
+inline constexpr std::string_view kStencilTutorialWallId = "21ea3455-c3e3-4180-a09a-4d0c821015a7";
+
+/// Whether any tutorial of that kind is completed.
+bool IsTutorialFinished(const Refs<IUITutorialObject>& tutorials, TutorialTypes kind);
+/// The wall with that target wall id if the camera faces it, or else null.
+Ptr<IWall> FindWallInView(const Refs<IWall>& walls, const ICamera& camera, std::string_view targetWallId);
+
+template <TutorialTypes Kind>
+class AbortIfTutorialIsNotFinishedCommand : public Command {
+    Inject<Refs<IUITutorialObject>> tutorials{this, "tutorials"};
+
+    void Execute() override {
+        if (!IsTutorialFinished(*tutorials, Kind)) Abort();
+    }
+};
+
+using AbortIfStickerTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Sticker>;
+using AbortIfPaintingTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Painting>;
+using AbortIfStencilTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Stencil>;
+
+/// Tells the running tutorial what the player has done.
+class ValidateStepCommand : public CommandWith<std::string> {
+    Inject<Ref<IUITutorial>> uiTutorialRef{this, "uiTutorialRef"};
+
+    void Execute(const std::string& tag) override;
+};
+
+/// Goes on only while the tutorial's step has that tag.
+class AbortOnFailedValidateStepCommand : public CommandWith<std::string> {
+    Inject<Ref<IUITutorial>> uiTutorialRef{this, "uiTutorialRef"};
+
+    void Execute(const std::string& tag) override;
+};
+
+/// Makes the stencil tutorial's wall the tapped one, if it is in view.
+class ForceStartStencilTutorial : public CurrentAreaWallsCommand<> {
+    Inject<TappedPointStatus> tappedPointStatus{this, "tappedPointStatus"};
+    Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
+
+    void Execute() override;
+};
+
+}  // namespace wf
