@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "bench/bench.h"
 #include "engine/platform/frame.h"
 #include "gamedata/save/game_state_model.h"
@@ -13,6 +11,8 @@ constexpr int kAnswers = 57;
 constexpr int kSentencesPerAnswer = 30;
 constexpr int kMessageLogs = 500;
 constexpr int kSamples = 30;
+/// Here a sync costs nothing, so the figures leave out the disk.
+constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr std::string_view kUser = "bench";
 constexpr std::string_view kSentence = "Today was long & grey, but I painted a flower by the café.\n";
 
@@ -35,26 +35,20 @@ GameStateModel LateGame() {
     return state;
 }
 
-/// Processor time, which leaves out the wait for the disk to sync.
-double SaveMsWithoutSync(LocalGameStateService& service, const GameStateModel& state) {
-    const std::clock_t start = std::clock();
-    if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
 void RequireLateGame(std::shared_ptr<GameStateModel> state, bool success) {
     if (!success || state->MessageLogs.size() != kMessageLogs) throw std::runtime_error("The save did not come back.");
 }
 
 void SaveFiles() {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder(kMemoryFileSystem);
     Files::SetDataFolder(folder.Path());
     LocalGameStateService service;
     const GameStateModel state = LateGame();
 
-    std::vector<double> saves(kSamples);
-    std::ranges::generate(saves, [&] { return SaveMsWithoutSync(service, state); });
-    Bench::Report("save_ms", Bench::Median(saves));
+    const auto save = [&] {
+        if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
+    };
+    Bench::Report("save_ms", Bench::Median(Bench::SampleMs(kSamples, save)));
     Bench::Report("load_ms", Bench::Median(Bench::SampleMs(kSamples, [&] { service.Load(kUser, RequireLateGame); })));
     ShutDownEngine();
 }

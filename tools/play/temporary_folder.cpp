@@ -5,8 +5,8 @@
 
 namespace wf {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "wallflower-XXXXXX";
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+    std::string name = parent / "wallflower-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + name);
     path = name;
 }
