@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "gamedata/build/builder_configurations.h"
+#include "online/backend/backend_info.h"
 
 namespace wf {
 namespace {
@@ -48,7 +49,7 @@ Game::Game(const GameOptions& options)
     }
     if (options.Seed) Random::Seed(*options.Seed);
     if (options.SteppedClock) Clock::StepFrom(Clock::UtcNow());
-    Global<Reachability>().SetPortal(options.PortalUrl);
+    Global<Reachability>().SetPortal(options.PortalUrl.empty() ? BackendInfo::ConfiguredPortal() : options.PortalUrl);
     if (Window::IsOnDesktop()) {
         if (const auto icon = Resources::Load<Texture>("Other/app-icon")) window.SetIcon(icon->GetPicture());
         Audio::OpenDevice();

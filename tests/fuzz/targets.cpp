@@ -14,6 +14,7 @@
 #include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/save/save_pack.h"
 #include "gamedata/xml/serialize_helper.h"
 
 namespace wf::Fuzz {
@@ -99,6 +100,21 @@ void Sheet(std::string_view input) {
     Import<ExerciseDialogLibraryModel>(DictionaryType::Exercises, input);
     Import<QuestLibraryModel>(DictionaryType::Quests, input);
     Import<MessageMetaLibraryModel>(DictionaryType::Messaging, input);
+}
+
+void Pack(std::string_view input) {
+    const auto entries = SavePack::Read(input);
+    if (!entries) return;
+    std::string written;
+    for (const SavePack::Entry& entry : *entries) {
+        Require(SavePack::Append(written, entry), "an entry that was read can be written");
+        const auto file = SavePack::RelativePathOf(entry.Name);
+        Require(!file || (Path("/base") / *file).lexically_normal().string().starts_with("/base/"),
+                "no entry leaves the base folder");
+    }
+    Require(!SavePack::Read(written), "a pack without its end mark is refused");
+    written += SavePack::kEndMark;
+    Require(SavePack::Read(written) == entries, "what was read can be written and read again unchanged");
 }
 
 }  // namespace wf::Fuzz

@@ -8,5 +8,6 @@ namespace wf::Fuzz {
 void Save(std::string_view input);
 void Library(std::string_view input);
 void Sheet(std::string_view input);
+void Pack(std::string_view input);
 
 }  // namespace wf::Fuzz

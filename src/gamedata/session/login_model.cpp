@@ -6,6 +6,12 @@
 
 namespace wf {
 
+void PostLike::Describe(Fields& f) {
+    f("FeedID", FeedID);
+    f("picID", picID);
+    f("count", count);
+}
+
 std::string LoginModel::ToString() const {
     return fmt::format(
         "{} {}\nBackend error: {}\nLikes: {}\nDate of birth: {}/{}/{}\nIllness: {}\nHospital: {}\nPersonal URL: {}\n"

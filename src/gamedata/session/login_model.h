@@ -8,6 +8,8 @@
 
 namespace wf {
 
+class Fields;
+
 /// `USER_OFFLINE` is a registered user with a cached token that is still valid and no network.
 WF_ENUM(LoginStatus, NONE, LOGOUT, GUEST, USER, USER_OFFLINE);
 
@@ -18,6 +20,8 @@ struct UserProfile {
     std::optional<std::string> SecretQuestion, SecretAnswer;
     std::optional<std::string> PersonalURL, DefaultFeed, StudyCode;
     int PlayerTitle = 0;
+    /// False for the blank that stands in when the portal was not asked. Such a profile is never posted.
+    bool IsFetched = false;
 };
 
 /// The favourites that one of the player's own pictures has now.
@@ -25,6 +29,8 @@ struct PostLike {
     int FeedID = 0;
     int picID = 0;
     int count = 0;
+
+    void Describe(Fields& f);
 };
 
 /// Who is playing. Each login result replaces the instance; a logout changes it in place.

@@ -5,6 +5,12 @@
 
 namespace wf {
 
+class AbortIfFirstTimeCommand : public Command {
+    void Execute() override {
+        if (SessionInfo::FirstBoot()) Abort();
+    }
+};
+
 class AbortIfNotFirstTimeCommand : public Command {
     void Execute() override {
         if (!SessionInfo::FirstBoot()) Abort();

@@ -27,6 +27,12 @@ struct SyncGameSaveStatus {
     int CheckSyncTries = 0;
     GameStateMetaModel CloudMeta;
     GameStateMetaModel LocalMeta;
+
+    /// After a transfer, both saves are the one that the portal stamped with `time`.
+    void NoteAgreement(DateTime time) { LastSyncTime = CloudTimeStamp = LocalTimeStamp = time; }
 };
+
+/// As players see it in every language: "2024-05-17 - 09:30:00".
+std::string FormatSyncTime(DateTime time);
 
 }  // namespace wf

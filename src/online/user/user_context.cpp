@@ -1,26 +1,67 @@
 #include "online/user/user_context.h"
 
-#include "framework/helpers/wait_commands.h"
+#include "diagnostics/analytics_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/session/session_commands.h"
+#include "online/user/login_background.h"
+#include "online/user/online_user_service.h"
 #include "online/user/user_commands.h"
 
 namespace wf {
 
 void BindUser(Context& root) {
-    root.Bind<CreateNewUserEvent>();
+    root.Bind<NewUserEvent>();
+    root.Bind<LogoutEvent>();
+    root.Bind<LogoutStartedEvent>();
+    root.Bind<LogoutFinishedEvent>();
+    root.Bind<Ref<ILoginBackgroundUI>>();
+    root.Bind<IUserService, OnlineUserService>();
 }
 
 // clang-format off
+namespace {
+
+class AutoLoginContext : public Context {
+    void SetBindings() override {
+        Context::SetBindings();
+
+        On<EnterContextSignal>()
+            .Do<AutoLoginCommand>();
+    }
+};
+
+}  // namespace
+
 void UserContext::SetBindings() {
     Context::SetBindings();
+    Bind<CreateNewUserEvent>();
+    Bind<GetLikesFinishedEvent>();
+    Bind<GetLikesFailedEvent>();
+    Bind<LoginProcessStartedEvent>();
+    Bind<LoginProcessFailedEvent>();
     Bind<LoginProcessFinishedEvent>();
+    Bind<RegistrationProcessStartedEvent>();
+    Bind<RegistrationProcessFailedEvent>();
+    Bind<RegistrationProcessFinishedEvent>();
     Bind<GetProfileFinishedEvent>();
+    Bind<GetProfileFailedEvent>();
+    Bind<UserLoginStatus>();
 
     On<EnterContextSignal>()
-        .Do<WaitFrameCommand>()
-        .Do<GuestLoginCommand>();
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Login/LoginBackgroundUI", CanvasLayer::Background)
+        .GotoState<AutoLoginContext>();
+
+    On<RegistrationProcessFinishedEvent>()
+        .Do<SetSessionInfoDynamicDictionariesCommand>(true)
+        .Do<RecordAnalyticsCommand>("Screen:Registration:Completed")
+        .Do<GetLikesCommand>();
 
     On<LoginProcessFinishedEvent>()
-        .Dispatch<GetProfileFinishedEvent>();
+        .Do<RecordAnalyticsCommand>("Screen:Login:Completed")
+        .Do<GetLikesCommand>();
+
+    On<GetLikesFinishedEvent>()
+        .Do<GetProfileCommand>();
 }
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "online/connectivity/connectivity_views.h"
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "online/user/account_commands.h"
 #include "online/user/user_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
@@ -72,12 +73,20 @@ void RouteLaunch(Context& root) {
 void RouteLogin(Context& root) {
     root.OnChild<UserContext, GetProfileFinishedEvent>()
         .Do<AbortIfNotLoggedInCommand>()
+        .Do<BindUserToGuestSaveCommand>()
         .Do<SetSessionInfoGuestCommand>(false);
 
     root.OnChild<UserContext, GetProfileFinishedEvent>()
         .Do<SetApplicationStartGameplayTimeCommand>()
         .Do<SendAnalyticsForStartGameCommand>()
         .GotoState<SyncGameSaveContext>();
+
+    root.On<NewUserEvent>()
+        .Do<SetSessionInfoWantsToRegisterCommand>(true)
+        .GotoState<UserContext>();
+
+    root.On<LogoutFinishedEvent>()
+        .GotoState<UserContext>();
 
     // Saved first: the road reloads the game from its file.
     root.On<PopupReconnectOkClickedEvent>()

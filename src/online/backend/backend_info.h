@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/routine.h"
+#include "engine/net/http.h"
+#include "online/backend/token.h"
+
+/// The one place that knows the portal: its addresses, who the game is to it, and the current token.
+namespace wf::BackendInfo {
+
+/// Seconds, for the token endpoint and the user service.
+inline constexpr int TIMEOUT = 30;
+inline constexpr int DEFAULT_FEED_ID = 1;
+/// A token is renewed this long before the portal would refuse it.
+inline constexpr std::chrono::seconds kTokenMargin{120};
+
+namespace ErrorCodes {
+inline constexpr int SUCCEED = 200;
+inline constexpr int CREATED = 201;
+inline constexpr int UNAUTHORIZED = 401;
+inline constexpr int NOT_FOUND = 404;
+}  // namespace ErrorCodes
+
+/// The production or the development portal, as the build is set; empty when it names none.
+std::string ConfiguredPortal();
+std::string RegistrationCode();
+
+// Whole addresses on the portal in use. Arguments are escaped.
+std::string GameServer();
+std::string TokenCall();
+std::string CheckUsernameCall(std::string_view name);
+std::string CheckStudyCodeCall(std::string_view studyCode);
+std::string CheckBrandCodeCall(std::string_view brandCode);
+std::string CreateUserCall();
+std::string UserProfileCall();
+std::string RecoveryQuestionCall();
+std::string PasswordCall();
+std::string UserLikesCall();
+std::string HospitalsCall();
+std::string HospitalByIdCall(std::string_view id);
+std::string GameSaveCall();
+std::string GameSaveTimestampCall();
+
+/// A request to the token endpoint that identifies the game and then gives `credentials`.
+HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials);
+
+const std::optional<Token>& AppToken();
+/// Both abandon a refresh that is under way. Neither touches the cache.
+void SetAppToken(std::optional<Token> token);
+void ClearAuthToken();
+/// Goes up with every `ClearAuthToken`, so that an answer can be known as meant for a player who has since left.
+int LogoutCount();
+
+bool IsTokenValid(const std::optional<Token>& token);
+/// Gives the value of the Authorization header, or none without a token. One that has run out is refreshed first;
+/// routines that find it so at the same time share one refresh.
+Routine GetAuthToken(Callback<std::optional<std::string>> onDone);
+
+/// What the login panel remembers. No password is ever stored.
+std::string PlayerPrefsUsername();
+void SetPlayerPrefsUsername(std::string_view username);
+bool PlayerPrefsRememberMe();
+void SetPlayerPrefsRememberMe(bool remember);
+
+}  // namespace wf::BackendInfo

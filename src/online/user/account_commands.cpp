@@ -1,0 +1,68 @@
+#include "online/user/account_commands.h"
+
+#include "framework/helpers/time_helpers.h"
+#include "gamedata/libraries/dictionary_helper.h"
+#include "gamedata/save/game_state_service.h"
+#include "gamedata/session/session_info.h"
+#include "graffiti/surface/persistent_texture_helper.h"
+#include "online/sync/game_save_sync_service.h"
+#include "online/sync/sync_status.h"
+#include "online/user/user_service.h"
+#include "world/areas/area_statuses.h"
+
+namespace wf {
+
+void LogoutCommand::Execute() {
+    logoutStartedEvent->Dispatch();
+    StartRoutine(LogOutWhenIdle());
+}
+
+Routine LogoutCommand::LogOutWhenIdle() {
+    while (syncStatus->CurrentlySyncing) co_await NextFrame();
+    co_await WaitForEndOfFrame();
+
+    *syncStatus = {};
+    blockStatus->OverrideFadeOutWhenSwitching = true;
+    syncService->StopAllProcesses();
+    userService->Logout(*loginModelRef->Get());
+    logoutFinishedEvent->Dispatch();
+}
+
+void BindUserToGuestSaveCommand::Execute() {
+    if (!CanBind()) return;
+    const std::string& username = loginModelRef->Get()->Username;
+    GameStateModel& gameState = *gameStateRef->Get();
+
+    // Nothing is taken from the guest until the account has the save.
+    gameState.lastSaveTime = DateTimeHelper::ToUnixTime(Clock::LocalNow());
+    if (!gameStateService->Save(gameState, username)) return;
+    PersistentTextureHelper::BindGuestTexturesToUser(username);
+    DictionaryHelper::BindGuestDictionariesToUser(username);
+    gameStateService->DeleteSave(SessionInfo::GUEST_USERNAME);
+    SendProfile();
+}
+
+bool BindUserToGuestSaveCommand::CanBind() const {
+    const auto login = loginModelRef->Get();
+    // The guest flag never returns after the first login. Without it, the loaded game is an earlier account's.
+    const bool isGuestsGameLoaded = gameStateRef->Get() && SessionInfo::Guest();
+    return login && login->RegisteredUser() && isGuestsGameLoaded &&
+           gameStateService->LocalSaveExists(SessionInfo::GUEST_USERNAME) &&
+           !gameStateService->LocalSaveExists(login->Username);
+}
+
+void BindUserToGuestSaveCommand::SendProfile() {
+    const GameStateModel& gameState = *gameStateRef->Get();
+    UserProfileModel record = UserProfileModel::From(loginModelRef->Get()->Profile);
+    if (!gameState.Nickname.value_or("").empty()) record.nickname = gameState.Nickname;
+    if (gameState.CurrentPlayerTitle != 0) record.playerTitle = gameState.CurrentPlayerTitle;
+
+    const auto adopt = [this, record](bool success) {
+        if (!success) return;
+        gameStateRef->Get()->NicknameSet = 1;
+        loginModelRef->Get()->Profile = record.ToProfile();
+    };
+    userService->UpdateUserProfile(record, {this, adopt});
+}
+
+}  // namespace wf
