@@ -38,6 +38,7 @@ public:
     bool Enabled() const override;
     void Enable();
     void Disable();
+    void SetInteractable(bool interactable) { interactable ? Enable() : Disable(); }
     /// These change only the colours.
     void Select() { ShowColors(&ColoredElement::SelectedColor); }
     void Deselect() { ShowColors(&ColoredElement::NormalColor); }

@@ -10,7 +10,14 @@
 #include "graffiti/mode/graffiti_status_commands.h"
 #include "graffiti/mode/painted_wall_commands.h"
 #include "graffiti/mode/tutorial_gates.h"
+#include "graffiti/palette/brush_size_commands.h"
+#include "graffiti/palette/color_commands.h"
+#include "graffiti/shapes/selected_stencil_tool.h"
+#include "graffiti/shapes/shape_commands.h"
+#include "graffiti/shapes/stencil_commands.h"
+#include "graffiti/tools/graffiti_camera.h"
 #include "guides/tutorial/tutorial_commands.h"
+#include "progression/rewards/reward_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
@@ -29,6 +36,7 @@ ICommandBinder PutToolsAway(ICommandBinder chain) {
     return chain
         .Do<SetSprayEnabledCommand>(false)
         .Do<SetBrushEnabledCommand>(false)
+        .Do<DestroyGraffitiUICommand>()
         .Do<ResetCameraZoomCommand>(false)
         .Do<WaitForUIAnimationsCommand>()
         .Do<SetCurrentAreaWallsDynamicCommand>(false)
@@ -46,6 +54,10 @@ void GraffitiContext::SetBindings() {
     Bind<Ref<IBrush>>();
     Bind<Ref<IMovementInput>>();
 
+    BindToolPanel();
+    BindPalette();
+    BindShapes();
+    BindPlacing();
     BindEntry();
     BindLeaving();
     BindStrokes();
@@ -54,15 +66,40 @@ void GraffitiContext::SetBindings() {
 
 void GraffitiContext::BindEntry() {
     On<EnterContextSignal>()
+        .Do<UnlockFirstSticker>()
+        .Do<UnlockRewardCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiToolUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiStencilsUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiBrushUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiColorsUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/SelectedStencilToolUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TagToolUI", CanvasLayer::UI)
         .Do<InstantiateBrushCommand>()
+        .Do<InstantiatePlaceableShapesCommand>()
+        .Do<InstantiateColorsCommand>()
         .Do<SetCurrentAreaWallsDynamicCommand>(true)
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(false)
+        .Do<SelectGameStateBrushSizeCommand>()
+        .Do<SelectGameStateSelectedColorCommand>()
         .Do<SetSprayEnabledCommand>(true)
         .Do<ResetCameraZoomCommand>(true)
+        .Do<SetCameraPanToTappedPointCommand>()
+        .Do<UpdateUndoInteractableCommand>()
         .Do<StartAnalyticSessionCommand>(kAnalyticSession)
+        .Do<SetGraffitiMainButtonsVisibleCommand>(true)
         .Do<CachePaintedWallsCommand>()
+        .InstantiateView<DoubleTouchMovementInputView>()
+        .Do<ShowGraffitiToolCommand>()
         .Do<AllowLeavingGraffitiCommand>()
-        .Do<ActivateNextUITutorialCommand>();
+        .Do<ActivateNextUITutorialCommand>()
+        .Do<SetupGraffitiUICommand>(false)
+        .Do<EnableStickerUICommand>()
+        .Do<AbortIfStickerTutorialIsNotFinishedCommand>()
+        .Do<EnablePaintingUICommand>()
+        .Do<AbortIfPaintingTutorialIsNotFinishedCommand>()
+        .Do<EnableStencilUICommand>()
+        .Do<AbortIfStencilTutorialIsNotFinishedCommand>()
+        .Do<EnableTagUICommand>();
 }
 
 void GraffitiContext::BindLeaving() {
@@ -83,6 +120,8 @@ void GraffitiContext::BindLeaving() {
     On<LeaveContextSignal>()
         .Do<StopAnalyticSessionCommand>(kAnalyticSession)
         .Do<DestroyViewRefCommand<IMovementInput>>()
+        .Do<DestroyStencilsCommand>()
+        .Do<DestroyViewRefCommand<ISelectedStencilToolUI>>()
         .Do<DestroyViewRefCommand<IBrush>>()
         .Do<GiveXPForNewlyPaintedWallsCommand>();
 
@@ -116,12 +155,16 @@ void GraffitiContext::BindStrokes() {
     On<SingleTouchUpEvent>()
         .Do<SetBrushEnabledCommand>(false)
         .Do<ApplyStrokeCommand>()
+        .Do<SetBrushSelectionUIVisibleCommand>(false)
         .Do<ProcessPaintTriggersCommand>()
+        .Do<UpdateUndoInteractableCommand>()
         .Do<RecordAnalyticsCommand>("Graffiti:Paint");
 
     On<UITouchUpEvent>()
         .Do<SetBrushEnabledCommand>(false)
-        .Do<ApplyStrokeCommand>();
+        .Do<ApplyStrokeCommand>()
+        .Do<SetBrushSelectionUIVisibleCommand>(false)
+        .Do<UpdateUndoInteractableCommand>();
 
     On<SingleTouchCancelDelayedEvent>()
         .Do<SetBrushEnabledCommand>(false)
@@ -129,22 +172,27 @@ void GraffitiContext::BindStrokes() {
 
     On<UndoButtonTappedEvent>()
         .Do<RecordAnalyticsCommand>("Graffiti:Undo")
-        .Do<RevertStrokeCommand>();
+        .Do<RevertStrokeCommand>()
+        .Do<UpdateUndoInteractableCommand>();
 }
 
 void GraffitiContext::BindCameraMovement() {
     On<MovementInputStartEvent>()
+        .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
         .Do<InitializeCameraStrafeCommand>();
 
     On<MovementInputUpdateEvent>()
+        .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
         .Do<MoveCameraBasedOnSwitchInputCommand>()
+        .Do<LiftCameraBasedOnSwitchInputCommand>()
         .Do<UpdateGameSaveAreaPositionCommand>();
 
     On<MovementInputEndEvent>()
+        .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
         .Do<ResetCameraStrafeCommand>(true)

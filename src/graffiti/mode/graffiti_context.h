@@ -11,6 +11,12 @@ class GraffitiContext : public Context {
     void BindLeaving();
     void BindStrokes();
     void BindCameraMovement();
+
+    // In graffiti_tool_routes.cpp.
+    void BindToolPanel();
+    void BindPalette();
+    void BindShapes();
+    void BindPlacing();
 };
 
 }  // namespace wf

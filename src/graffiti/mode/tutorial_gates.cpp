@@ -1,6 +1,8 @@
 #include "graffiti/mode/tutorial_gates.h"
 
+#include "graffiti/shapes/shape_panel.h"
 #include "graffiti/surface/wall.h"
+#include "graffiti/tools/tool_panel.h"
 
 namespace wf {
 
@@ -11,6 +13,18 @@ bool IsTutorialFinished(const Refs<IUITutorialObject>& tutorials, TutorialTypes 
 Ptr<IWall> FindWallInView(const Refs<IWall>& walls, const ICamera& camera, std::string_view targetWallId) {
     return walls.Find(
         [&](const IWall& wall) { return wall.TargetWallId() == targetWallId && IsFacingWall(camera, wall); });
+}
+
+bool EnableTaughtToolCommand::IsOnOffer(TutorialTypes kind, std::string_view tutorialWallId) const {
+    return IsTutorialFinished(*tutorials, kind) || FindWallInView(*walls, *cameraRef->Get(), tutorialWallId);
+}
+
+void EnablePaintingUICommand::Execute() {
+    if (IsOnOffer(TutorialTypes::Painting, kPaintingTutorialWallId)) graffitiToolUIRef->Live()->EnablePaintingButton();
+}
+
+void EnableStencilUICommand::Execute() {
+    if (IsOnOffer(TutorialTypes::Stencil, kStencilTutorialWallId)) stencilsUIRef->Live()->ToggleStencil(true);
 }
 
 void ValidateStepCommand::Execute(const std::string& tag) {

@@ -9,6 +9,9 @@
 // The tutorials hand out the tools one by one: stickers, then paint, then stencils, then tags.
 namespace wf {
 
+class IGraffitiStencilsUI;
+class IGraffitiToolUI;
+
 /// The target wall ids of the walls on which those two tutorials are given.
 inline constexpr std::string_view kPaintingTutorialWallId = "4db2b06d-8ded-448b-8d78-bc5e938cf6df";
 inline constexpr std::string_view kStencilTutorialWallId = "21ea3455-c3e3-4180-a09a-4d0c821015a7";
@@ -30,6 +33,28 @@ class AbortIfTutorialIsNotFinishedCommand : public Command {
 using AbortIfStickerTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Sticker>;
 using AbortIfPaintingTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Painting>;
 using AbortIfStencilTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Stencil>;
+
+/// Hands out a tool at the wall of its tutorial, and everywhere once that is completed.
+class EnableTaughtToolCommand : public CurrentAreaWallsCommand<> {
+protected:
+    bool IsOnOffer(TutorialTypes kind, std::string_view tutorialWallId) const;
+
+private:
+    Inject<Refs<IUITutorialObject>> tutorials{this, "tutorials"};
+    Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
+};
+
+class EnablePaintingUICommand : public EnableTaughtToolCommand {
+    Inject<Ref<IGraffitiToolUI>> graffitiToolUIRef{this, "graffitiToolUIRef"};
+
+    void Execute() override;
+};
+
+class EnableStencilUICommand : public EnableTaughtToolCommand {
+    Inject<Ref<IGraffitiStencilsUI>> stencilsUIRef{this, "stencilsUIRef"};
+
+    void Execute() override;
+};
 
 /// Tells the running tutorial what the player has done.
 class ValidateStepCommand : public CommandWith<std::string> {

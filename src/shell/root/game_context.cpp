@@ -11,6 +11,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/user/user_context.h"
+#include "progression/rewards/reward_bindings.h"
 #include "progression/xp/xp_commands.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
@@ -47,6 +48,7 @@ void GameContext::SetBindings() {
     BindGameData(*this);
     BindGraffiti(*this);
     BindPauseButton(*this);
+    BindRewards(*this);
     BindSync(*this);
     BindTouchInput(*this);
     BindTutorial(*this);

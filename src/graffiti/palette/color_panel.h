@@ -1,0 +1,74 @@
+#pragma once
+
+#include "graffiti/palette/palette_libraries.h"
+#include "graffiti/tools/drawer.h"
+
+namespace wf {
+
+class ColorTappedEvent;
+class Graphic;
+class PagedScrollView;
+struct GameStateModel;
+
+class IGraffitiColorsUI : public virtual IDrawerUI {};
+
+class IColorsContainerUI : public virtual IView, public virtual IContainer {
+public:
+    /// Highlights every button of that colour, and no other.
+    virtual void SetColorSelected(Color color) = 0;
+};
+
+/// One swatch. Until it is given a colour it stands for a locked one.
+class ColorButtonUIView : public View {
+public:
+    void Describe(Fields& f) override;
+    void Initialize() override;
+
+    int Pack() const { return pack; }
+    Color GetColor() const { return color; }
+    void SetColor(int colorPack, Color value, bool seen);
+    void SetSeen(bool seen);
+    void SetSelected(bool selected);
+
+private:
+    void OnClick();
+
+    Inject<ColorTappedEvent> colorTappedEvent{this, "colorTappedEvent"};
+
+    Handle<AnimatedButton> button;
+    Handle<Graphic> colorImage;
+    Handle<SceneObject> newIndicator;
+    Handle<SceneObject> lockObject;
+
+    int pack = GraffitiColorLibrary::kNoPack;
+    Color color = Color::Clear;
+};
+
+class ColorsContainerUIView : public PagedContainerView, public IColorsContainerUI {
+public:
+    void Initialize() override { colorsContainerUIRef->Set(this); }
+    void SetColorSelected(Color color) override;
+
+private:
+    Inject<Ref<IColorsContainerUI>> colorsContainerUIRef{this, "colorsContainerUIRef"};
+};
+
+/// The colour drawer. It opens at the page it was left on, and the packs on a page that was shown count as seen.
+class GraffitiColorsUIView : public DrawerView, public IGraffitiColorsUI {
+public:
+    void Describe(Fields& f) override;
+    void Initialize() override;
+
+private:
+    void OnShow() override;
+    void OnPageChanged(int page);
+    void MarkPageAsSeen(int page);
+
+    Inject<Ref<IGraffitiColorsUI>> graffitiColorsUIRef{this, "graffitiColorsUIRef"};
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    Handle<PagedScrollView> scrollSnap;
+    Handle<ColorsContainerUIView> colorsContainer;
+};
+
+}  // namespace wf

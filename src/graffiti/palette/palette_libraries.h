@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "graffiti/mode/brush.h"
+
+namespace wf {
+
+/// Equal but for rounding, such as a save's.
+bool IsSameColor(Color a, Color b);
+
+struct ColorData {
+    wf::Color Color;
+    int Pack = 0;
+
+    void Describe(Fields& f);
+};
+
+/// The resource "Other/GraffitiColorLibrary".
+struct GraffitiColorLibrary {
+    static constexpr int kNoPack = -1;
+
+    static Asset<GraffitiColorLibrary> Get();
+
+    /// The packs that need no unlocking.
+    std::vector<int> BasePacks;
+    /// In the order of the drawer.
+    std::vector<ColorData> Colors;
+
+    bool IsBasePackColor(const ColorData& entry) const;
+    /// That of the last entry with this colour, or `kNoPack`.
+    int PackOf(Color color) const;
+
+    void Describe(Fields& f);
+};
+
+/// The resource "Other/GraffitiBrushLibrary". Saves refer to a brush by its index, so new ones go at the end.
+struct GraffitiBrushLibrary {
+    static Asset<GraffitiBrushLibrary> Get();
+
+    std::vector<BrushType> Brushes;
+
+    void Describe(Fields& f);
+};
+
+}  // namespace wf
