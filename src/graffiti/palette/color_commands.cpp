@@ -23,7 +23,8 @@ std::vector<ColorLockData> AvailableColors(const GraffitiColorLibrary& library, 
     for (const ColorData& entry : library.Colors) {
         if (library.IsBasePackColor(entry)) {
             available.push_back({entry.Color, entry.Pack, true});
-        } else if (const auto* pack = FindBy(gameState.UnlockedColorPacks, &UnlockableColorPackModel::Pack, entry.Pack)) {
+        } else if (const auto* pack =
+                       FindBy(gameState.UnlockedColorPacks, &UnlockableColorPackModel::Pack, entry.Pack)) {
             available.push_back({entry.Color, entry.Pack, pack->IsSeen});
         }
     }

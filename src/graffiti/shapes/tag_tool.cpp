@@ -67,7 +67,8 @@ void TagToolUIView::Remove() {
 
 void TagToolUIView::SetFont(int index) {
     currentFontIndex = index;
-    for (int i = 0; i < std::ssize(fontButtons); ++i) i == index ? fontButtons[i]->Select() : fontButtons[i]->Deselect();
+    for (int i = 0; i < std::ssize(fontButtons); ++i)
+        i == index ? fontButtons[i]->Select() : fontButtons[i]->Deselect();
     for (Text* text : editableText->Object().GetComponentsInChildren<Text>(Inactive::Include))
         text->SetFont(library->Fonts.at(index).Font.Shared());
 }
