@@ -1,0 +1,103 @@
+#include "online/sync/game_save_sync_service.h"
+
+#include "engine/net/http.h"
+#include "gamedata/save/user_files.h"
+#include "online/sync/sync_status.h"
+#include "support/game/online_test.h"
+
+namespace wf {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class SyncServiceTest : public OnlineTest {
+protected:
+    static constexpr const char* kSave = "<!DOCTYPE is fine in a blob>";
+
+    void SetUp() override {
+        Register();
+        ASSERT_TRUE(UserFiles::Write("save.xml", kSave));
+        ASSERT_FALSE(Files::CreateFolder(downloads));
+    }
+
+    auto Timestamp() {
+        return Await<bool, DateTime>([&](auto done) { service.GetCloudSaveTimestamp(done); });
+    }
+    auto Upload() {
+        return Await<bool, DateTime>([&](auto done) {
+            service.UploadLocalSave(Files::DataFolder(), {"missing.png", "save.xml"}, done);
+        });
+    }
+    auto Download() {
+        return Await<bool, DateTime>([&](auto done) { service.DownloadCloudSave(downloads, done); });
+    }
+
+    const Path downloads = Files::DataFolder() / "Temp";
+    GameSaveSyncService service;
+};
+
+TEST_F(SyncServiceTest, FilesComeBackAsTheyWentUntilDiscarded) {
+    EXPECT_THAT(Timestamp(), FieldsAre(true, kNoTime));
+    EXPECT_THAT(Download(), FieldsAre(true, kNoTime));
+
+    const auto [uploaded, time] = Upload();
+    ASSERT_TRUE(uploaded);
+    EXPECT_THAT(Timestamp(), FieldsAre(true, time));
+    EXPECT_THAT(Download(), FieldsAre(true, time));
+    EXPECT_THAT(Files::List(downloads), ElementsAre(downloads / "save.xml"));
+    EXPECT_EQ(Files::Read(downloads / "save.xml"), kSave);
+
+    Await<bool, DateTime>([&](auto done) { service.UploadLocalMeta(Files::DataFolder(), "save.xml", done); });
+    EXPECT_THAT(Await<bool>([&](auto done) { service.DiscardCloudSave(done); }), FieldsAre(true));
+    EXPECT_THAT(Timestamp(), FieldsAre(true, kNoTime));
+}
+
+TEST_F(SyncServiceTest, NoBadAnswerPassesForAnEmptyCloud) {
+    const std::pair<int, const char*> answers[] = {{500, ""}, {401, ""}, {200, "soon"}, {404, "<!DOCTYPE html>"}};
+    for (const auto& [status, body] : answers) {
+        Answer("GET /api/gamesave/", status, body);
+        EXPECT_THAT(Timestamp(), FieldsAre(false, kNoTime)) << status;
+        EXPECT_THAT(Download(), FieldsAre(false, kNoTime)) << status;
+    }
+}
+
+TEST_F(SyncServiceTest, AnUploadFailsWithAnyOfItsSteps) {
+    const std::tuple<const char*, int, const char*> faults[] = {{"PUT /api/gamesave/", 500, ""},
+                                                                {"PUT /api/gamesave/", 200, "file:///tmp/pack"},
+                                                                {"PUT /blob/", 200, ""},
+                                                                {"POST /api/gamesave/", 200, ""}};
+    for (const auto& [matching, status, body] : faults) {
+        Answer(matching, status, body);
+        EXPECT_THAT(Upload(), FieldsAre(false, kNoTime)) << matching << status;
+    }
+    EXPECT_THAT(Timestamp(), FieldsAre(true, kNoTime));
+}
+
+TEST_F(SyncServiceTest, ADownloadNeverReadsALocalFile) {
+    ASSERT_TRUE(
+        UserFiles::Write("pack", GameSaveSyncService::PackLocalSave(Files::DataFolder(), {"save.xml"}).value()));
+    Answer("GET /api/gamesave/", 200,
+           fmt::format(R"({{"timestamp":"2024-05-17T09:30:00Z","downloadUrl":"file://{}"}})",
+                       UserFiles::Absolute("pack").string()));
+    EXPECT_THAT(Download(), FieldsAre(false, _));
+    EXPECT_THAT(Files::List(downloads), IsEmpty());
+}
+
+TEST_F(SyncServiceTest, AStoppedDownloadWritesNothingAndNeverCallsBack) {
+    Upload();
+    backend.Inject({.Matching = "GET /blob/", .Delay = 30s});
+    service.DownloadCloudSave(downloads, [](bool, DateTime) { ADD_FAILURE(); });
+    StepUntil([&] { return !backend.Requests("GET /blob/").empty(); });
+
+    service.StopAllProcesses();
+    backend.ClearFaults();
+    EXPECT_THAT(Timestamp(), FieldsAre(true, _));
+    EXPECT_THAT(Files::List(downloads), IsEmpty());
+}
+
+}  // namespace
+}  // namespace wf
