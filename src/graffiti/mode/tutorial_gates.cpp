@@ -6,6 +6,8 @@
 
 namespace wf {
 
+WF_COMPONENT(WallInViewCondition);
+
 bool IsTutorialFinished(const Refs<IUITutorialObject>& tutorials, TutorialTypes kind) {
     return tutorials.Find([kind](const auto& each) { return each.GetTutorialType() == kind && each.IsCompleted(); });
 }
@@ -25,6 +27,10 @@ void EnablePaintingUICommand::Execute() {
 
 void EnableStencilUICommand::Execute() {
     if (IsOnOffer(TutorialTypes::Stencil, kStencilTutorialWallId)) stencilsUIRef->Live()->ToggleStencil(true);
+}
+
+bool WallInViewCondition::Check() {
+    return FindWallInView(*walls, *cameraRef->Get(), targetWallId);
 }
 
 void ValidateStepCommand::Execute(const std::string& tag) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/helpers/condition.h"
 #include "graffiti/surface/wall_commands.h"
 #include "guides/tutorial/tutorial.h"
 
@@ -20,6 +21,19 @@ inline constexpr std::string_view kStencilTutorialWallId = "21ea3455-c3e3-4180-a
 bool IsTutorialFinished(const Refs<IUITutorialObject>& tutorials, TutorialTypes kind);
 /// The wall with that target wall id if the camera faces it, or else null.
 Ptr<IWall> FindWallInView(const Refs<IWall>& walls, const ICamera& camera, std::string_view targetWallId);
+
+/// Holds while the camera faces that wall, so that a tutorial is given only where its tools are on offer.
+class WallInViewCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("targetWallId", targetWallId); }
+    bool Check() override;
+
+private:
+    Inject<Refs<IWall>> walls{this, "walls", Label::OfCurrentArea};
+    Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
+
+    std::string targetWallId;
+};
 
 template <TutorialTypes Kind>
 class AbortIfTutorialIsNotFinishedCommand : public Command {
