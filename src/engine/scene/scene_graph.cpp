@@ -17,9 +17,17 @@ std::vector<SceneObject*> SceneGraph::Roots() const {
 }
 
 Ptr<SceneObject> SceneGraph::Find(std::string_view name) const {
+    return FindIf([&](const SceneObject& object) { return object.Name() == name; });
+}
+
+Ptr<SceneObject> SceneGraph::FindWithTag(std::string_view tag) const {
+    return FindIf([&](const SceneObject& object) { return object.Tag() == tag; });
+}
+
+Ptr<SceneObject> SceneGraph::FindIf(const std::function<bool(const SceneObject&)>& matches) const {
     SceneObject* found = nullptr;
     const auto consider = [&](SceneObject& object) {
-        if (!found && object.IsActiveInHierarchy() && object.Name() == name) found = &object;
+        if (!found && object.IsActiveInHierarchy() && matches(object)) found = &object;
     };
     for (const auto& root : roots) root->ForEachInSubtree(consider, Inactive::Skip);
     return found;

@@ -14,8 +14,10 @@ public:
     static SceneGraph& Get();
 
     std::vector<SceneObject*> Roots() const;
-    /// The first active object of that name anywhere, or null. Walks everything: not for every frame.
+    /// The first active object of that name or tag anywhere, or null. Walks everything: not for every frame.
     Ptr<SceneObject> Find(std::string_view name) const;
+
+    Ptr<SceneObject> FindWithTag(std::string_view tag) const;
 
     /// Every T on an active object, in hierarchy order. Walks everything: not for every frame.
     template <class T>
@@ -49,6 +51,7 @@ private:
     };
 
     void Schedule(Component& component);
+    Ptr<SceneObject> FindIf(const std::function<bool(const SceneObject&)>& matches) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     /// The running components that are owed a start or an update, in the order in which they were enabled.

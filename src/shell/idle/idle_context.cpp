@@ -1,5 +1,6 @@
 #include "shell/idle/idle_context.h"
 
+#include "diagnostics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall.h"
@@ -12,6 +13,7 @@
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/areas/current_area_commands.h"
+#include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/camera/camera_signals.h"
 #include "world/hud/pause_button.h"
@@ -19,6 +21,7 @@
 #include "world/input/movement_guards.h"
 #include "world/input/movement_input_view.h"
 #include "world/input/movement_signals.h"
+#include "world/phases/phase_switch_commands.h"
 
 // clang-format off
 namespace wf {
@@ -57,6 +60,7 @@ void IdleContext::BindEntry() {
         .Do<SetPauseButtonEnabledCommand>(true)
         .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
         .Do<ResetCameraZoomCommand>(false)
+        .Do<RepositionCitySoundCommand>()
         .InstantiateView<SingleTouchMovementInputView>()
         .Do<UpdateCameraZoomValuesCommand>();
 
@@ -92,6 +96,15 @@ void IdleContext::BindEntry() {
     OnEntry()
         .Do<AbortIfAreaHasNoAutoBlockSwitchCommand>()
         .Do<DispatchRequestBlockOfAreaAutoSwitchCommand>();
+
+    OnEntry()
+        .Do<AbortIfAreaHasNoAutoPhaseSwitchCommand>()
+        .Do<RecordGameTimeToElevatorAnalyticCommand>()
+        .Do<DispatchRequestPhaseOfAreaAutoSwitchCommand>();
+
+    OnEntry()
+        .Do<AbortIfPhaseSwitchStatusPhaseIsEmptyCommand>()
+        .Do<DispatchRequestPhaseOfStatusAutoSwitchCommand>();
 
     OnEntry()
         .Do<RequestMoveToAutoTransitionAreaIfNeededCommand>();

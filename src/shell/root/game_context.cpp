@@ -15,10 +15,12 @@
 #include "progression/xp/xp_commands.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
+#include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
+#include "world/phases/phase_bindings.h"
 
 namespace wf {
 namespace {
@@ -41,6 +43,7 @@ void GameContext::SetBindings() {
     Bind<AnalyticSessionStatus>();
 
     BindAreas(*this);
+    BindAtmosphere(*this);
     BindCamera(*this);
     BindConnectivity(*this);
     BindDialogs(*this);
@@ -48,6 +51,7 @@ void GameContext::SetBindings() {
     BindGameData(*this);
     BindGraffiti(*this);
     BindPauseButton(*this);
+    BindPhases(*this);
     BindRewards(*this);
     BindSync(*this);
     BindTouchInput(*this);
@@ -58,6 +62,7 @@ void GameContext::SetBindings() {
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
+    RoutePhases(*this);
     RouteFeatures(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);

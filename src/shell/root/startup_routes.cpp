@@ -20,6 +20,7 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
+#include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/scenes/scene_commands.h"
 
@@ -57,12 +58,14 @@ void RouteLaunch(Context& root) {
         .Do<LoadQuestDialogLibraryCommand>()
         .Do<LoadQuestMetaLibraryCommand>()
         .Do<LoadCreditsCommand>()
+        .Do<InstantiateViewPrefabCommand>("Audio/AudioView")
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
+        .Do<InstantiateViewPrefabCommand>("GlobalConditions/PhaseSwitchConditions")
         .Do<InstantiateViewPrefabCommand>("GlobalConditions/DialogNodeConditions")
         .Do<InstantiateViewPrefabCommand>("GlobalConditions/DialogToContex")
         .Do<AddCameraToCameraTrainCommand>()
@@ -100,6 +103,7 @@ void RouteLoading(Context& root) {
         .Do<SetOverrideFadeOutCommand>()
         .Do<LoadGameStateCommand>()
         .Do<RecordOneTimeBrandCodeAnalyticsCommand>()
+        .Do<SetAudioMutedFromGameStateCommand>()
         .Do<SetSessionInfoSubmitUsageStatsFromGameStateCommand>()
         .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
         .Do<SetLastSyncTimeGameStateFromStatusCommand>()

@@ -9,7 +9,7 @@
 #include "world/camera/camera_signals.h"
 #include "world/hud/pause_button.h"
 
-// Moving between areas, blocks and phases.
+// Moving between areas and blocks.
 // clang-format off
 namespace wf {
 

@@ -3,8 +3,10 @@
 #include "diagnostics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "journal/liveliness_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/current_area_commands.h"
+#include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/scenes/arrival_commands.h"
 #include "world/scenes/scene_commands.h"
@@ -19,6 +21,7 @@ void LoadSceneContext::SetBindings() {
     Bind<Ref<ILoadSceneUIView>>();
 
     On<EnterContextSignal>()
+        .Do<SilenceCitySoundCommand>()
         .Do<ResetCameraZoomCommand>(false)
         .Do<InstantiateLoadSceneUICommand>()
         .Do<PopupLoadSceneUICommand>();
@@ -78,10 +81,13 @@ void LoadSceneContext::SetBindings() {
         .Do<MarkLogicSceneAsVisitedCommand>()
         .Do<MarkCurrentPhaseAsVisitedCommand>()
         .Do<SetCameraStraferCommand>()
+        .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
+        .Do<EnableWindowsCommand>()
+        .Do<UpdateCitySoundCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();
 

@@ -22,6 +22,7 @@ void TransitionContext::SetBindings() {
         .Do<MoveCameraToAreaCommand>()
         .Do<UpdateCameraZoomValuesCommand>()
         .Do<DispatchTransitionTriggerCommand>()
+        .Do<UpdateMoodCommand>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<RecordAreaVisitedAnalyticCommand>()

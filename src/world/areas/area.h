@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resources.h"
 #include "framework/core/view.h"
 
 namespace wf {
@@ -10,6 +11,7 @@ namespace wf {
 class AreaTransition;
 class IActor;
 class IStrafer;
+class Template;
 
 /// A named stretch of the city: a street, a square.
 class IAreaGroup : public virtual IView {
@@ -55,6 +57,8 @@ public:
     virtual Ptr<AreaTransition> AutoTransition() const = 0;
     virtual float AutoSwitchDelay() const = 0;
 
+    /// The template of its mood; without one, the mood that the player brings along goes on.
+    virtual const Asset<Template>& MoodEffect() const = 0;
     virtual bool IsCinematic() const = 0;
     /// Loading a scene into this area marks neither the block nor the phase as visited.
     virtual bool PreventSceneVisit() const = 0;

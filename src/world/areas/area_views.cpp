@@ -1,6 +1,7 @@
 #include "world/areas/area_views.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/template.h"
 #include "framework/helpers/object_id.h"
 #include "world/actors/actor.h"
 #include "world/areas/area_transition.h"
@@ -45,6 +46,7 @@ void AreaView::Describe(Fields& f) {
     f("verticalPanMin", verticalPanMin);
     f("verticalPanMax", verticalPanMax);
     f("systemDialogKey", systemDialogKey);
+    f("moodEffect", moodEffect);
     f("isCinematic", isCinematic);
     f("hasCredits", hasCredits);
     f("hasTitleScreen", hasTitleScreen);

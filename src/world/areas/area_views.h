@@ -76,6 +76,7 @@ public:
     Ptr<AreaTransition> AutoTransition() const override { return autoTransition.Get(); }
     float AutoSwitchDelay() const override { return autoSwitchDelay; }
 
+    const Asset<Template>& MoodEffect() const override { return moodEffect; }
     bool IsCinematic() const override { return isCinematic; }
     bool PreventSceneVisit() const override { return preventSceneVisit; }
 
@@ -97,6 +98,7 @@ private:
     float verticalPanMin = 0;
     float verticalPanMax = 1;
     std::string systemDialogKey;
+    Asset<Template> moodEffect;
     bool isCinematic = false;
     bool hasCredits = false;
     bool hasTitleScreen = false;

@@ -3,6 +3,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "world/camera/camera_status.h"
 #include "world/camera/camera_train_view.h"
+#include "world/moods/mood_holder.h"
 
 namespace wf {
 
@@ -18,6 +19,10 @@ void SetCameraStraferCommand::Execute() {
     ICameraTrain& train = *cameraTrainRef->Get();
     train.SetStrafer(blockStatus->CurrentArea->GetStrafer());
     train.SetStraferProgress(cameraStatus->TargetStrafeProgress);
+}
+
+void UpdateMoodCommand::Execute() {
+    if (blockStatus->CurrentArea) moodHolderRef->Get()->SetMood(blockStatus->CurrentArea->MoodEffect());
 }
 
 void UpdateCameraZoomValuesCommand::Execute() {

@@ -9,6 +9,7 @@ namespace wf {
 
 struct CameraStatus;
 class ICameraTrain;
+class IMoodHolder;
 struct GameStateModel;
 
 /// Refills the `OfCurrentArea` holder with every T for which `IsInArea(const IArea*)` holds.
@@ -58,6 +59,13 @@ class SetCameraStraferCommand : public Command {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
     Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
     Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
+
+    void Execute() override;
+};
+
+class UpdateMoodCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<Ref<IMoodHolder>> moodHolderRef{this, "moodHolderRef"};
 
     void Execute() override;
 };

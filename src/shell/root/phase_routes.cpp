@@ -1,0 +1,49 @@
+#include "framework/ui/general_button_commands.h"
+#include "shell/idle/idle_context.h"
+#include "shell/root/game_context.h"
+#include "shell/scenes/load_scene_context.h"
+#include "shell/scenes/phase_cinematic_context.h"
+#include "world/areas/area_commands.h"
+#include "world/phases/cinematic_commands.h"
+#include "world/phases/phase_switch_commands.h"
+#include "world/phases/phase_switch_context.h"
+#include "world/scenes/scene_signals.h"
+
+// From one phase to another: the list, the plain switch, and the cinematic that is played the first time.
+// clang-format off
+namespace wf {
+
+void RoutePhases(Context& root) {
+    root.OnChild<IdleContext, PhaseSwitchTappedEvent>()
+        .Do<SetPhaseSwitchStatusTransitionCommand>()
+        .Do<SetGeneralButtonsVisibleCommand>(false, false)
+        .GotoState<PhaseSwitchContext>();
+
+    root.OnChild<PhaseSwitchContext, ClosePhaseSwitchEvent>()
+        .GotoState<IdleContext>();
+
+    // Exactly one of these two runs. The order matters, as the second marks the cinematic as played.
+    root.On<RequestPhaseSwitchEvent>()
+        .Do<AbortIfCinematicIsAlreadyCompletedCommand>(false)
+        .Do<ResetPhaseSwitchStatusCommand>()
+        .Do<SetBlockToLoadArrivalAreaCommand>()
+        .Do<SetGameStatePhaseCommand>()
+        .GotoState<LoadSceneContext>();
+
+    root.On<RequestPhaseSwitchEvent>()
+        .Do<AbortIfCinematicIsAlreadyCompletedCommand>(true)
+        .Do<ResetPhaseSwitchStatusCommand>()
+        .Do<SetCinematicPhaseTransistionStatusCommand>()
+        .Do<SetCinematicAsCompletedCommand>()
+        .GotoState<PhaseCinematicContext>();
+
+    // A cinematic that cannot be loaded, or that would never move on, gives way to an ordinary load.
+    root.OnChild<PhaseCinematicContext, LoadSceneFailedEvent>()
+        .GotoState<LoadSceneContext>();
+
+    root.OnChild<PhaseCinematicContext, SceneLoadedEvent>()
+        .Do<AbortIfAreaHasAutoTransistionCommand>()
+        .GotoState<LoadSceneContext>();
+}
+
+}  // namespace wf

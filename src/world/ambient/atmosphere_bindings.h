@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/core/forward.h"
+
+namespace wf {
+
+void BindAtmosphere(Context& root);
+
+}  // namespace wf

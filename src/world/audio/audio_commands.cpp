@@ -1,0 +1,19 @@
+#include "world/audio/audio_commands.h"
+
+#include "world/audio/audio_view.h"
+
+namespace wf {
+
+void SetAudioMutedFromGameStateCommand::Execute() {
+    AudioView::Instance()->SetMuteSettings();
+}
+
+void SilenceCitySoundCommand::Execute() {
+    AudioView::Instance()->UpdateCityVolume(0);
+}
+
+void RepositionCitySoundCommand::Execute() {
+    AudioView::Instance()->FindNearestCitySoundLocation();
+}
+
+}  // namespace wf

@@ -1,0 +1,17 @@
+#include "world/phases/phase_bindings.h"
+
+#include "framework/core/context.h"
+#include "world/phases/phase_signals.h"
+#include "world/phases/phase_statuses.h"
+
+namespace wf {
+
+void BindPhases(Context& root) {
+    root.Bind<RequestPhaseSwitchEvent>();
+    root.Bind<PhaseSwitchTappedEvent>();
+
+    root.Bind<PhaseSwitchStatus>();
+    root.Bind<CinematicPhaseSwitchStatus>();
+}
+
+}  // namespace wf
