@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 // Small animals that make the street lively, and jump when they are tapped.
 namespace wf {

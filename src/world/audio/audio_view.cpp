@@ -152,8 +152,9 @@ void AudioView::StartExerciseAmbiance() {
 void AudioView::StopExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) return;
     FadeExerciseAmbiance(exerciseAmbienceEventInstance.Volume(), 0).OnComplete({this, [this] {
-        exerciseAmbienceEventInstance.Stop(StopMode::AllowFadeOut);
-    }});
+                                                                                    exerciseAmbienceEventInstance.Stop(
+                                                                                        StopMode::AllowFadeOut);
+                                                                                }});
 }
 
 // One fade at a time, so that the end of one exercise cannot stop the next.

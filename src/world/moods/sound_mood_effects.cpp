@@ -25,9 +25,7 @@ private:
         LerpVolume(1, fadeInDuration);
     }
 
-    void Cancel() override {
-        LerpVolume(0, fadeOutDuration).OnComplete({this, &AudioSourcePlayerEffect::Stop});
-    }
+    void Cancel() override { LerpVolume(0, fadeOutDuration).OnComplete({this, &AudioSourcePlayerEffect::Stop}); }
 
     void Stop() override {
         soundEmitter->StopLoop(LoopName());
