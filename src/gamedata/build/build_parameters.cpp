@@ -62,6 +62,10 @@ std::string BuildParameters::Branch() {
     return Configurations::GetParameter<std::string>("branch");
 }
 
+std::string BuildParameters::TermsUrl() {
+    return Configurations::GetParameter<std::string>("termsUrl");
+}
+
 bool BuildParameters::LogEnabled(LogType) {
     return DebugBuild();
 }

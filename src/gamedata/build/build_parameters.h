@@ -29,6 +29,8 @@ bool SendCustomAnalytics();
 /// Whether the build relies on an expansion file.
 bool SplitAPK();
 std::string Branch();
+/// The web page with the terms of use.
+std::string TermsUrl();
 
 /// Every channel is on exactly in debug builds.
 bool LogEnabled(LogType type);

@@ -3,6 +3,8 @@
 #include "diagnostics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/session_commands.h"
+#include "online/forms/login_contexts.h"
+#include "online/forms/register_popup.h"
 #include "online/user/login_background.h"
 #include "online/user/online_user_service.h"
 #include "online/user/user_commands.h"
@@ -14,6 +16,9 @@ void BindUser(Context& root) {
     root.Bind<LogoutEvent>();
     root.Bind<LogoutStartedEvent>();
     root.Bind<LogoutFinishedEvent>();
+    root.Bind<PopupRegisterAcceptClickedEvent>();
+    root.Bind<PopupRegisterDeclineClickedEvent>();
+    root.Bind<Ref<IRegisterPopupUIView>>();
     root.Bind<Ref<ILoginBackgroundUI>>();
     root.Bind<IUserService, OnlineUserService>();
 }
@@ -62,6 +67,8 @@ void UserContext::SetBindings() {
 
     On<GetLikesFinishedEvent>()
         .Do<GetProfileCommand>();
+
+    RouteAccountForms(*this);
 }
 // clang-format on
 
