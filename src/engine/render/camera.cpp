@@ -82,12 +82,20 @@ Frustum Camera::GetFrustum() const {
 }
 
 void Camera::Render(RenderTexture& texture) const {
+    RenderInto(&texture, texture.Size());
+}
+
+void Camera::RenderToScreen() const {
+    RenderInto(nullptr, Screen::Size());
+}
+
+void Camera::RenderInto(RenderTexture* texture, Vec2 pixelSize) const {
     if (!Graphics::IsAvailable()) return;
-    const Viewpoint viewpoint = ViewpointFor(texture.Size());
+    const Viewpoint viewpoint = ViewpointFor(pixelSize);
     DrawQueue queue(viewpoint);
     Global<RenderWorld>().EnqueueVisible(queue, cullingMask);
 
-    RenderPass pass(&texture, viewpoint, Global<Lighting>());
+    RenderPass pass(texture, viewpoint, Global<Lighting>());
     if (clearMode == CameraClear::Depth || Sky()) {
         pass.ClearDepth();
     } else {
@@ -96,12 +104,6 @@ void Camera::Render(RenderTexture& texture) const {
     queue.DrawSolid(pass);
     if (Sky()) DrawSky(pass, *Sky());
     queue.DrawBlended(pass);
-}
-
-void Camera::RenderBackgroundToScreen() const {
-    RenderPass pass(nullptr, ViewpointFor(Screen::Size()), Global<Lighting>());
-    if (Sky()) return DrawSky(pass, *Sky());
-    pass.Clear(backgroundColor);
 }
 
 void Camera::OnEnable() {

@@ -68,14 +68,15 @@ public:
     /// Draws now, enabled or not, with the texture's shape unless an aspect was set.
     void Render(RenderTexture& texture) const;
 
-    /// Draws only the sky or the background colour, straight onto the screen.
-    void RenderBackgroundToScreen() const;
+    /// Draws straight onto the screen, which is not anti-aliased.
+    void RenderToScreen() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void RenderInto(RenderTexture* texture, Vec2 pixelSize) const;
     /// Null when this camera shows none.
     const Material* Sky() const;
     Viewpoint ViewpointFor(Vec2 pixelSize) const;

@@ -34,7 +34,7 @@ struct GpuDevice {
     GpuObject BatchVertexBuffer;
     GpuObject BatchIndexBuffer;
 
-    /// Screen cameras draw here, for its anti-aliasing and depth.
+    /// Screen cameras draw here, when they are anti-aliased.
     std::unique_ptr<RenderTexture> ScreenTarget;
 };
 

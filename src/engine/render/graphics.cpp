@@ -28,7 +28,7 @@ RenderTexture& ScreenTarget() {
     std::unique_ptr<RenderTexture>& target = Global<GpuDevice>().ScreenTarget;
     if (!target || target->Size() != Screen::Size()) {
         target = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
-                                                 RenderTextureSettings{.IsAntiAliased = !IsSoftwareDevice()});
+                                                 RenderTextureSettings{.IsAntiAliased = true});
     }
     return *target;
 }
@@ -65,13 +65,16 @@ void DrawScreenCameras() {
         RenderPass(nullptr).Clear(Color::Black);
         return;
     }
+    const bool needsClearing = cameras.front()->ClearMode() == CameraClear::Depth;
     // Behind a full-screen view there are no edges to smooth, and smoothing is most of the cost of an empty picture.
-    if (cameras.size() == 1 && cameras.front()->CullingMask().IsEmpty()) {
-        cameras.front()->RenderBackgroundToScreen();
+    const bool showsNothing = cameras.size() == 1 && cameras.front()->CullingMask().IsEmpty();
+    if (showsNothing || IsSoftwareDevice()) {
+        if (needsClearing) RenderPass(nullptr).Clear(Color::Black);
+        for (const Camera* camera : cameras) camera->RenderToScreen();
         return;
     }
     RenderTexture& target = ScreenTarget();
-    if (cameras.front()->ClearMode() == CameraClear::Depth) target.Clear(Color::Black);
+    if (needsClearing) target.Clear(Color::Black);
     for (const Camera* camera : cameras) camera->Render(target);
     CopyToScreen(target);
 }

@@ -145,7 +145,7 @@ RenderPass::RenderPass(RenderTexture* target, const Viewpoint& viewpoint, const 
                .Saturation = lighting.Saturation,
                .Glow = lighting.Glow,
                .Time = static_cast<float>(Time::Now())},
-      usesDepth(target != nullptr),
+      usesDepth(true),
       hasExponentialFog(lighting.HasFog && lighting.FogFalloff != FogMode::Linear) {}
 
 RenderPass::~RenderPass() {
@@ -159,7 +159,7 @@ void RenderPass::Clear(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | (target ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderPass::ClearDepth() {

@@ -27,7 +27,7 @@ class RenderPass {
 public:
     /// Flat: in pixels from the bottom left, without depth or fog. A null target is the screen.
     explicit RenderPass(RenderTexture* target);
-    /// In the world. The screen has no depth to hide things by.
+    /// In the world.
     RenderPass(RenderTexture* target, const Viewpoint& viewpoint, const Lighting& lighting);
     ~RenderPass();
 
