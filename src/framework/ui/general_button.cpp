@@ -23,7 +23,7 @@ void AbstractGeneralButtonUIView::Initialize() {
 }
 
 void AbstractGeneralButtonUIView::SetEnabled(bool enable) {
-    enable ? button->Enable() : button->Disable();
+    button->SetInteractable(enable);
 }
 
 void AbstractGeneralButtonUIView::SetVisible(bool visible, bool instant) {

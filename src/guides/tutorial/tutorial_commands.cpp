@@ -1,13 +1,13 @@
 #include "guides/tutorial/tutorial_commands.h"
 
 #include "diagnostics/analytics_service_sender.h"
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "framework/helpers/condition.h"
 #include "framework/ui/animated_button.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/save/game_state_model.h"
 #include "guides/dialog/dialog_trigger.h"
+#include "world/audio/audio_view.h"
 
 namespace wf {
 namespace {
@@ -57,7 +57,7 @@ void SetUITutorialFromStatusCommand::Execute() {
 
 void SetUITutorialButtonsDisabledCommand::Execute(bool disabled) {
     for (AnimatedButton* button : uiTutorialStatus->Step()->DisabledButtons) {
-        if (button) disabled ? button->Disable() : button->Enable();
+        if (button) button->SetInteractable(!disabled);
     }
 }
 
@@ -71,7 +71,7 @@ void HideUITutorialCommand::Execute() {
 
 void RewardPlayerIfNeededCommand::Execute() {
     if (!*reward) return;
-    Audio::PlayOneShot("event:/Soundeffects/TutorialStep");
+    AudioView::Instance()->PlayTutorialStepCompletedSound();
     uiTutorialRef->Live()->ShowEmoji();
 }
 

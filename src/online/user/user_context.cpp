@@ -5,6 +5,7 @@
 #include "gamedata/session/session_commands.h"
 #include "online/forms/login_contexts.h"
 #include "online/forms/register_popup.h"
+#include "online/branding/logo_preroll_context.h"
 #include "online/user/login_background.h"
 #include "online/user/online_user_service.h"
 #include "online/user/user_commands.h"
@@ -54,6 +55,9 @@ void UserContext::SetBindings() {
 
     On<EnterContextSignal>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Login/LoginBackgroundUI", CanvasLayer::Background)
+        .GotoState<LogoPrerollContext>();
+
+    OnChild<LogoPrerollContext, LogoPrerollFinishedEvent>()
         .GotoState<AutoLoginContext>();
 
     On<RegistrationProcessFinishedEvent>()

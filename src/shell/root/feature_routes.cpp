@@ -3,6 +3,8 @@
 #include "progression/xp/xp_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
+#include "shell/screens/pause/pause_context.h"
+#include "world/hud/pause_button.h"
 
 // Into each feature from the idle state, and back.
 // clang-format off
@@ -11,6 +13,12 @@ namespace wf {
 void RouteFeatures(Context& root) {
     root.On<DialogFinishedEvent>()
         .Do<RecordDialogCompletedAnalyticCommand>();
+
+    root.OnChild<IdleContext, GamePauseButtonClickedEvent>()
+        .GotoState<PauseContext>();
+
+    root.OnChild<PauseContext, ContinueButtonClickedEvent>()
+        .GotoState<IdleContext>();
 
     root.On<IncreaseXPEvent>()
         .Do<AddXPFromEventCommand>()

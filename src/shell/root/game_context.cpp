@@ -8,6 +8,7 @@
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "guides/tutorial/tutorial.h"
+#include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/user/user_context.h"
@@ -16,6 +17,7 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "world/ambient/atmosphere_bindings.h"
+#include "social/notifications/notification_service.h"
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/hud/pause_button.h"
@@ -41,6 +43,8 @@ void GameContext::SetBindings() {
     Bind<Refs<IGeneralButtonUI>>();
     Bind<Ref<IUnreadableSavePopupUI>>();
     Bind<AnalyticSessionStatus>();
+    Bind<BrandedContentStatus>();
+    Bind<INotificationService, NotificationService>();
 
     BindAreas(*this);
     BindAtmosphere(*this);

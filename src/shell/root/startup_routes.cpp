@@ -8,6 +8,7 @@
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/session_commands.h"
 #include "journal/journal_commands.h"
+#include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "online/sync/sync_commands.h"
@@ -21,6 +22,7 @@
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "world/audio/audio_commands.h"
+#include "social/notifications/notification_service.h"
 #include "world/camera/camera_commands.h"
 #include "world/scenes/scene_commands.h"
 
@@ -45,6 +47,9 @@ void RouteLaunch(Context& root) {
         .Do<SetSessionInfoDynamicDictionariesCommand>(true);
 
     root.On<EnterContextSignal>()
+        .Do<StartNotificationServiceCommand>();
+
+    root.On<EnterContextSignal>()
         .Do<InitializeSocialSdkCommand>();
 
     root.OnChild<FileExpansionContext, FileExpansionFinishedEvent>()
@@ -58,6 +63,7 @@ void RouteLaunch(Context& root) {
         .Do<LoadQuestDialogLibraryCommand>()
         .Do<LoadQuestMetaLibraryCommand>()
         .Do<LoadCreditsCommand>()
+        .Do<CheckForBrandedContentCommand>()
         .Do<InstantiateViewPrefabCommand>("Audio/AudioView")
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
@@ -100,10 +106,13 @@ void RouteLogin(Context& root) {
 void RouteLoading(Context& root) {
     root.OnChild<SyncGameSaveContext, GameSaveSyncFinishedEvent>()
         .Do<DownloadMessageMetaLibraryIfFirstSessionCommand>()
+        .Do<ClearLocalNotificationsCommand>()
         .Do<SetOverrideFadeOutCommand>()
         .Do<LoadGameStateCommand>()
         .Do<RecordOneTimeBrandCodeAnalyticsCommand>()
         .Do<SetAudioMutedFromGameStateCommand>()
+        .Do<SetActiveBrandCodesFromGameStateCommand>()
+        .Do<CheckForBrandedContentCommand>()
         .Do<SetSessionInfoSubmitUsageStatsFromGameStateCommand>()
         .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
         .Do<SetLastSyncTimeGameStateFromStatusCommand>()

@@ -1,9 +1,13 @@
 #include "graffiti/surface/wall_commands.h"
+#include "guides/dialog/dialog_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
 #include "shell/scenes/transition_commands.h"
 #include "shell/scenes/transition_context.h"
+#include "shell/screens/credits/credits_context.h"
+#include "shell/screens/system_dialog/system_dialog_context.h"
+#include "shell/screens/title/title_screen_context.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/camera/camera_signals.h"
@@ -19,6 +23,30 @@ void RouteWorld(Context& root) {
         .GotoState<TransitionContext>();
 
     root.OnChild<TransitionContext, CameraFinishFollowPathEvent>()
+        .Do<AbortIfAreaCreditsCommand>(CommandCondition::IsAvailable)
+        .Do<AbortIfAreaSystemDialogCommand>(CommandCondition::IsAvailable)
+        .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsAvailable)
+        .GotoState<IdleContext>();
+
+    root.OnChild<TransitionContext, CameraFinishFollowPathEvent>()
+        .Do<AbortIfAreaSystemDialogCommand>(CommandCondition::IsUnavailable)
+        .GotoState<SystemDialogContext>();
+
+    root.OnChild<TransitionContext, CameraFinishFollowPathEvent>()
+        .Do<AbortIfAreaCreditsCommand>(CommandCondition::IsUnavailable)
+        .GotoState<CreditsContext>();
+
+    root.OnChild<TransitionContext, CameraFinishFollowPathEvent>()
+        .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsUnavailable)
+        .GotoState<TitleScreenContext>();
+
+    root.OnChild<SystemDialogContext, DialogDoneEvent>()
+        .GotoState<IdleContext>();
+
+    root.OnChild<CreditsContext, CreditsFinishedEvent>()
+        .GotoState<IdleContext>();
+
+    root.OnChild<TitleScreenContext, ExitTitleScreenEvent>()
         .GotoState<IdleContext>();
 
     root.OnChild<TransitionContext, TransitionFailedEvent>()
