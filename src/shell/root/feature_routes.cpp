@@ -1,5 +1,9 @@
+#include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "guides/dialog/dialog_commands.h"
+#include "online/connectivity/connectivity_commands.h"
+#include "online/forms/register_popup.h"
+#include "online/user/user_signals.h"
 #include "progression/xp/xp_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
@@ -19,6 +23,17 @@ void RouteFeatures(Context& root) {
 
     root.OnChild<PauseContext, ContinueButtonClickedEvent>()
         .GotoState<IdleContext>();
+
+    root.OnChild<PauseContext, LoginButtonClickedEvent>()
+        .Do<AbortIfInternetUnavailableCommand>()
+        .Dispatch<NewUserEvent>();
+
+    root.OnChild<PauseContext, PopupRegisterAcceptClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
+        .Dispatch<NewUserEvent>();
+
+    root.OnChild<PauseContext, PopupRegisterDeclineClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout);
 
     root.On<IncreaseXPEvent>()
         .Do<AddXPFromEventCommand>()

@@ -21,8 +21,8 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
-#include "world/audio/audio_commands.h"
 #include "social/notifications/notification_service.h"
+#include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/scenes/scene_commands.h"
 

@@ -24,8 +24,8 @@ void UpdateLastSyncTimeTextCommand::Execute() {
     if (syncGameSaveStatus->LastSyncTime == kNoTime) return pauseUIRef->Live()->SetLastSyncTimeText("");
     const CivilTime time = CivilTime::From(syncGameSaveStatus->LastSyncTime);
     pauseUIRef->Live()->SetLastSyncTimeText(
-        fmt::format("{} {}/{}/{} - {:02}:{:02}:{:02}", localizationModelRef->Get()->GetText("pause-last-sync"), time.Day,
-                    time.Month, time.Year, time.Hour, time.Minute, time.Second));
+        fmt::format("{} {}/{}/{} - {:02}:{:02}:{:02}", localizationModelRef->Get()->GetText("pause-last-sync"),
+                    time.Day, time.Month, time.Year, time.Hour, time.Minute, time.Second));
 }
 
 void GetCurrentHospitalCommand::Execute() {

@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "online/forms/register_popup.h"
 #include "online/user/user_signals.h"
 #include "shell/screens/pause/pause_commands.h"
 #include "shell/screens/pause/pause_ui.h"
@@ -38,6 +39,7 @@ void PauseContext::SetBindings() {
     On<LeaveContextSignal>()
         .Do<DestroyUIViewRefCommand<INoConnectionPopupUIView>>(UIDestroyMode::Popout)
         .Do<DestroyUIViewRefCommand<ILogoutWarningPopupUIView>>(UIDestroyMode::Popout)
+        .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
         .Do<DestroyUIViewRefCommand<IPauseUI>>(UIDestroyMode::Popout);
 
     On<ApplicationBackEvent>()
@@ -60,6 +62,11 @@ void PauseContext::BindSettings() {
         .Do<AbortIfNotLoggedInCommand>()
         .Do<SetCloudSyncEnabledCommand>()
         .Do<SaveGameStateCommand>();
+
+    On<ToggleCloudSyncClickedEvent>()
+        .Do<AbortIfLoggedInCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/RegisterPopupUI", CanvasLayer::Overlay)
+        .Do<SetRegisterPopupReasonCommand>(RegisterPopupReason::cloud);
 
     On<ManualSyncClickedEvent>()
         .Do<AbortIfInternetAvailableCommand>()
