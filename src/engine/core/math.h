@@ -107,6 +107,8 @@ float InverseLerp(float from, float to, float value);
 float MoveTowards(float current, float target, float maxDelta);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
+/// Runs from 0 up to `length` and back again as `value` grows.
+float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);

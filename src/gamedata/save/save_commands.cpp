@@ -30,14 +30,16 @@ void LoadGameStateCommand::OnLoaded(std::shared_ptr<GameStateModel> gameState, b
     gameStateRef->Set(std::move(gameState));
 }
 
-void SaveGameStateCommand::Execute() {
-    const Ptr<GameStateModel> gameState = gameStateRef->Get();
-    if (!gameState) return;
-    const std::string& username = loginModelRef->Get()->Username;
+void SaveGameState(GameStateModel& gameState, IGameStateService& service, const LoginModel& login) {
     // After a logout the state is still held, but belongs to nobody.
-    if (username.empty()) return;
-    gameState->lastSaveTime = DateTimeHelper::ToUnixTime(Clock::LocalNow());
-    gameStateService->Save(*gameState, username);
+    if (login.Username.empty()) return;
+
+    gameState.lastSaveTime = DateTimeHelper::ToUnixTime(Clock::LocalNow());
+    service.Save(gameState, login.Username);
+}
+
+void SaveGameStateCommand::Execute() {
+    if (const auto gameState = gameStateRef->Get()) SaveGameState(*gameState, *gameStateService, *loginModelRef->Get());
 }
 
 void SaveTimePlayedToGameStateCommand::Execute() {

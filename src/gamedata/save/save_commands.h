@@ -29,6 +29,9 @@ class LoadGameStateCommand : public Command {
     void OnLoaded(std::shared_ptr<GameStateModel> gameState, bool success);
 };
 
+/// Stamps the state with the time and writes it as the user's save. Does nothing while nobody is logged in.
+void SaveGameState(GameStateModel& gameState, IGameStateService& service, const LoginModel& login);
+
 /// Does nothing before the first load. A failed write is logged and the chain goes on.
 class SaveGameStateCommand : public Command {
     Inject<IGameStateService> gameStateService{this, "gameStateService"};

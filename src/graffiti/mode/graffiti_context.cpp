@@ -1,6 +1,7 @@
 #include "graffiti/mode/graffiti_context.h"
 
 #include "diagnostics/analytics_commands.h"
+#include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
@@ -17,8 +18,12 @@
 #include "graffiti/shapes/stencil_commands.h"
 #include "graffiti/tools/graffiti_camera.h"
 #include "guides/tutorial/tutorial_commands.h"
+#include "guides/tutorial/tutorial_signals.h"
 #include "progression/rewards/reward_commands.h"
+#include "world/actors/trigger_commands.h"
 #include "world/areas/current_area_commands.h"
+#include "world/entrances/entrance_commands.h"
+#include "world/entrances/obstruction_guards.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
 #include "world/input/movement_input_view.h"
@@ -62,6 +67,7 @@ void GraffitiContext::SetBindings() {
     BindLeaving();
     BindStrokes();
     BindCameraMovement();
+    BindWorld();
 }
 
 void GraffitiContext::BindEntry() {
@@ -82,6 +88,7 @@ void GraffitiContext::BindEntry() {
         .Do<SelectGameStateBrushSizeCommand>()
         .Do<SelectGameStateSelectedColorCommand>()
         .Do<SetSprayEnabledCommand>(true)
+        .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>()
         .Do<ResetCameraZoomCommand>(true)
         .Do<SetCameraPanToTappedPointCommand>()
         .Do<UpdateUndoInteractableCommand>()
@@ -120,6 +127,7 @@ void GraffitiContext::BindLeaving() {
     On<LeaveContextSignal>()
         .Do<StopAnalyticSessionCommand>(kAnalyticSession)
         .Do<DestroyViewRefCommand<IMovementInput>>()
+        .Do<HideAllEntrancesInCurrentAreaCommand>()
         .Do<DestroyStencilsCommand>()
         .Do<DestroyViewRefCommand<ISelectedStencilToolUI>>()
         .Do<DestroyViewRefCommand<IBrush>>()
@@ -174,6 +182,25 @@ void GraffitiContext::BindStrokes() {
         .Do<RecordAnalyticsCommand>("Graffiti:Undo")
         .Do<RevertStrokeCommand>()
         .Do<UpdateUndoInteractableCommand>();
+}
+
+void GraffitiContext::BindWorld() {
+    On<TriggerPaintEvent>()
+        .Do<DispatchTriggerEventCommand>();
+
+    On<EntranceUnlockedEvent>()
+        .Do<SetUnlockedEntranceVisibleCommand>(true);
+
+    PutToolsAway(On<EntranceTappedEvent>()
+        .Do<WaitFrameCommand>()
+        .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
+        .Do<BeginLeavingGraffitiCommand>())
+        .Do<RequestMoveToAreaOfAreaEntranceCommand>();
+
+    On<FinishedUITutorialEvent>()
+        .Do<AbortOnFailedValidateStepCommand>("FinishedStickerTutorial")
+        .Do<SetCurrentAreaUnblockRightCommand>()
+        .Dispatch<CloseGraffitiButtonTappedEvent>();
 }
 
 void GraffitiContext::BindCameraMovement() {

@@ -11,6 +11,7 @@ class GraffitiContext : public Context {
     void BindLeaving();
     void BindStrokes();
     void BindCameraMovement();
+    void BindWorld();
 
     // In graffiti_tool_routes.cpp.
     void BindToolPanel();

@@ -10,18 +10,24 @@
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "progression/xp/xp_commands.h"
+#include "world/actors/trigger_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/areas/current_area_commands.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/camera/camera_signals.h"
+#include "world/entrances/entrance_commands.h"
+#include "world/entrances/obstruction_guards.h"
+#include "world/hints/hint_commands.h"
 #include "world/hud/pause_button.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
 #include "world/input/movement_input_view.h"
 #include "world/input/movement_signals.h"
+#include "world/input/touch_signals.h"
 #include "world/phases/phase_switch_commands.h"
+#include "world/signposts/signpost_commands.h"
 
 // clang-format off
 namespace wf {
@@ -36,12 +42,17 @@ void IdleContext::SetBindings() {
     Bind<Ref<IMovementInput>>();
     Bind<Ref<IDisconnectedUI>>();
     Bind<Ref<IReconnectPopupUIView>>();
+    Bind<IdleHintStatus>();
+    Bind<ObstructionHintStatus>();
 
     BindEntry();
     BindLeaving();
     BindConnection();
     BindMovement();
     BindWalls();
+    BindTriggers();
+    BindEntrances();
+    BindHints();
 }
 
 ICommandBinder IdleContext::OnEntry() {
@@ -60,6 +71,7 @@ void IdleContext::BindEntry() {
         .Do<SetPauseButtonEnabledCommand>(true)
         .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
         .Do<ResetCameraZoomCommand>(false)
+        .Do<SetNextAreaIndicatorTextCommand>()
         .Do<RepositionCitySoundCommand>()
         .InstantiateView<SingleTouchMovementInputView>()
         .Do<UpdateCameraZoomValuesCommand>();
@@ -109,6 +121,29 @@ void IdleContext::BindEntry() {
     OnEntry()
         .Do<RequestMoveToAutoTransitionAreaIfNeededCommand>();
 
+    OnEntry()
+        .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>();
+
+    OnEntry()
+        .Do<AbortIfAreaIdleHintOfCurrentAreaIsNullCommand>()
+        .Do<UpdateIdleHintStatusNodeWithAreaIdleHintOfCurrentAreaCommand>()
+        .Do<AbortIfIdleHintStatusNodeIsNullCommand>()
+        .Do<DispatchSpawnIdleHintOverTimeEventCommand>();
+
+    OnEntry()
+        .Do<AbortIfAreaObstructionHintOfCurrentAreaIsNullCommand>()
+        .Do<UpdateObstructionHintStatusNodeWithAreaObstructionHintOfCurrentAreaCommand>()
+        .Do<AbortIfObstructionHintStatusNodeIsNullCommand>()
+        .Do<DispatchUpdateObstructionHintEventCommand>();
+
+    OnEntry()
+        .Do<AbortIfBlockStatusCurrentAreaIsBlockIdleHintExceptionAreaCommand>()
+        .Do<AbortIfAreaIdleHintOfCurrentAreaIsNotNullCommand>()
+        .Do<AbortIfBlockIdleHintIsNullCommand>()
+        .Do<UpdateIdleHintStatusNodeWithIdleHintCommand>()
+        .Do<AbortIfIdleHintStatusNodeIsNullCommand>()
+        .Do<DispatchSpawnIdleHintOverTimeEventCommand>();
+
     On<EnterContextSignal>()
         .Do<SaveGameStateCommand>();
 
@@ -132,11 +167,22 @@ void IdleContext::BindLeaving() {
     On<LeaveContextSignal>()
         .Do<SetPauseButtonVisibleCommand>(false, false)
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(false)
+        .Do<SetAreaTitleVisibleCommand>(false)
+        .Do<HideAllEntrancesInCurrentAreaCommand>()
+        .Do<HideNextAreaIndicatorsCommand>()
         .Do<DestroyViewRefCommand<IMovementInput>>()
         .Do<ResetCameraPushCommand>();
 
     On<LeaveContextSignal>()
+        .Do<AbortIfIdleHintUIIsNullCommand>()
+        .Do<ResetIdleHintStatusNodeCommand>()
+        .Do<DestroyUIViewRefCommand<IIdleHintUI>>(UIDestroyMode::Popout);
+
+    On<LeaveContextSignal>()
         .Do<DestroyUIViewRefCommand<IDisconnectedUI>>(UIDestroyMode::Popout);
+
+    On<LeaveContextSignal>()
+        .Do<ResetIdleHintStatusNodeCommand>();
 }
 
 // The reconnect popup's button is answered by the root, which leaves this state.
@@ -174,6 +220,25 @@ void IdleContext::BindMovement() {
     On<CameraStrafedEndEvent>()
         .Do<ToggleTutorialNavigationCommand>(true, false);
 
+    On<CameraUpdateTutorialArrows>()
+        .Do<ToggleLeftArrowTutorialNavigationCommand>(true, true)
+        .Do<ToggleRightArrowTutorialNavigationCommand>(true, true);
+
+    On<CameraUpdateTutorialArrows>()
+        .Do<AbortIfLeftIsNotObstructed>()
+        .Do<ToggleLeftArrowTutorialNavigationCommand>(false, true);
+
+    On<CameraUpdateTutorialArrows>()
+        .Do<AbortIfRightIsNotObstructed>()
+        .Do<ToggleRightArrowTutorialNavigationCommand>(false, true);
+
+    On<CameraPushFactorChangedEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<UpdateNextAreaIndicatorVisibilityCommand>();
+
+    On<AreaTransitionObstructionChangedEvent>()
+        .Do<SetNextAreaIndicatorTextCommand>();
+
     On<CameraReachedStrafeEdgeEvent>()
         .Do<UpdateGameSaveAreaPositionCommand>();
 
@@ -200,6 +265,65 @@ void IdleContext::BindWalls() {
         .Do<AbortIfWallIsNotInAreaCommand>()
         .Do<SetTappedPointInfoCommand>()
         .Dispatch<PaintableObjectTappedEvent>();
+}
+
+void IdleContext::BindTriggers() {
+    On<TriggerTapEvent>()
+        .Do<DispatchTriggerEventCommand>();
+}
+
+void IdleContext::BindEntrances() {
+    On<EntranceEnteredViewEvent>()
+        .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
+        .Do<SetUnlockedEntranceVisibleCommand>(true);
+
+    On<EntranceLeftViewEvent>()
+        .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
+        .Do<SetUnlockedEntranceVisibleCommand>(false);
+
+    On<EntranceUnlockedEvent>()
+        .Do<SetUnlockedEntranceVisibleCommand>(true);
+
+    On<EntranceTappedEvent>()
+        .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
+        .Do<RequestMoveToAreaOfAreaEntranceCommand>();
+}
+
+void IdleContext::BindHints() {
+    On<TapEvent>()
+        .Do<AbortIfIdleHintUIIsNullCommand>()
+        .Do<ResetIdleHintStatusNodeCommand>()
+        .Do<DestroyUIViewRefCommand<IIdleHintUI>>(UIDestroyMode::Popout);
+
+    On<IdleHintUIDestroyedEvent>()
+        .Do<AbortIfAreaIdleHintOfCurrentAreaIsNullCommand>()
+        .Do<UpdateIdleHintStatusNodeWithAreaIdleHintOfCurrentAreaCommand>()
+        .Do<AbortIfIdleHintStatusNodeRepeatingIsFalseCommand>()
+        .Do<DispatchSpawnIdleHintOverTimeEventCommand>();
+
+    On<IdleHintUIDestroyedEvent>()
+        .Do<AbortIfBlockStatusCurrentAreaIsBlockIdleHintExceptionAreaCommand>()
+        .Do<AbortIfAreaIdleHintOfCurrentAreaIsNotNullCommand>()
+        .Do<AbortIfBlockIdleHintIsNullCommand>()
+        .Do<UpdateIdleHintStatusNodeWithIdleHintCommand>()
+        .Do<AbortIfIdleHintStatusNodeRepeatingIsFalseCommand>()
+        .Do<DispatchSpawnIdleHintOverTimeEventCommand>();
+
+    // A hint that is still to come must not ask for what the tap has just done.
+    On<TriggerTapEvent>()
+        .Do<AbortIfIdleHintStatusNodeIsNullCommand>()
+        .Do<AbortIfAreaIdleHintOfCurrentAreaIsNullCommand>()
+        .Do<UpdateIdleHintStatusNodeWithAreaIdleHintOfCurrentAreaCommand>();
+
+    On<SpawnIdleHintOverTimeEvent>()
+        .Do<WaitForIdleHintStatusNodeSpawnTimeCommand>()
+        .Do<AbortIfIdleHintStatusNodeIsNullCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/IdleHintUI", CanvasLayer::UI);
+
+    On<UpdateObstructionHintEvent>()
+        .Do<AbortIfObstructionHintStatusNodeIsNullCommand>()
+        .Do<UpdateObstructionHintOfCurrentAreaCommand>()
+        .Do<SetNextAreaIndicatorTextCommand>();
 }
 
 }  // namespace wf

@@ -16,6 +16,9 @@ class IdleContext : public Context {
     void BindConnection();
     void BindMovement();
     void BindWalls();
+    void BindTriggers();
+    void BindEntrances();
+    void BindHints();
 };
 
 }  // namespace wf

@@ -20,6 +20,7 @@
 #include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
+#include "world/exploring_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
 #include "world/phases/phase_bindings.h"
@@ -51,6 +52,7 @@ void GameContext::SetBindings() {
     BindCamera(*this);
     BindConnectivity(*this);
     BindDialogs(*this);
+    BindExploring(*this);
     BindFileExpansion(*this);
     BindGameData(*this);
     BindGraffiti(*this);

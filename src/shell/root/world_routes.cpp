@@ -1,5 +1,6 @@
 #include "graffiti/surface/wall_commands.h"
 #include "guides/dialog/dialog_commands.h"
+#include "guides/dialog/dialog_signals.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -8,10 +9,12 @@
 #include "shell/screens/credits/credits_context.h"
 #include "shell/screens/system_dialog/system_dialog_context.h"
 #include "shell/screens/title/title_screen_context.h"
+#include "world/actors/trigger_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/camera/camera_signals.h"
 #include "world/hud/pause_button.h"
+#include "world/signposts/signpost_commands.h"
 
 // Moving between areas and blocks.
 // clang-format off
@@ -51,6 +54,15 @@ void RouteWorld(Context& root) {
 
     root.OnChild<TransitionContext, TransitionFailedEvent>()
         .GotoState<IdleContext>();
+
+    root.On<TriggerDialogEvent>()
+        .Do<DispatchTriggerEventCommand>();
+
+    root.On<AreaGroupEnteredEvent>()
+        .Do<SetAreaTitleVisibleCommand>(true);
+
+    root.On<AreaGroupExitedEvent>()
+        .Do<SetAreaTitleVisibleCommand>(false);
 
     root.On<RequestBlockSwitchEvent>()
         .Do<SetGameStateBlockCommand>()

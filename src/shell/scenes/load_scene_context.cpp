@@ -8,6 +8,8 @@
 #include "world/areas/current_area_commands.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
+#include "world/entrances/entrance_commands.h"
+#include "world/hints/hint_commands.h"
 #include "world/scenes/arrival_commands.h"
 #include "world/scenes/scene_commands.h"
 
@@ -77,6 +79,9 @@ void LoadSceneContext::SetBindings() {
         .Do<LoadPhaseLightSettingsCommand>()
         .Do<UpdateGameStateAreaCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
+        .Do<UpdateIdleHintOfCurrentAreaCommand>()
+        .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<ResetBlockToLoadArrivalAreaStatusIdCommand>()
         .Do<MarkLogicSceneAsVisitedCommand>()
         .Do<MarkCurrentPhaseAsVisitedCommand>()

@@ -4,7 +4,10 @@
 #include "framework/ui/general_button_commands.h"
 #include "graffiti/surface/wall_commands.h"
 #include "shell/scenes/transition_commands.h"
+#include "world/actors/trigger_commands.h"
 #include "world/areas/current_area_commands.h"
+#include "world/entrances/entrance_commands.h"
+#include "world/hints/hint_commands.h"
 
 // clang-format off
 namespace wf {
@@ -18,7 +21,10 @@ void TransitionContext::SetBindings() {
         .Do<SetGeneralButtonsEnabledCommand>(false)
         .Do<StrafeAlongPathIfNeededCommand>()
         .Do<SetCurrentAreaCommand>()
+        .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdateIdleHintOfCurrentAreaCommand>()
+        .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<MoveCameraToAreaCommand>()
         .Do<UpdateCameraZoomValuesCommand>()
         .Do<DispatchTransitionTriggerCommand>()
@@ -38,6 +44,9 @@ void TransitionContext::SetBindings() {
     On<LeaveContextSignal>()
         .Do<SetCameraStraferCommand>()
         .Do<UpdateGameSaveAreaPositionCommand>();
+
+    On<TriggerTransitionEvent>()
+        .Do<DispatchTriggerEventCommand>();
 }
 
 }  // namespace wf

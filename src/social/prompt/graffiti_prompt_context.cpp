@@ -7,6 +7,7 @@
 #include "social/prompt/graffiti_prompt_commands.h"
 #include "social/prompt/graffiti_prompt_signals.h"
 #include "social/prompt/graffiti_prompt_ui.h"
+#include "world/entrances/entrance_commands.h"
 #include "world/input/touch_signals.h"
 
 // clang-format off
@@ -21,9 +22,11 @@ void GraffitiPromptContext::SetBindings() {
     Bind<Ref<IGraffitiPromptUI>>();
 
     On<EnterContextSignal>()
-        .Do<InstantiateGraffitiPromptUICommand>();
+        .Do<InstantiateGraffitiPromptUICommand>()
+        .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>();
 
     On<LeaveContextSignal>()
+        .Do<HideAllEntrancesInCurrentAreaCommand>()
         .Do<DestroyUIViewRefCommand<IGraffitiPromptUI>>(UIDestroyMode::Popout);
 
     On<GraffitiPromptPoppedInEvent>()

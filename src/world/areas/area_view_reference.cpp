@@ -16,6 +16,10 @@ Ptr<IArea> AreaViewReference::Find(const SceneObject& user, bool log) const {
     return area.Get();
 }
 
+bool AreaViewReference::RefersTo(const IArea* other) const {
+    return other && other->Id() == ObjectID;
+}
+
 bool Codec<AreaViewReference>::Parse(std::string_view text, AreaViewReference& value) {
     value = {};
     value.ObjectID = text;

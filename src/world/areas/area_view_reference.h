@@ -16,6 +16,7 @@ public:
 
     /// Null when no such area is loaded, which is an error that names `user` if `log` is set.
     Ptr<IArea> Find(const SceneObject& user, bool log) const;
+    bool RefersTo(const IArea* other) const;
 
 private:
     mutable Handle<IArea> area;

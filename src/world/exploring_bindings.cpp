@@ -1,0 +1,35 @@
+#include "world/exploring_bindings.h"
+
+#include "framework/core/context.h"
+#include "framework/helpers/label.h"
+#include "world/actors/trigger_signals.h"
+#include "world/entrances/area_entrance.h"
+#include "world/hints/hints.h"
+#include "world/signposts/signposts.h"
+
+namespace wf {
+
+void BindExploring(Context& root) {
+    root.Bind<TriggerEvent>();
+    root.Bind<TriggerTapEvent>();
+    root.Bind<TriggerTransitionEvent>();
+
+    root.Bind<EntranceEnteredViewEvent>();
+    root.Bind<EntranceLeftViewEvent>();
+    root.Bind<EntranceTappedEvent>();
+    root.Bind<EntranceUnlockedEvent>();
+    root.Bind<Refs<IAreaEntrance>>();
+    root.BindLabeled<Refs<IAreaEntrance>>(Label::OfCurrentArea);
+
+    root.Bind<Refs<IAreaIdleHint>>();
+    root.Bind<Refs<IAreaObstructionHint>>();
+    root.BindLabeled<Ref<IAreaIdleHint>>(Label::OfCurrentArea);
+    root.BindLabeled<Ref<IAreaObstructionHint>>(Label::OfCurrentArea);
+    root.Bind<Ref<IBlockIdleHint>>();
+    root.Bind<Ref<IIdleHintUI>>();
+
+    root.Bind<Ref<IAreaTitle>>();
+    root.Bind<Ref<INextAreaIndicatorUI>>();
+}
+
+}  // namespace wf
