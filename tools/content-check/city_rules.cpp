@@ -20,7 +20,6 @@
 #include "world/areas/area_views.h"
 #include "world/camera/strafer.h"
 
-
 // The rules of docs/story.md. Everything is looked at asleep, so no game code runs.
 namespace wf {
 namespace {

@@ -34,9 +34,7 @@ class TapTriggerView : public View {
     }
 
     bool IsInPlay() const {
-        const auto isCurrent = [&](const AreaViewReference& area) {
-            return area.RefersTo(blockStatus->CurrentArea);
-        };
+        const auto isCurrent = [&](const AreaViewReference& area) { return area.RefersTo(blockStatus->CurrentArea); };
         return isCurrent(parentAreaReference) || std::ranges::any_of(extraParentAreaReferences, isCurrent);
     }
 

@@ -85,7 +85,8 @@ class BlockArea3Central : public View {
     void Update() override {
         if (!thisCondition || !thisView) return;
         const bool isObstructed = !thisCondition->Check();
-        if (isObstructed != thisView->IsRightTransitionObstructed()) thisView->SetRightTransitionObstructed(isObstructed);
+        if (isObstructed != thisView->IsRightTransitionObstructed())
+            thisView->SetRightTransitionObstructed(isObstructed);
     }
 
     Handle<IArea> thisView;

@@ -13,8 +13,8 @@ namespace wf {
 
 class IArea;
 
-/// The text is the first sentence of its dialog. Of a list of nodes the last whose conditions all hold gives the dialog,
-/// and the first with that dialog is chosen.
+/// The text is the first sentence of its dialog. Of a list of nodes the last whose conditions all hold gives the
+/// dialog, and the first with that dialog is chosen.
 struct HintNode {
     DialogKeyReference Dialog;
     std::vector<Handle<Condition>> Conditions;
