@@ -1,0 +1,80 @@
+#include "gamedata/session/login_model.h"
+#include "support/game/street_test.h"
+
+namespace wf {
+namespace {
+
+TEST_F(GameTest, AFirstStartLeavesASaveAndResumesWhereItStopped) {
+    Play("include steps/first-start.steps \n drag 0.7 0.5 0.5 0.5 0.5 \n wait 3");
+    const float position = StreetTest::GameState().PositionInArea;
+    const std::string area = StreetTest::GameState().CurrentAreaId;
+    EXPECT_GT(position, 0);
+
+    Player().Restart();
+    Play("until state Idle");
+    EXPECT_EQ(StreetTest::GameState().CurrentAreaId, area);
+    EXPECT_NEAR(StreetTest::GameState().PositionInArea, position, 0.001f);
+    EXPECT_TRUE(exists(DataFolder() / "GameSaves/_guest__GameSave.xml"));
+    EXPECT_TRUE(exists(DataFolder() / "GameSaves/_guest__GameSaveMeta.xml"));
+}
+
+TEST_F(StreetTest, ANewBlockPaysOnce) {
+    BuildStreet();
+    Play("include steps/pause.steps \n include steps/unpause.steps");
+    EXPECT_EQ(GameState().XP.CurrentXP, XPModel::XP_FOR_NEW_BLOCK);
+}
+
+TEST_F(StreetTest, CreditsThatAreSkippedBeforeTheyAppearStillEnd) {
+    BuildStreet("hasCredits='true'");
+    WalkOn();
+    Play("until state Credits \n tap 0.5 0.5 \n tap 0.5 0.5 \n wait 1 \n expect state Idle");
+}
+
+TEST_F(StreetTest, CreditsRollToTheirEndPastSlowTaps) {
+    BuildStreet("hasCredits='true'");
+    WalkOn();
+    Play(R"(until state Credits
+            tap 0.5 0.5
+            wait 1.5
+            tap 0.5 0.5
+            until text "The city is brighter"
+            until state Idle)");
+}
+
+TEST_F(StreetTest, APartnersEditionShowsItsLogos) {
+    BuildStreet("hasTitleScreen='true'");
+    Play("until state Idle");
+    GameState().BrandCodes = {"orrinvale"};
+    Player().Restart();
+    // The codes of a loaded game take effect before the login from the next start on.
+    Play("until state Idle");
+    Player().Restart();
+    Play("until object OrrinvaleLogo");
+    WalkOn();
+    Play("until state TitleScreen \n expect object SubLogo");
+}
+
+TEST_F(StreetTest, AnOfflineUserIsWarnedBeforeLoggingOut) {
+    BuildStreet();
+    Play("until state Idle");
+    LoginModel& login = *Root().Resolve<Ref<LoginModel>>()->Get();
+    login.Status = LoginStatus::USER_OFFLINE;
+    login.Username = "robin";
+    GameState().CloudSyncReminder = false;
+
+    Play(R"(include steps/pause.steps
+            until text "robin"
+            expect no-text "Profile"
+            tap "Sync now"
+            tap "OK"
+            tap "Cloud saves"
+            tap "Log out"
+            tap "Stay logged in"
+            until no-text "Log out now?"
+            expect object Cloud/Off)");
+    EXPECT_FALSE(GameState().CloudSyncEnabled);
+    EXPECT_TRUE(GameState().CloudSyncReminder);
+}
+
+}  // namespace
+}  // namespace wf
