@@ -6,7 +6,7 @@ namespace {
 namespace fs = std::filesystem;
 
 GameOptions Repeatable(GameOptions options, const fs::path& dataFolder) {
-    options.DataFolder = dataFolder;
+    if (options.DataFolder.empty()) options.DataFolder = dataFolder;
     if (options.Locale.empty()) options.Locale = "en_US";
     if (options.DeviceName.empty()) options.DeviceName = "phone";
     if (!options.Seed) options.Seed = 1;

@@ -10,7 +10,7 @@ namespace wf {
 /// The real game in a data folder of its own, for C++ that plays it: tests and benchmarks.
 class Playthrough {
 public:
-    /// The data folder is always its own. The locale, device name and seed are fixed unless `options` has them.
+    /// The data folder is a temporary one, and the locale, device name and seed are fixed, unless `options` has them.
     explicit Playthrough(GameOptions options = {});
 
     /// Copies tests/journeys/saves/NAME over the data folder. For before the first step.
@@ -20,7 +20,7 @@ public:
     void Play(const std::string& script);
 
     ScriptPlayer& Player() { return player; }
-    const std::filesystem::path& DataFolder() const { return folder.Path(); }
+    const std::filesystem::path& DataFolder() const { return player.Options().DataFolder; }
 
 private:
     TemporaryFolder folder;

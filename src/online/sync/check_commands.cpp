@@ -1,6 +1,7 @@
 #include "online/sync/check_commands.h"
 
 #include "engine/core/log.h"
+#include "framework/core/i_context.h"
 #include "framework/helpers/coroutine_helper.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
@@ -42,6 +43,8 @@ void CheckGameSaveSyncCommand::ExecuteOverTime() {
 Routine CheckGameSaveSyncCommand::AskWhenIdle() {
     while (status->CurrentlySyncing) co_await NextFrame();
     co_await WaitForEndOfFrame();
+    // The upload that was waited for belongs to a logout, which ends this state.
+    if (context->IsRemoved()) co_return;
     syncService->GetCloudSaveTimestamp({this, &CheckGameSaveSyncCommand::OnTimestamp});
 }
 

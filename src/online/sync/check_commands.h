@@ -16,6 +16,7 @@ class ResetCheckSyncTriesCommand : public SyncStatusCommand {
 
 /// Fills the status from the cloud save's time and the local save.
 class CheckGameSaveSyncCommand : public LocalSaveCommand<> {
+    Inject<IContext> context{this, "context"};
     Inject<SyncGameSaveStatus> status{this, "status"};
     Inject<IGameSaveSyncService> syncService{this, "syncService"};
     Inject<CheckGameSaveSyncFinished> checkFinished{this, "checkFinished"};

@@ -33,6 +33,7 @@ void TransferCommand<Parameters...>::UploadMeta(SyncCallback onDone) {
 
 template <class... Parameters>
 void TransferCommand<Parameters...>::UploadGame(SyncCallback onDone) {
+    if (!LoadLocalSave(*this->gameStateService, this->Username())) return onDone(false, kNoTime);
     const auto uploadSave = [this, onDone](bool metaArrived, DateTime) {
         if (!metaArrived) return onDone(false, kNoTime);
         syncService->UploadLocalSave(Files::DataFolder(), FilesOfSavePack(*this->gameStateService, this->Username()),

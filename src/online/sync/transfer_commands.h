@@ -11,7 +11,7 @@ template <class... Parameters>
 class TransferCommand : public LocalSaveCommand<Parameters...> {
 protected:
     void UploadMeta(SyncCallback onDone);
-    /// The meta pack and then, if that arrived, the save pack.
+    /// The meta pack and then, if that arrived, the save pack. A save that cannot be read never replaces the cloud's.
     void UploadGame(SyncCallback onDone);
 
     Inject<SyncGameSaveStatus> status{this, "status"};

@@ -5,10 +5,13 @@
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/session/session_info.h"
 #include "graffiti/surface/persistent_texture_helper.h"
+#include "guides/tutorial/tutorial.h"
+#include "online/branding/branded_content.h"
 #include "online/sync/game_save_sync_service.h"
 #include "online/sync/sync_status.h"
 #include "online/user/user_service.h"
 #include "world/areas/area_statuses.h"
+#include "world/audio/audio_view.h"
 
 namespace wf {
 
@@ -21,10 +24,13 @@ Routine LogoutCommand::LogOutWhenIdle() {
     while (syncStatus->CurrentlySyncing) co_await NextFrame();
     co_await WaitForEndOfFrame();
 
+    BrandedContentStatus::SetBrandCodes({});
+    tutorialStatus->CurrentTutorial = nullptr;
     *syncStatus = {};
     blockStatus->OverrideFadeOutWhenSwitching = true;
     syncService->StopAllProcesses();
     userService->Logout(*loginModelRef->Get());
+    AudioView::Instance()->UpdateCityVolume(0);
     logoutFinishedEvent->Dispatch();
 }
 

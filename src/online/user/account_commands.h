@@ -12,6 +12,7 @@ class IUserService;
 struct BlockStatus;
 struct GameStateModel;
 struct SyncGameSaveStatus;
+struct UITutorialStatus;
 
 /// Lets a running upload end, and then forgets the player and all that this run knows of them. It does not hold its
 /// chain.
@@ -22,6 +23,7 @@ class LogoutCommand : public Command {
     Inject<IUserService> userService{this, "userService"};
     Inject<IGameSaveSyncService> syncService{this, "syncService"};
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<UITutorialStatus> tutorialStatus{this, "tutorialStatus"};
     Inject<SyncGameSaveStatus> syncStatus{this, "syncStatus"};
 
     void Execute() override;

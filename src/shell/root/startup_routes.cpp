@@ -13,6 +13,7 @@
 #include "online/connectivity/connectivity_views.h"
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "online/sync/transfer_commands.h"
 #include "online/user/account_commands.h"
 #include "online/user/user_context.h"
 #include "shell/idle/idle_context.h"
@@ -21,6 +22,7 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
+#include "shell/screens/pause/pause_context.h"
 #include "social/notifications/notification_service.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
@@ -92,18 +94,34 @@ void RouteLogin(Context& root) {
         .Do<SetApplicationStartGameplayTimeCommand>()
         .Do<SendAnalyticsForStartGameCommand>()
         .GotoState<SyncGameSaveContext>();
+}
 
+// Each of these saves first: the road reloads the game from its file.
+void RouteBackOntoTheRoad(Context& root) {
     root.On<NewUserEvent>()
+        .Do<SaveGameStateCommand>()
         .Do<SetSessionInfoWantsToRegisterCommand>(true)
         .GotoState<UserContext>();
+
+    root.On<PopupReconnectOkClickedEvent>()
+        .Do<SaveGameStateCommand>()
+        .GotoState<UserContext>();
+
+    root.OnChild<PauseContext, LogoutEvent>()
+        .Do<SaveTimePlayedToGameStateCommand>()
+        .Do<SendAnalyticsForEndGameCommand>()
+        .Do<SaveGameStateCommand>()
+        .Do<UploadGameSaveCommand>(true)
+        .Do<LogoutCommand>();
 
     root.On<LogoutFinishedEvent>()
         .GotoState<UserContext>();
 
-    // Saved first: the road reloads the game from its file.
-    root.On<PopupReconnectOkClickedEvent>()
+    root.OnChild<PauseContext, ManualSyncClickedEvent>()
+        .Do<AbortIfInternetUnavailableCommand>()
         .Do<SaveGameStateCommand>()
-        .GotoState<UserContext>();
+        .Do<SetSyncGameSaveStatusManual>()
+        .GotoState<SyncGameSaveContext>();
 }
 
 void RouteLoading(Context& root) {
@@ -143,6 +161,7 @@ void RouteStartup(Context& root) {
     RouteLaunch(root);
     RouteLogin(root);
     RouteLoading(root);
+    RouteBackOntoTheRoad(root);
 }
 
 }  // namespace wf

@@ -22,10 +22,8 @@ void UpdatePauseUIFromGameStateCommand::Execute() {
 
 void UpdateLastSyncTimeTextCommand::Execute() {
     if (syncGameSaveStatus->LastSyncTime == kNoTime) return pauseUIRef->Live()->SetLastSyncTimeText("");
-    const CivilTime time = CivilTime::From(syncGameSaveStatus->LastSyncTime);
-    pauseUIRef->Live()->SetLastSyncTimeText(
-        fmt::format("{} {}/{}/{} - {:02}:{:02}:{:02}", localizationModelRef->Get()->GetText("pause-last-sync"),
-                    time.Day, time.Month, time.Year, time.Hour, time.Minute, time.Second));
+    pauseUIRef->Live()->SetLastSyncTimeText(localizationModelRef->Get()->GetText("pause-last-sync") + " " +
+                                            FormatSyncTime(syncGameSaveStatus->LastSyncTime));
 }
 
 void GetCurrentHospitalCommand::Execute() {
