@@ -49,7 +49,7 @@ TEST_F(PhaseSwitchingTest, ASwitchWithoutACinematicRemembersWhereItCameFrom) {
 TEST_F(PhaseSwitchingTest, ASecondWaitAsksForNothing) {
     Stage(false);
     Play("until state Idle \n wait 2.8");
-    Context::Roots().at(0)->SetState<IdleContext>();
+    Context::Roots().at(0)->SetContextState<IdleContext>();
     ExpectToSettleIn("Logic Central Dusk");
     EXPECT_EQ(GameState().LastVisitedPhase, "Normal");
 }

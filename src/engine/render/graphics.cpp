@@ -65,6 +65,9 @@ void DrawScreenCameras() {
         RenderPass(nullptr).Clear(Color::Black);
         return;
     }
+    // A camera that clears the picture hides the work of those before it.
+    const auto clears = [](const Camera* camera) { return camera->ClearMode() != CameraClear::Depth; };
+    while (std::any_of(cameras.begin() + 1, cameras.end(), clears)) cameras.erase(cameras.begin());
     const bool needsClearing = cameras.front()->ClearMode() == CameraClear::Depth;
     // Behind a full-screen view there are no edges to smooth, and smoothing is most of the cost of an empty picture.
     const bool showsNothing = cameras.size() == 1 && cameras.front()->CullingMask().IsEmpty();

@@ -5,6 +5,8 @@
 #include "world/areas/area_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/camera/camera_commands.h"
+#include "world/entrances/entrance_commands.h"
+#include "world/hints/hint_commands.h"
 #include "world/phases/cinematic_commands.h"
 #include "world/scenes/arrival_commands.h"
 #include "world/scenes/scene_commands.h"
@@ -36,6 +38,9 @@ void PhaseCinematicContext::SetBindings() {
         .Do<SetGameStateModelCurrentAreaIdToBlockStartAreaIDCommand>()
         .Do<SetBlockStatusCurrentAreaToGameStateModelCurrentAreaIdCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
+        .Do<UpdateIdleHintOfCurrentAreaCommand>()
+        .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<SetCameraTargetStrafeToCurrentAreaStartProgressCommand>()
         .Do<LoadPhaseLightSettingsCommand>()
         .Do<LoadLocalWallPaintCommand>()
