@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/context.h"
