@@ -31,6 +31,7 @@ void ColorButtonUIView::SetColor(int colorPack, Color value, bool seen) {
     pack = colorPack;
     color = value;
     colorImage->SetColor(value);
+    colorImage->Object().SetName(value.ToHex());
     colorImage->Object().SetActive(true);
     lockObject->SetActive(false);
     SetSeen(seen);
