@@ -1,5 +1,7 @@
 #include "graffiti/shapes/selected_stencil_tool.h"
 
+#include "engine/animation/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/helpers/mesh_helper.h"
 #include "framework/ui/animated_button.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// How near the middle of the buttons may come to the canvas's edges.
 const Vec2 kButtonMargin{100, 250};
+constexpr float kHelpSeconds = 8;
+constexpr float kHelpFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -43,8 +47,15 @@ void SelectedStencilToolUIView::Dispose() {
 void SelectedStencilToolUIView::SetVisible(bool visible) {
     Object().SetSiblingIndex(0);
     outline->Object().SetActive(visible);
-    help->SetActive(visible);
+    ShowHelp(visible);
     SetButtonsVisible(visible);
+}
+
+void SelectedStencilToolUIView::ShowHelp(bool show) {
+    Tween::KillAll(help);
+    help->SetAlpha(1);
+    help->Object().SetActive(show);
+    if (show) Tween::Alpha(help, 0.f, kHelpFadeSeconds).SetDelay(kHelpSeconds);
 }
 
 void SelectedStencilToolUIView::SetSticker(bool isSticker) {

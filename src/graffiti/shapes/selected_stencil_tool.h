@@ -7,6 +7,7 @@
 namespace wf {
 
 class AnimatedButton;
+class CanvasGroup;
 class DeleteStencilButtonTappedEvent;
 class ICamera;
 class ICanvasUI;
@@ -38,6 +39,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void ShowHelp(bool show);
     void Frame(const ITransformable& selected);
     void PlaceButtons();
 
@@ -55,8 +57,8 @@ private:
     Handle<SceneObject> buttonAnchor;
     Handle<AnimatedButton> deleteButton;
     Handle<AnimatedButton> placeButton;
-    /// Says how to move, scale and turn.
-    Handle<SceneObject> help;
+    /// Says for a while how to move, scale and turn.
+    Handle<CanvasGroup> help;
     /// Canvas units added to the frame's width and height.
     float padding = 0;
 };

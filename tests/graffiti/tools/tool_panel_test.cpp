@@ -7,6 +7,10 @@ namespace {
 
 using ToolPanelTest = PainterTest;
 
+bool TakesTaps(const std::string& name) {
+    return std::ranges::any_of(Sight::Touchables(), [&](const Touchable& each) { return each.Name.ends_with(name); });
+}
+
 TEST_F(ToolPanelTest, HintsComeInTurnAndEndForGood) {
     StartPainting();
     Play(R"(until text "Drag a finger"
@@ -33,8 +37,8 @@ TEST_F(ToolPanelTest, ZoomHasThreeSteps) {
     for (const auto& [button, factor] : steps) {
         Play("tap " + button + "\n wait 2");
         EXPECT_EQ(Resolve<CameraStatus>().ZoomFactor, factor);
-        EXPECT_EQ(Sight::FindObject("ZoomInButton").Point.has_value(), factor < 1);
-        EXPECT_EQ(Sight::FindObject("ZoomOutButton").Point.has_value(), factor > 0);
+        EXPECT_EQ(TakesTaps("ZoomInButton"), factor < 1);
+        EXPECT_EQ(TakesTaps("ZoomOutButton"), factor > 0);
     }
 }
 
