@@ -37,6 +37,7 @@ void CameraView::Describe(Fields& f) {
     f("screenCoveragePerUnitPush", screenCoveragePerUnitPush);
     f("zoomOffsetter", zoomOffsetter);
     f("screenCoveragePerUnitZoom", screenCoveragePerUnitZoom);
+    f("closeUpOffsetter", closeUpOffsetter);
     f("panHorizontalOffsetter", panHorizontalOffsetter);
     f("panVerticalOffsetter", panVerticalOffsetter);
     f("screenCoveragePerUnitPan", screenCoveragePerUnitPan);
@@ -107,6 +108,7 @@ void CameraView::EaseZoomTo(float factor, float duration) {
 
 void CameraView::OnZoomFactorChanged(float factor) {
     cameraStatus->ZoomFactor = factor;
+    if (closeUpOffsetter) closeUpOffsetter->SetOffsetFactor(InverseLerp(CameraStatus::kHalfZoom, 1.f, factor));
     const Vec2 middle = myCamera->PixelSize() / 2.f;
     SetReach(*panHorizontalOffsetter, PanReach({0, middle.y}));
     SetReach(*panVerticalOffsetter, PanReach({middle.x, 0}));

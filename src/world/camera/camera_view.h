@@ -101,6 +101,8 @@ private:
     float screenCoveragePerUnitPush = 0;
     Handle<CameraOffsetter> zoomOffsetter;
     float screenCoveragePerUnitZoom = 1;
+    /// Optional. Goes from 0 to 1 over the second half of the zoom.
+    Handle<CameraOffsetter> closeUpOffsetter;
     Handle<CameraOffsetter> panHorizontalOffsetter;
     Handle<CameraOffsetter> panVerticalOffsetter;
     float screenCoveragePerUnitPan = 0;
