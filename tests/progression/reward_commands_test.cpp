@@ -2,11 +2,11 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
+#include "gamedata/game_data_test.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/rewards/reward_status.h"
 #include "progression/xp/xp_signals.h"
-#include "gamedata/game_data_test.h"
 
 namespace wf {
 namespace {

@@ -8,14 +8,14 @@
 #include "graffiti/palette/palette_libraries.h"
 #include "graffiti/shapes/graffiti_fonts.h"
 
-
 namespace wf {
 namespace {
 
 void ColorsCanBePainted() {
     const auto library = GraffitiColorLibrary::Get();
     for (const ColorData& entry : library->Colors) {
-        if (Pixel::From(entry.Color) == kBlackPixel) Log::Error("The colour library has black, which stands for no paint.");
+        if (Pixel::From(entry.Color) == kBlackPixel)
+            Log::Error("The colour library has black, which stands for no paint.");
     }
     const Color first = GameStateModel().SelectedColor;
     if (!library->IsBasePackColor({first, library->PackOf(first)}))

@@ -37,7 +37,8 @@ TEST_F(ShapeCatalogueTest, FindsMissionStickersAndWarnsOfOnesWithoutAPicture) {
     gameState.UnlockedStickers = {{"Gone"}, {"Medal"}};
     const std::vector<CatalogueShape> shapes = ListStickers(gameState);
 
-    EXPECT_THAT(*std::ranges::find_if_not(shapes, IsFree), FieldsAre("Stickers/MissionRewardStickers/Medal", false, true));
+    EXPECT_THAT(*std::ranges::find_if_not(shapes, IsFree),
+                FieldsAre("Stickers/MissionRewardStickers/Medal", false, true));
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("Could not find sprite for unlocked sticker Gone"));
 }
 

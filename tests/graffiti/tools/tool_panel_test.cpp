@@ -26,7 +26,8 @@ TEST_F(ToolPanelTest, HintsComeInTurnAndEndForGood) {
 
     StopPainting();
     StartPainting();
-    for (int second = 0; second < 20; ++second) Play(R"(wait 1
+    for (int second = 0; second < 20; ++second)
+        Play(R"(wait 1
                                                         expect no-text "Drag")");
 }
 

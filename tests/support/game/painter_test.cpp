@@ -31,7 +31,8 @@ Picture PainterTest::StopPainting() {
     Play("tap GraffitiToolUI/CloseButton \n until state Idle \n wait 1");
     for (const Path& file : UserFiles::ListTextures(SessionInfo::GUEST_USERNAME, false)) {
         const std::string identifier = file.stem().string();
-        if (identifier.ends_with("-HighRes")) return Mirrored(PersistentTextureHelper::LoadTexture2D(identifier).value());
+        if (identifier.ends_with("-HighRes"))
+            return Mirrored(PersistentTextureHelper::LoadTexture2D(identifier).value());
     }
     return {};
 }
