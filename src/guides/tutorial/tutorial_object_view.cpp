@@ -7,7 +7,7 @@ namespace wf {
 WF_COMPONENT(UITutorialObjectView);
 
 void UITutorialObjectView::Describe(Fields& f) {
-    f("thisTutorialType", thisTutorialType);
+    f("thisTutorialType", ThisTutorialType);
     f("order", order);
     f("steps", steps);
     f("availableConditions", availableConditions);

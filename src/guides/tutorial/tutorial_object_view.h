@@ -8,6 +8,7 @@ class DialogKeyCondition;
 
 class UITutorialObjectView : public View, public IUITutorialObject {
 public:
+    TutorialTypes ThisTutorialType = TutorialTypes::NotUsed;
     /// A feature clears this to hold the tutorial back.
     bool CustomTriggerSet = true;
 
@@ -19,12 +20,11 @@ public:
     bool IsCompleted() const override;
     bool IsAvailable() const override;
     const std::vector<TutorialStep>& GetSteps() const override { return steps; }
-    TutorialTypes GetTutorialType() const override { return thisTutorialType; }
+    TutorialTypes GetTutorialType() const override { return ThisTutorialType; }
 
 private:
     Inject<Refs<IUITutorialObject>> tutorialObjectRefs{this, "tutorialObjectRefs"};
 
-    TutorialTypes thisTutorialType = TutorialTypes::NotUsed;
     int order = 0;
     std::vector<TutorialStep> steps;
     std::vector<Handle<Condition>> availableConditions;

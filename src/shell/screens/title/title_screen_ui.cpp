@@ -9,6 +9,7 @@
 #include "framework/helpers/view_helper.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
+#include "gamedata/build/build_parameters.h"
 #include "shell/screens/title/title_screen_signals.h"
 
 namespace wf {
@@ -82,7 +83,6 @@ public:
         f("acceptToggle", acceptToggle);
         f("acceptButton", acceptButton);
         f("termsButton", termsButton);
-        f("termsUrl", termsUrl);
     }
 
     void Initialize() override {
@@ -109,7 +109,7 @@ private:
 
     void OpenTerms() {
         AnalyticsServiceSender::SendCustomDesignEvent("Screen:TermsPopup:TermsClicked");
-        Device::OpenUrl(termsUrl);
+        Device::OpenUrl(BuildParameters::TermsUrl());
     }
 
     Inject<Ref<IPrivacyPopupUI>> privacyPopupUIRef{this, "privacyPopupUIRef"};
@@ -119,7 +119,6 @@ private:
     Handle<Toggle> acceptToggle;
     Handle<AnimatedButton> acceptButton;
     Handle<AnimatedButton> termsButton;
-    std::string termsUrl;
 };
 
 }  // namespace
