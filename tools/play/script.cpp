@@ -123,6 +123,17 @@ Action ReadTap(Words& words) {
     return Call{&ScriptPlayer::TapObject, words.Word("a name, a text or a place")};
 }
 
+Key ReadKey(Words& words) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"back", Key::Back}, {"enter", Key::Enter}, {"tab", Key::Tab},   {"space", Key::Space},
+        {"up", Key::Up},     {"down", Key::Down},   {"backspace", Key::Backspace}};
+    const std::string word = words.Word("a key");
+    for (const auto& [name, key] : kKeys) {
+        if (name == word) return key;
+    }
+    throw ScriptError("expected back, enter, tab, space, up, down or backspace");
+}
+
 Action ReadAction(const std::string& verb, Words& words) {
     using Player = ScriptPlayer;
     if (verb == "wait") return Call{&Player::Wait, words.Seconds()};
@@ -135,7 +146,7 @@ Action ReadAction(const std::string& verb, Words& words) {
     if (verb == "pinch") return Call{&Player::Pinch, static_cast<float>(words.Number("an amount", -10, 10))};
     if (verb == "twist") return Call{&Player::Twist, static_cast<float>(words.Number("degrees", -3600, 3600))};
     if (verb == "type") return Call{&Player::Type, words.Quoted()};
-    if (verb == "key") return Call{&Player::Press, words.Choice("back", "enter") ? Key::Back : Key::Enter};
+    if (verb == "key") return Call{&Player::Press, ReadKey(words)};
     if (verb == "focus") return Call{&Player::SetFocus, words.Choice("gained", "lost")};
     if (verb == "clock") return Call{&Player::MoveClock, words.Number("seconds", 0, kLongestClockJump)};
     if (verb == "shot") return Call{&Player::Shot, fs::path(words.Word("a file name"))};

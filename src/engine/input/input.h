@@ -28,6 +28,8 @@ enum class Key {
     Back,
     Enter,
     Tab,
+    /// Beside the blank that it types.
+    Space,
     Backspace,
     Delete,
     Left,

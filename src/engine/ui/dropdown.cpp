@@ -1,5 +1,6 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/core/global.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -14,6 +15,10 @@ namespace {
 
 /// Between the list and the dropdown, and between the list and the canvas's edge.
 constexpr float kListGap = 20;
+
+struct LastOpened {
+    Handle<wf::Dropdown> Dropdown;
+};
 
 }  // namespace
 
@@ -42,6 +47,13 @@ void Dropdown::SetValueWithoutNotify(int value) {
     if (caption) caption->SetDisplayedText(options.empty() ? "" : options[index]);
 }
 
+void Dropdown::Step(int by) {
+    const bool wasOpen = IsOpen();
+    Close();
+    SetValue(index + by);
+    if (wasOpen) Open();
+}
+
 void Dropdown::Open() {
     const Ptr<Canvas> canvas = Object().GetComponentInParent<Canvas>();
     if (popup || options.empty() || !canvas) return;
@@ -49,6 +61,7 @@ void Dropdown::Open() {
     RectTransform& cover = RectTransform::Create("DropdownPopup", canvas->Object());
     cover.Stretch();
     popup = &cover.Object();
+    Global<LastOpened>().Dropdown = this;
 
     RectTransform& blocker = RectTransform::Create("DropdownBlocker", *popup);
     blocker.Stretch();
@@ -69,6 +82,13 @@ void Dropdown::Close() {
     if (!closing) return;
     closing->SetActive(false);
     closing->Destroy();
+}
+
+bool Dropdown::CloseOpenList() {
+    const Handle<Dropdown> last = Global<LastOpened>().Dropdown;
+    if (!last || !last->IsOpen()) return false;
+    last->Close();
+    return true;
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {

@@ -29,10 +29,14 @@ public:
     /// Clamps to the options.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
+    /// Moves the choice by so many options; an open list follows it.
+    void Step(int by);
 
     bool IsOpen() const { return popup.Get() != nullptr; }
     void Open();
     void Close();
+    /// For the back key. False when no list was open.
+    static bool CloseOpenList();
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -23,10 +23,6 @@ float SlideIntoView(float offset, float low, float high, float min, float max) {
     return std::max(std::min(offset, max - high), min - low);
 }
 
-const SceneObject& RootOf(const SceneObject& object) {
-    return object.Parent() ? RootOf(*object.Parent()) : object;
-}
-
 }  // namespace
 
 WF_COMPONENT(TextField);
@@ -160,8 +156,8 @@ void TextField::Type(const Keystroke& keystroke) {
             editor.Insert(keystroke.Text, Rules());
             break;
         case Keystroke::Type::Key:
-            if (keystroke.Pressed == Key::Back || (keystroke.Pressed == Key::Enter && !multiline)) return EndEdit();
-            if (keystroke.Pressed == Key::Tab) return EditNextField(keystroke.Shift);
+            if (keystroke.Pressed == Key::Back || keystroke.Pressed == Key::Tab) return EndEdit();
+            if (keystroke.Pressed == Key::Enter && !multiline) return EndEdit();
             if (composition.empty()) Press(keystroke);
             break;
     }
@@ -172,6 +168,7 @@ void TextField::Type(const Keystroke& keystroke) {
 void TextField::Press(const Keystroke& keystroke) {
     switch (keystroke.Pressed) {
         case Key::Enter: return editor.Insert("\n", Rules());
+        case Key::Space: return;
         case Key::Backspace: return editor.EraseTo(editor.PreviousPlace(keystroke.Control));
         case Key::Delete: return editor.EraseTo(editor.NextPlace(keystroke.Control));
         case Key::SelectAll: return editor.SelectAll();
@@ -199,20 +196,6 @@ int TextField::PlaceAfter(const Keystroke& keystroke) const {
 
 void TextField::CopySelection() const {
     if (editor.HasSelection() && contentType != ContentType::Password) Device::SetClipboard(editor.Selection());
-}
-
-void TextField::EditNextField(bool backwards) {
-    std::vector<TextField*> fields = RootOf(Object()).GetComponentsInChildren<TextField>();
-    if (backwards) std::ranges::reverse(fields);
-    const auto next =
-        std::find_if(std::ranges::find(fields, this) + 1, fields.end(), std::mem_fn(&TextField::TakesPresses));
-
-    EndEdit();
-    if (next == fields.end()) return;
-    (*next)->BeginEdit();
-    if (const auto list = (*next)->Object().GetComponentInParent<ScrollView>()) {
-        list->ScrollIntoView(*RectTransform::Of(**next));
-    }
 }
 
 int TextField::ShownCaret() const {

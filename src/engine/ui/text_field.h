@@ -61,7 +61,6 @@ private:
     void Press(const Keystroke& keystroke);
     int PlaceAfter(const Keystroke& keystroke) const;
     void CopySelection() const;
-    void EditNextField(bool backwards);
     void MoveCaretTo(Vec2 screenPosition, bool select);
     int ShownCaret() const;
     void Show();

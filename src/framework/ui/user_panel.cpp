@@ -19,11 +19,15 @@ void AbstractUserPanelUIView::Describe(Fields& f) {
     f("toggleLabelPrefab", toggleLabelPrefab);
 }
 
-template <class T>
-T& AbstractUserPanelUIView::AddRow(const Asset<Template>& prefab) {
+SceneObject& AbstractUserPanelUIView::ConstructRow(const Asset<Template>& prefab) {
     SceneObject& row = *prefab->Instantiate(&*inputParent);
     Global<UIHooks>().ReplaceFonts(row);
-    return *row.GetComponentInChildren<T>(Inactive::Include);
+    return row;
+}
+
+template <class T>
+T& AbstractUserPanelUIView::AddRow(const Asset<Template>& prefab) {
+    return *ConstructRow(prefab).GetComponentInChildren<T>(Inactive::Include);
 }
 
 TextField& AbstractUserPanelUIView::ConstructLabel(const std::string& placeholderKey, TextCallback onEndEdit,

@@ -39,6 +39,8 @@ protected:
 
     ToggleLabel& ConstructToggleLabel(const std::string& key);
     UserWarningLabel& ConstructWarning();
+    /// A row of the form's own kind.
+    SceneObject& ConstructRow(const Asset<Template>& prefab);
 
 private:
     template <class T>

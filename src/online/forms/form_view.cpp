@@ -1,6 +1,7 @@
 #include "online/forms/form_view.h"
 
 #include "engine/core/global.h"
+#include "engine/ui/keyboard_navigator.h"
 #include "framework/ui/ui_hooks.h"
 #include "online/forms/account_rules.h"
 
@@ -9,17 +10,35 @@ namespace wf {
 void FormView::Describe(Fields& f) {
     AbstractUserPanelUIView::Describe(f);
     f("submitButton", submitButton);
+    f("submitButtonText", submitButtonText);
+    f("submitButtonSpinner", submitButtonSpinner);
     f("cancelButton", cancelButton);
 }
 
 void FormView::Initialize() {
     ConstructInputs();
-    Listen(submitButton->ClickSignal, this, &FormView::OnSubmit);
-    if (cancelButton) Listen(cancelButton->ClickSignal, this, &FormView::OnCancel);
+    Listen(submitButton->ClickSignal, this, &FormView::Submit);
+    Listen(cancelButton->ClickSignal, this, &FormView::OnCancel);
+    Object().GetComponentInChildren<KeyboardNavigator>()->SetDefaultControl(submitButton->GetComponent<Selectable>());
+    Update();
+}
+
+void FormView::Update() {
+    const bool enabled = !isBusy && CanSubmit();
+    if (enabled != submitButton->Enabled()) submitButton->SetInteractable(enabled);
+}
+
+void FormView::Submit() {
+    // The click arrives after its animation, during which the form may have changed.
+    if (!isBusy && CanSubmit()) OnSubmit();
 }
 
 std::string FormView::Localized(const std::string& key) {
     return Global<UIHooks>().GetText(key, true);
+}
+
+std::string FormView::Unconverted(const std::string& key) {
+    return Global<UIHooks>().GetText(key, false);
 }
 
 bool FormView::AllHoldText(std::initializer_list<const TextField*> fields) {
@@ -30,12 +49,15 @@ void FormView::SetWarning(UserWarningLabel& warning, const std::string& key) {
     key.empty() ? warning.HideWarning() : warning.ShowWarning(Localized(key));
 }
 
-void FormView::SetSubmitEnabled(bool enabled) {
-    if (enabled != submitButton->Enabled()) enabled ? submitButton->Enable() : submitButton->Disable();
+void FormView::SetBusy(bool busy) {
+    isBusy = busy;
+    submitButtonText->SetActive(!busy);
+    submitButtonSpinner->SetActive(busy);
+    Update();
 }
 
 void FormView::DisableButtons() {
-    submitButton->Disable();
+    SetBusy(true);
     cancelButton->Disable();
 }
 

@@ -20,20 +20,33 @@ public:
 
 protected:
     virtual void ConstructInputs() = 0;
+    /// Asked every frame; the submit button is enabled exactly while it holds and no request is out.
+    virtual bool CanSubmit() const { return true; }
     virtual void OnSubmit() = 0;
     virtual void OnCancel() = 0;
 
     static std::string Localized(const std::string& key);
+    /// For a text that is also compared, such as an option that a filter searches.
+    static std::string Unconverted(const std::string& key);
     static bool AllHoldText(std::initializer_list<const TextField*> fields);
     /// Shows the text of the key, or hides the warning for an empty key.
     static void SetWarning(UserWarningLabel& warning, const std::string& key);
 
-    void SetSubmitEnabled(bool enabled);
+    /// While a request is out, the submit button is disabled and shows a spinner in place of its text.
+    void SetBusy(bool busy);
     /// For a request whose answer replaces the form.
     void DisableButtons();
 
-    Handle<AnimatedButton> submitButton;
     Handle<AnimatedButton> cancelButton;
+
+private:
+    void Update() override;
+    void Submit();
+
+    Handle<AnimatedButton> submitButton;
+    Handle<SceneObject> submitButtonText;
+    Handle<SceneObject> submitButtonSpinner;
+    bool isBusy = false;
 };
 
 /// A form that asks for a new password twice.

@@ -40,13 +40,11 @@ private:
         rememberMeToggle = &ConstructToggleLabel("login-remember");
     }
 
-    void Update() override {
-        const bool isEditing = usernameText->IsEditing() || passwordText->IsEditing();
-        SetSubmitEnabled(AllHoldText({usernameText, passwordText}) && !isEditing);
+    bool CanSubmit() const override {
+        return AllHoldText({usernameText, passwordText}) && !usernameText->IsEditing() && !passwordText->IsEditing();
     }
 
     void OnSubmit() override {
-        if (!AllHoldText({usernameText, passwordText})) return;
         BackendInfo::SetPlayerPrefsUsername(usernameText->GetText());
         BackendInfo::SetPlayerPrefsRememberMe(rememberMeToggle->Toggled());
         userLoginStatus->Username = usernameText->GetText();
@@ -88,8 +86,9 @@ class RequestSecretQuestionUIView : public FormView, public IRequestSecretQuesti
         if (!error.empty()) SetWarning(errorLabel, "reset-question-" + error);
     }
 
+    bool CanSubmit() const override { return AllHoldText({usernameField}); }
+
     void OnSubmit() override {
-        if (!AllHoldText({usernameField})) return;
         status->Username = usernameField->GetText();
         submitEvent->Dispatch(status->Username);
         DisableButtons();
@@ -119,8 +118,9 @@ class ResetPasswordUIView : public AbstractPasswordPanelUI, public IResetPasswor
         secretAnswerField->SetText(resetPasswordStatus->SecretAnswer);
     }
 
+    bool CanSubmit() const override { return PasswordsMatch() && AccountRules::IsPasswordValid(passwordText->GetText()); }
+
     void OnSubmit() override {
-        if (!PasswordsMatch() || !AccountRules::IsPasswordValid(passwordText->GetText())) return;
         resetPasswordStatus->SecretAnswer = secretAnswerField->GetText();
         submitEvent->Dispatch(
             {requestSecretQuestionStatus->Username, passwordText->GetText(), secretAnswerField->GetText()});

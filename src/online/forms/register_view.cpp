@@ -72,13 +72,12 @@ private:
                ageToggle->Toggled() && termsToggleLabel->Toggled();
     }
 
-    void Update() override {
+    bool CanSubmit() const override {
         const bool hasNameWarning = usernameWarning->IsShowing() || usernameInvalidWarning->IsShowing();
-        SetSubmitEnabled(validEmail && IsFilledIn() && !hasNameWarning);
+        return validEmail && IsFilledIn() && !hasNameWarning;
     }
 
     void OnSubmit() override {
-        if (!IsFilledIn()) return;
         userLoginStatus->Email = emailText->GetText();
         userLoginStatus->Username = usernameText->GetText();
         registerTapEvent->Dispatch({emailText->GetText(), usernameText->GetText(), passwordText->GetText(),

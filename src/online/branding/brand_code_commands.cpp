@@ -1,0 +1,73 @@
+#include "online/branding/brand_code_commands.h"
+
+#include "diagnostics/analytics_sender.h"
+#include "diagnostics/analytics_service_sender.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite.h"
+#include "framework/helpers/list_helper.h"
+#include "gamedata/save/game_state_model.h"
+#include "online/branding/brand_code_views.h"
+#include "online/branding/branded_content.h"
+#include "online/user/user_service.h"
+
+namespace wf {
+namespace {
+
+std::vector<std::string> SpriteNames(const BrandedContentStatus& status, ContentType type) {
+    std::vector<std::string> names;
+    for (const BrandedContentStatus::Item& item : status.GetItemsOfType(type)) {
+        for (const std::string& path : item->Content) {
+            if (const auto sprite = Resources::Load<Sprite>(path)) names.push_back(sprite->Name());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+void CheckBrandCodeCommand::ExecuteOverTime() {
+    startedEvent->Dispatch();
+    if (BrandedContentStatus::IsBrandCodeActive(*code)) {
+        alreadyActiveEvent->Dispatch();
+        return Release();
+    }
+    userService->CheckBrandCodeValidity(*code, {this, &CheckBrandCodeCommand::OnAnswer});
+}
+
+void CheckBrandCodeCommand::OnAnswer(bool answered, bool isValid) {
+    if (answered) {
+        finishedEvent->Dispatch();
+        isValid ? validEvent->Dispatch(*code) : invalidEvent->Dispatch();
+    } else {
+        failedEvent->Dispatch();
+    }
+    Release();
+}
+
+void RecordBrandCodeAnalyticCommand::Execute() {
+    AnalyticsServiceSender::SendBrandCodeActivatedEvent(*code);
+    AnalyticsSender::SendBrandCodeEntry(*loginModelRef->Get(), *code);
+}
+
+void AddBrandCodeToGameStateCommand::Execute() {
+    ListHelper::AddDistinct(gameStateRef->Get()->BrandCodes, *code);
+}
+
+void UnlockBrandedContentCommand::Execute() {
+    GameStateModel& gameState = *gameStateRef->Get();
+    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STICKER)) gameState.UnlockSticker(name);
+    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STENCIL)) gameState.UnlockStencil(name);
+}
+
+void PreviewBrandContentInPopupCommand::Execute() {
+    const std::optional<ContentIdentifier> brand = ParseEnum<ContentIdentifier>(*code);
+    const auto item = brand ? brandedContentStatus->GetItemOfBrandOfType(ContentType::STICKER, *brand) : nullptr;
+    if (!item || item->Content.empty()) return;
+    popupRef->Live()->ShowBrandedContent(Resources::Load<Sprite>(item->Content.front()));
+}
+
+void SetBrandCodeWarningMessage::Execute(const std::string& message) {
+    brandCodeUIRef->Live()->ShowWarningMessage(message);
+}
+
+}  // namespace wf
