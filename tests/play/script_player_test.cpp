@@ -95,7 +95,7 @@ TEST_F(ScriptPlayerTest, AFailedStepSaysWhereAndWhy) {
           {"wait 1 2", "unexpected '2'"},
           {"tap 360 640", "from 0 to 1"},
           {"type \"open", "closing quote"},
-          {"key space", "back or enter"},
+          {"key home", "expected back, enter"},
           {"include nowhere.steps", "cannot read"},
           {"quit\nshow", "the game has quit"}}) {
         ExpectFailure(script, message);

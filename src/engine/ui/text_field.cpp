@@ -62,13 +62,13 @@ void TextField::SetPlaceholder(std::string value) {
     if (placeholder) placeholder->SetText(std::move(value));
 }
 
-void TextField::SetContentType(ContentType value) {
+void TextField::SetContentType(TextFieldType value) {
     contentType = value;
     Show();
 }
 
 EditRules TextField::Rules() const {
-    return {characterLimit, multiline, contentType != ContentType::EmailAddress};
+    return {characterLimit, multiline, contentType != TextFieldType::EmailAddress};
 }
 
 void TextField::Awake() {
@@ -195,7 +195,7 @@ int TextField::PlaceAfter(const Keystroke& keystroke) const {
 }
 
 void TextField::CopySelection() const {
-    if (editor.HasSelection() && contentType != ContentType::Password) Device::SetClipboard(editor.Selection());
+    if (editor.HasSelection() && contentType != TextFieldType::Password) Device::SetClipboard(editor.Selection());
 }
 
 int TextField::ShownCaret() const {
@@ -205,7 +205,7 @@ int TextField::ShownCaret() const {
 void TextField::Show() {
     std::u32string shown = editor.Characters();
     shown.insert(editor.Caret(), Utf8::Decode(composition));
-    if (contentType == ContentType::Password) shown.assign(shown.size(), kMask);
+    if (contentType == TextFieldType::Password) shown.assign(shown.size(), kMask);
 
     text->SetText(Utf8::Encode(shown));
     const int highlightEnd = composition.empty() ? editor.SelectionEnd() : ShownCaret();

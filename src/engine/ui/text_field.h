@@ -13,7 +13,7 @@ class Text;
 struct Keystroke;
 
 /// An e-mail address takes no blanks. A password is shown as dots and cannot be copied.
-WF_ENUM(ContentType, Standard, EmailAddress, Password);
+WF_ENUM(TextFieldType, Standard, EmailAddress, Password);
 
 /// Text that the player edits. Editing lasts while the field is selected and the keyboard is shown: it ends with Enter
 /// (on one line), Tab, the back key, a press elsewhere or `Keyboard::Hide`, and none of these discards what was typed.
@@ -30,7 +30,7 @@ public:
     /// The character limit does not cut it.
     void SetText(const std::string& value);
     void SetPlaceholder(std::string value);
-    void SetContentType(ContentType value);
+    void SetContentType(TextFieldType value);
     /// 0 is no limit.
     void SetCharacterLimit(int value) { characterLimit = value; }
 
@@ -72,7 +72,7 @@ private:
     Handle<RectTransform> caret;
     /// Shown while editing.
     Handle<SceneObject> focusObject;
-    ContentType contentType = ContentType::Standard;
+    TextFieldType contentType = TextFieldType::Standard;
     bool multiline = false;
     int characterLimit = 0;
     Color selectionColor{0.1f, 0.71f, 0.65f, 0.35f};

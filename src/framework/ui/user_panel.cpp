@@ -43,14 +43,14 @@ TextField& AbstractUserPanelUIView::ConstructLabel(const std::string& placeholde
 TextField& AbstractUserPanelUIView::ConstructUsernameLabel(const std::string& placeholderKey, TextCallback onEndEdit,
                                                            TextCallback onValueChanged) {
     TextField& field = ConstructLabel(placeholderKey, std::move(onEndEdit), std::move(onValueChanged));
-    field.SetContentType(ContentType::Standard);
+    field.SetContentType(TextFieldType::Standard);
     return field;
 }
 
 TextField& AbstractUserPanelUIView::ConstructEmailLabel(const std::string& placeholderKey, TextCallback onEndEdit,
                                                         TextCallback onValueChanged) {
     TextField& field = ConstructLabel(placeholderKey, std::move(onEndEdit), std::move(onValueChanged));
-    field.SetContentType(ContentType::EmailAddress);
+    field.SetContentType(TextFieldType::EmailAddress);
     return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "diagnostics/analytics_sender.h"
 #include "diagnostics/analytics_service_sender.h"
+#include "engine/core/fields.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
 #include "framework/helpers/list_helper.h"
@@ -60,7 +61,7 @@ void UnlockBrandedContentCommand::Execute() {
 }
 
 void PreviewBrandContentInPopupCommand::Execute() {
-    const std::optional<ContentIdentifier> brand = ParseEnum<ContentIdentifier>(*code);
+    const std::optional<ContentIdentifier> brand = ParseAs<ContentIdentifier>(*code);
     const auto item = brand ? brandedContentStatus->GetItemOfBrandOfType(ContentType::STICKER, *brand) : nullptr;
     if (!item || item->Content.empty()) return;
     popupRef->Live()->ShowBrandedContent(Resources::Load<Sprite>(item->Content.front()));

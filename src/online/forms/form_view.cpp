@@ -67,8 +67,8 @@ void AbstractPasswordPanelUI::ConstructPasswordInputs(const std::string& passwor
     passwordWarning = &ConstructWarning();
     passwordAgainText = &ConstructLabel(passwordAgainKey, {}, {this, &AbstractPasswordPanelUI::CheckPasswordAgain});
     passwordAgainWarning = &ConstructWarning();
-    passwordText->SetContentType(ContentType::Password);
-    passwordAgainText->SetContentType(ContentType::Password);
+    passwordText->SetContentType(TextFieldType::Password);
+    passwordAgainText->SetContentType(TextFieldType::Password);
     ConstructSubText(Localized("register-password-explain"));
 }
 

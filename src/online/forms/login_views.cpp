@@ -36,7 +36,7 @@ private:
         failWarning = &ConstructWarning();
         usernameText = &ConstructUsernameLabel("login-username");
         passwordText = &ConstructLabel("login-password");
-        passwordText->SetContentType(ContentType::Password);
+        passwordText->SetContentType(TextFieldType::Password);
         rememberMeToggle = &ConstructToggleLabel("login-remember");
     }
 

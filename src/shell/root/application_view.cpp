@@ -1,6 +1,7 @@
 #include "shell/root/application_view.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/dropdown.h"
 #include "framework/ui/animated_widget.h"
 #include "guides/tutorial/tutorial.h"
 
@@ -20,7 +21,7 @@ void ApplicationView::OnApplicationQuit() {
 
 void ApplicationView::Update() {
     if (!Input::IsBackPressed() || AnimatedWidget::IsAnyWidgetAnimating() || uiTutorialStatus->IsActive()) return;
-    applicationBackEvent->Dispatch();
+    if (!Dropdown::CloseOpenList()) applicationBackEvent->Dispatch();
 }
 
 }  // namespace wf

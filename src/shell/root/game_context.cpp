@@ -70,6 +70,7 @@ void GameContext::SetBindings() {
     RouteWorld(*this);
     RoutePhases(*this);
     RouteFeatures(*this);
+    RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
 }

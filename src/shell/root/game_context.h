@@ -16,6 +16,7 @@ void RouteWorld(Context& root);
 void RoutePhases(Context& root);
 void RouteGraffiti(Context& root);
 void RouteFeatures(Context& root);
+void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
 #include "engine/platform/device.h"
+#include "engine/ui/keyboard_navigator.h"
 #include "engine/ui/text.h"
 #include "support/ui_test.h"
 
@@ -18,7 +19,8 @@ protected:
             <TextField text="#Text" placeholder="#Hint" caret="#Caret" {}/>
             <Rect name="Hint"><Text text="hint"/></Rect>
             <Rect name="Text"><Text align="top-left"/><Rect name="Caret" size="4 40"/></Rect></Rect>)";
-        Show(fmt::format(kField, "A", 200, firstSettings) + fmt::format(kField, "B", -200, ""));
+        Show(R"(<Rect name="Form"><KeyboardNavigator enabled="false"/>)" + fmt::format(kField, "A", 200, firstSettings) +
+             fmt::format(kField, "B", -200, "") + "</Rect>");
         for (const std::string name : {"A", "B"}) {
             TextField& field = Get<TextField>(name);
             field.EditBegan.AddListener(this, [=, this] { events.push_back(name + " began"); });
@@ -62,6 +64,8 @@ TEST_F(TextFieldTest, EveryWayOfLeavingEndsEditingOnceAndKeepsTheText) {
 
 TEST_F(TextFieldTest, TabAndTapHandTheKeyboardToAnotherField) {
     ShowFields();
+    Get<KeyboardNavigator>("Form").SetEnabled(true);
+    Step();
     Strike(Key::Tab);
     Type("b");
     Tap("A");

@@ -71,4 +71,8 @@ void SetPauseScreenProcessingCommand::Execute(bool visible) {
     pauseUIRef->Live()->SetProcessingVisible(visible);
 }
 
+void AbortIfContextHasChildrenCommand::Execute() {
+    if (!context->Children().empty()) Abort();
+}
+
 }  // namespace wf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/command.h"
+#include "framework/core/context_commands.h"
 
 namespace wf {
 
@@ -61,6 +61,10 @@ class SetPauseScreenProcessingCommand : public CommandWith<bool> {
     Inject<Ref<IPauseUI>> pauseUIRef{this, "pauseUIRef"};
 
     void Execute(bool visible) override;
+};
+
+class AbortIfContextHasChildrenCommand : public ContextCommand {
+    void Execute() override;
 };
 
 }  // namespace wf

@@ -5,9 +5,11 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "online/branding/brand_code_context.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "online/forms/register_popup.h"
+#include "online/profile/profile_contexts.h"
 #include "online/user/user_signals.h"
 #include "shell/screens/pause/pause_commands.h"
 #include "shell/screens/pause/pause_ui.h"
@@ -42,7 +44,9 @@ void PauseContext::SetBindings() {
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
         .Do<DestroyUIViewRefCommand<IPauseUI>>(UIDestroyMode::Popout);
 
+    // A form that lies over the menu takes the key for itself.
     On<ApplicationBackEvent>()
+        .Do<AbortIfContextHasChildrenCommand>()
         .Dispatch<ContinueButtonClickedEvent>();
 
     // Otherwise a switch that is set just before the game is closed would be forgotten.
@@ -105,8 +109,14 @@ void PauseContext::BindAccount() {
 }
 
 void PauseContext::BindProfile() {
-    Bind<ChangeHospitalClickedEvent>();
-    Bind<CheckBrandCodeButtonClickedEvent>();
+    On<ChangeHospitalClickedEvent>()
+        .GotoState<HospitalContext>();
+
+    OnChild<HospitalContext, LeaveContextSignal>()
+        .Do<GetCurrentHospitalCommand>();
+
+    On<CheckBrandCodeButtonClickedEvent>()
+        .AddContext<BrandCodeContext>();
 }
 
 }  // namespace wf
