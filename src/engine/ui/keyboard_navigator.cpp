@@ -14,6 +14,8 @@ namespace wf {
 namespace {
 
 constexpr float kRingGap = 18;
+/// How far a list scrolls on past the control that it has brought into view.
+constexpr float kLookAhead = 180;
 
 /// As a finger would: not through anything that covers it.
 void Press(Selectable& control) {
@@ -22,7 +24,10 @@ void Press(Selectable& control) {
 
 void ScrollTo(const Selectable& control) {
     const auto list = control.Object().GetComponentInParent<ScrollView>();
-    if (list) list->ScrollIntoView(*RectTransform::Of(control));
+    if (!list) return;
+    const Vec2 before = list->Offset();
+    list->ScrollIntoView(*RectTransform::Of(control));
+    list->SetOffset(list->Offset() + glm::sign(list->Offset() - before) * kLookAhead);
 }
 
 bool IsEmptyField(const Selectable* control) {

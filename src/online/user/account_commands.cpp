@@ -65,10 +65,23 @@ void BindUserToGuestSaveCommand::SendProfile() {
 
     const auto adopt = [this, record](bool success) {
         if (!success) return;
-        gameStateRef->Get()->NicknameSet = 1;
+        MarkNicknameSet();
         loginModelRef->Get()->Profile = record.ToProfile();
     };
     userService->UpdateUserProfile(record, {this, adopt});
+}
+
+void BindUserToGuestSaveCommand::MarkNicknameSet() {
+    gameStateRef->Get()->NicknameSet = 1;
+
+    // The sync that is under way ends by reading the file. That may be the cloud's game by now, so it is not replaced.
+    const std::string& username = loginModelRef->Get()->Username;
+    const auto mark = [&](const std::shared_ptr<GameStateModel>& saved, bool isLoaded) {
+        if (!isLoaded) return;
+        saved->NicknameSet = 1;
+        gameStateService->Save(*saved, username);
+    };
+    gameStateService->Load(username, {this, mark});
 }
 
 }  // namespace wf

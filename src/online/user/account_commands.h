@@ -41,6 +41,7 @@ class BindUserToGuestSaveCommand : public Command {
     void Execute() override;
     bool CanBind() const;
     void SendProfile();
+    void MarkNicknameSet();
 };
 
 }  // namespace wf
