@@ -125,8 +125,8 @@ Action ReadTap(Words& words) {
 
 Key ReadKey(Words& words) {
     static constexpr std::pair<std::string_view, Key> kKeys[] = {
-        {"back", Key::Back}, {"enter", Key::Enter}, {"tab", Key::Tab},   {"space", Key::Space},
-        {"up", Key::Up},     {"down", Key::Down},   {"backspace", Key::Backspace}};
+        {"back", Key::Back}, {"enter", Key::Enter},        {"tab", Key::Tab}, {"space", Key::Space}, {"up", Key::Up},
+        {"down", Key::Down}, {"backspace", Key::Backspace}};
     const std::string word = words.Word("a key");
     for (const auto& [name, key] : kKeys) {
         if (name == word) return key;

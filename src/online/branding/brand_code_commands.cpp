@@ -56,8 +56,10 @@ void AddBrandCodeToGameStateCommand::Execute() {
 
 void UnlockBrandedContentCommand::Execute() {
     GameStateModel& gameState = *gameStateRef->Get();
-    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STICKER)) gameState.UnlockSticker(name);
-    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STENCIL)) gameState.UnlockStencil(name);
+    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STICKER))
+        gameState.UnlockSticker(name);
+    for (const std::string& name : SpriteNames(*brandedContentStatus, ContentType::STENCIL))
+        gameState.UnlockStencil(name);
 }
 
 void PreviewBrandContentInPopupCommand::Execute() {

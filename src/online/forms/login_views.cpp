@@ -118,7 +118,9 @@ class ResetPasswordUIView : public AbstractPasswordPanelUI, public IResetPasswor
         secretAnswerField->SetText(resetPasswordStatus->SecretAnswer);
     }
 
-    bool CanSubmit() const override { return PasswordsMatch() && AccountRules::IsPasswordValid(passwordText->GetText()); }
+    bool CanSubmit() const override {
+        return PasswordsMatch() && AccountRules::IsPasswordValid(passwordText->GetText());
+    }
 
     void OnSubmit() override {
         resetPasswordStatus->SecretAnswer = secretAnswerField->GetText();

@@ -44,7 +44,8 @@ private:
 
     void OnSubmit() override {
         const DateOfBirthInput& date = *dateOfBirthInput;
-        updateUserInfoTapEvent->Dispatch({.DayBirth = date.Day(), .MonthBirth = date.Month(), .YearBirth = date.Year()});
+        updateUserInfoTapEvent->Dispatch(
+            {.DayBirth = date.Day(), .MonthBirth = date.Month(), .YearBirth = date.Year()});
     }
 
     void OnCancel() override { cancelUpdateProfileEvent->Dispatch(); }
@@ -173,8 +174,9 @@ public:
 
 private:
     void ConstructInputs() override {
-        hospitalDropdown = &ConstructFilterDropdown({{std::string(kLoadingID), Unconverted("hospital-loading-all")}},
-                                                    Unconverted("hospital-name-filter"), Unconverted("hospital-not-found"));
+        hospitalDropdown =
+            &ConstructFilterDropdown({{std::string(kLoadingID), Unconverted("hospital-loading-all")}},
+                                     Unconverted("hospital-name-filter"), Unconverted("hospital-not-found"));
         const TextCallback filter{&*hospitalDropdown, &FilterDropdown::FilterOptions};
         filterHospitalText = &ConstructLabel("hospital-filter", filter, filter);
         filterHospitalText->SetCharacterLimit(kHospitalFilterLength);

@@ -19,8 +19,8 @@ protected:
             <TextField text="#Text" placeholder="#Hint" caret="#Caret" {}/>
             <Rect name="Hint"><Text text="hint"/></Rect>
             <Rect name="Text"><Text align="top-left"/><Rect name="Caret" size="4 40"/></Rect></Rect>)";
-        Show(R"(<Rect name="Form"><KeyboardNavigator enabled="false"/>)" + fmt::format(kField, "A", 200, firstSettings) +
-             fmt::format(kField, "B", -200, "") + "</Rect>");
+        Show(R"(<Rect name="Form"><KeyboardNavigator enabled="false"/>)" +
+             fmt::format(kField, "A", 200, firstSettings) + fmt::format(kField, "B", -200, "") + "</Rect>");
         for (const std::string name : {"A", "B"}) {
             TextField& field = Get<TextField>(name);
             field.EditBegan.AddListener(this, [=, this] { events.push_back(name + " began"); });

@@ -47,7 +47,9 @@ protected:
         Play("include steps/become-ada.steps \n include steps/pause-on-profile.steps \n tap PauseUI/" + button);
     }
 
-    void Refuse(const std::string& matching) { backend.Inject({.Matching = matching, .Reply = portal::Reply{500, ""}}); }
+    void Refuse(const std::string& matching) {
+        backend.Inject({.Matching = matching, .Reply = portal::Reply{500, ""}});
+    }
 
     void EnterBrandCode() {
         Play(R"(
