@@ -165,7 +165,9 @@ TEST_F(ScriptPlayerTest, TheMonkeyFindsWhatIsTouchableAndRepeatsItself) {
     EXPECT_THAT(first, testing::AllOf(HasSubstr("Yes"), HasSubstr("Lid")));
 
     ProvideScene();
-    Playthrough again(Player().Options());
+    GameOptions sameSeed = Player().Options();
+    sameSeed.DataFolder.clear();
+    Playthrough again(sameSeed);
     again.Play("monkey 40\nquit");
     EXPECT_EQ(Files::Read(again.DataFolder() / "notes"), first);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/context.h"
 #include "support/scene_builder.h"
 #include "support/ui_test.h"
+#include "world/ambient/atmosphere_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/camera/camera_signals.h"
 #include "world/camera/camera_train_view.h"
@@ -20,6 +21,7 @@ namespace wf {
 class CameraRigContext : public Context {
     void SetBindings() override {
         Context::SetBindings();
+        BindAtmosphere(*this);
         BindCamera(*this);
         BindTouchInput(*this);
         Bind<Ref<IMovementInput>>();

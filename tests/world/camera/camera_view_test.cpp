@@ -24,7 +24,8 @@ TEST_F(CameraViewTest, ARunningZoomIsRetargetedAndKeepsItsDuration) {
     StepSeconds(0.5);
     EXPECT_LT(Status().ZoomFactor, 1);
     StepSeconds(0.5);
-    EXPECT_THAT(Eye(), IsNear(Vec3(0, 2.4f, -4)));
+    // Fully zoomed in, the close-up lifts the eye by its full metre.
+    EXPECT_THAT(Eye(), IsNear(Vec3(0, 3.4f, -4)));
 }
 
 TEST_F(CameraViewTest, PanningStopsAtTheAreasLimitAndZoomingOutCentresIt) {
@@ -32,7 +33,7 @@ TEST_F(CameraViewTest, PanningStopsAtTheAreasLimitAndZoomingOutCentresIt) {
     StepSeconds(0.5);
     for (int step = 0; step < 30; ++step) Rig().Pan({0, 1});
     EXPECT_EQ(Status().PanFactor(), Vec2(0.5f, 0.65f));
-    EXPECT_NEAR(Eye().y, 2.4f + 0.3f * 13 * std::sin(25 * kDegToRad), 0.01f);
+    EXPECT_NEAR(Eye().y, 3.4f + 0.3f * 13 * std::sin(25 * kDegToRad), 0.01f);
     EXPECT_NEAR(Rig().PanDuration(), 0.5f, 0.01f);
 
     Rig().ResetZoom(false);
