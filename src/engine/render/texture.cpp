@@ -7,6 +7,7 @@
 
 #include "engine/core/global.h"
 #include "engine/render/gpu_device.h"
+#include "engine/render/graphics.h"
 
 namespace wf {
 namespace {
@@ -51,7 +52,10 @@ std::vector<Vec2> FindShownHeights(const Picture& picture) {
 
 GpuObject CreateSampler(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint shrinking = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
+    // Blending two sizes of the picture is free on a graphics card, but a processor pays for it on every pixel, and
+    // the nearer size looks the same in flat illustration.
+    const GLint mipmapped = Graphics::IsSoftwareDevice() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint shrinking = filter == TextureFilter::Mipmapped ? mipmapped : enlarging;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     GpuObject sampler(GpuObjectKind::Sampler);
     glSamplerParameteri(sampler.Id(), GL_TEXTURE_MAG_FILTER, enlarging);
