@@ -1,6 +1,7 @@
 #include "engine/render/shape.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <utility>
 
 #include "engine/render/shape_cluster.h"
 #include "engine/render/stock_materials.h"
@@ -81,12 +82,13 @@ Bounds Shape::FormBounds() const {
 const Texture* Shape::SeeThroughPicture() const {
     const bool isStretched = tile.x <= 0 && tile.y <= 0;
     if (!texture || !isStretched || Renderer::SharedMaterial() || SurfaceKind() == Surface::Opaque) return nullptr;
+    mayBeCut = true;
     return texture.Get();
 }
 
 void Shape::OnMaterialChanged() {
-    // The mesh may have been cut to the shape's own texture.
-    builtMesh.reset();
+    // A material may show what was cut away. Any other mesh stays, with whatever was added to it.
+    if (std::exchange(mayBeCut, false)) builtMesh.reset();
     LeaveCluster();
 }
 

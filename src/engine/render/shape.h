@@ -65,6 +65,7 @@ private:
 
     Handle<ShapeCluster> cluster;
     mutable std::shared_ptr<Mesh> builtMesh;
+    mutable bool mayBeCut = false;
 };
 
 }  // namespace wf
