@@ -219,6 +219,20 @@ TEST_F(ContextTest, ARemovedStateStillAnswersAndItsWaitingChainGoesOn) {
     EXPECT_EQ(Context::LiveCount(), 1);
 }
 
+// An entry response that leaves at once, as a guardian who talks by himself does, keeps the later ones from starting
+// hints and polls in a state that is gone; the unguarded one still runs.
+TEST_F(ContextTest, AnEntryThatLeavesStopsTheGuardedEntriesAfterIt) {
+    First::Declare([](Context& c) {
+        c.On<EnterContextSignal>().Do<NoteCommand>("talks").Remove();
+        c.On<EnterContextSignal>().Do<AbortIfContextIsRemovedCommand>().Do<NoteCommand>("hint");
+        c.On<EnterContextSignal>().Do<NoteCommand>("save");
+    });
+    Start([](Context&) {});
+    root->InstantiateContext<First>();
+    EXPECT_EQ(TakeNotes(), "talks save");
+    EXPECT_THAT(root->Children(), ElementsAre());
+}
+
 TEST_F(ContextTest, AChildsLeaveChainMayRemoveItsParent) {
     First::Declare([](Context& c) { c.OnChild<Second, LeaveContextSignal>().Remove(); });
     Start([](Context&) {});
