@@ -45,6 +45,11 @@ class NoteAbortCommand : public Command {
 class NoteFinishCommand : public Command {
     void Execute() override { Note("finished"); }
 };
+class NoteNameCommand : public Command {
+    InjectParameter<std::string> name{this, "name"};
+
+    void Execute() override { Note(*name); }
+};
 class NoteCoinsCommand : public Command {
     Inject<Purse> purse{this, "purse"};
 
@@ -157,6 +162,23 @@ TEST_F(ContextTest, ChainsHoldAbortAndRunInParallel) {
         StepSeconds(1);
         EXPECT_EQ(TakeNotes(), test.later);
     }
+}
+
+TEST_F(ContextTest, ASecondDispatchRestartsAWaitingChainWithTheSameCommands) {
+    Start([](Context& c) {
+        c.On<NamedEvent>().Do<NoteNameCommand>().Do<WaitForSecondsCommand>(1.f).Do<NoteNameCommand>();
+    });
+    NamedEvent& named = *root->Resolve<NamedEvent>();
+    named.Dispatch("a", 1);
+    StepSeconds(0.5);
+    named.Dispatch("b", 2);
+    EXPECT_EQ(TakeNotes(), "a b");
+    // The wait of the first run moves the chain on with the payload of the second; the wait of the second then finds
+    // its command released already.
+    StepSeconds(0.6);
+    EXPECT_EQ(TakeNotes(), "b");
+    StepSeconds(1);
+    EXPECT_EQ(TakeNotes(), "");
 }
 
 TEST_F(ContextTest, OnChildHearsASignalThatNobodyBoundAndActsOnTheParent) {
