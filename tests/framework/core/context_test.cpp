@@ -1,6 +1,7 @@
 #include "framework/core/context.h"
 
 #include "engine/core/global.h"
+#include "engine/scene/scene_graph.h"
 #include "framework/core/context_logger.h"
 #include "framework/core/mediator.h"
 #include "framework/helpers/label.h"
@@ -282,6 +283,8 @@ TEST_F(ContextTest, AThousandStateChangesLeaveNothingBehind) {
     EXPECT_EQ(Context::LiveCount(), 2);
     EXPECT_EQ(Routines::Count(), 0u);
     EXPECT_EQ(root->Resolve<PingEvent>()->ListenerCount(), 1u);
+    // The view of the state that is still entered.
+    EXPECT_EQ(SceneGraph::Get().Roots().size(), 1u);
 }
 
 TEST_F(ContextTest, SwitchingKeepsTheChildrenAndTheMediators) {
