@@ -223,6 +223,20 @@ TEST_F(ContextTest, InjectsByTypeLabelAndPayloadAndReportsWhatIsMissing) {
                                           HasSubstr("Can't inject 'missing' of type 'float'")));
 }
 
+TEST_F(ContextTest, TwoPayloadsOfOneTypeAreWarnedOfAndTheLaterWins) {
+    class PairEvent : public Signal<int, int> {};
+    class NotePairCommand : public Command {
+        InjectParameter<int> first{this, "first"};
+        InjectParameter<int> second{this, "second"};
+
+        void Execute() override { Note(fmt::format("{} {}", *first, *second)); }
+    };
+    Start([](Context& c) { c.On<PairEvent>().Do<NotePairCommand>(); });
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("more than one parameter of the same type")));
+    root->Resolve<PairEvent>()->Dispatch(3, 7);
+    EXPECT_EQ(TakeNotes(), "7 7");
+}
+
 TEST_F(ContextTest, ARemovedStateStillAnswersAndItsWaitingChainGoesOn) {
     First::Declare([](Context& c) {
         c.On<EnterContextSignal>().Do<WaitForSecondsCommand>(1.f).Do<NoteCoinsCommand>();
@@ -240,6 +254,18 @@ TEST_F(ContextTest, ARemovedStateStillAnswersAndItsWaitingChainGoesOn) {
     StepSeconds(1);
     EXPECT_EQ(TakeNotes(), "5");
     EXPECT_EQ(Context::LiveCount(), 1);
+}
+
+TEST_F(ContextTest, AStateThatAnEarlierResponseLeftStillAnswersThatDispatch) {
+    First::Declare([](Context& c) { c.On<PingEvent>().Do<NoteCoinsCommand>(); });
+    Start([](Context& c) {
+        c.Bind<PingEvent>();
+        c.Bind<Purse>().Coins = 4;
+        c.On<PingEvent>().GotoState<Second>();
+    });
+    root->SetContextState<First>();
+    EXPECT_EQ(Ping(), "4");
+    EXPECT_EQ(Ping(), "");
 }
 
 TEST_F(ContextTest, AChildsLeaveChainMayRemoveItsParent) {
