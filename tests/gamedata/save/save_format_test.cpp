@@ -36,6 +36,7 @@ TEST_F(SaveFormatTest, AHandWrittenSaveWithEveryFieldIsWrittenBackByteForByte) {
     EXPECT_THAT(state->CompletedCinematics, ElementsAre("", "Disruption"));
     EXPECT_EQ(state->SelectedColor, (Color{1, 1.f / 3, 0, 0.5f}));
     EXPECT_EQ(state->Journal.GetPage("lantern")->Answer, "Me & \"my\" cat <3");
+    EXPECT_EQ(state->Journal.BlankPageAnswer, "  Two lines,\nthen a 🌻 <b>loud</b> bell \a");
     EXPECT_EQ(state->Missions[0]->Identifier(), "FIND_door");
 }
 
