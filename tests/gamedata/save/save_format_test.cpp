@@ -1,3 +1,6 @@
+#include <clocale>
+#include <locale>
+
 #include "engine/platform/preferences.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/xml/serialize_helper.h"
@@ -33,7 +36,31 @@ TEST_F(SaveFormatTest, AHandWrittenSaveWithEveryFieldIsWrittenBackByteForByte) {
     EXPECT_THAT(state->CompletedCinematics, ElementsAre("", "Disruption"));
     EXPECT_EQ(state->SelectedColor, (Color{1, 1.f / 3, 0, 0.5f}));
     EXPECT_EQ(state->Journal.GetPage("lantern")->Answer, "Me & \"my\" cat <3");
+    EXPECT_EQ(state->Journal.BlankPageAnswer, "  Two lines,\nthen a 🌻 <b>loud</b> bell \a");
     EXPECT_EQ(state->Missions[0]->Identifier(), "FIND_door");
+}
+
+TEST_F(SaveFormatTest, NumbersIgnoreTheProcesssLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale) GTEST_SKIP() << "No locale with a decimal comma is installed.";
+    const std::locale cppBefore = std::locale::global(std::locale(commaLocale));
+
+    const std::string file = Files::Read(Path(WALLFLOWER_TESTS_FOLDER) / "fuzz/inputs/save/every-field.xml").value();
+    const auto state = Read(file);
+    const std::string written = state ? SerializeString(*state) : "";
+    std::locale::global(cppBefore);
+    std::setlocale(LC_ALL, before.c_str());
+
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->PositionInArea, 0.1f);
+    EXPECT_EQ(written + "\n", "\xEF\xBB\xBF" + file);
 }
 
 TEST_F(SaveFormatTest, AbsentTextsWriteNothingAndEmptyOnesAnEmptyElement) {
