@@ -35,6 +35,13 @@ TEST_F(StreetTest, BrokenPiecesAreReportedAndLeftOut) {
     EXPECT_FALSE(Root().Resolve<UITutorialStatus>()->IsActive());
 }
 
+TEST_F(StreetTest, TheSaveKeepsTheAreaBeforeTheTitle) {
+    BuildStreet("hasTitleScreen='true'");
+    WalkOn();
+    Play("until state TitleScreen \n tap Agree \n tap Accept \n tap TitleScreenUI/Continue \n until state Idle");
+    EXPECT_EQ(GameState().CurrentAreaId, "start");
+}
+
 TEST_F(StreetTest, ANewBlockPaysOnce) {
     BuildStreet();
     Play("include steps/pause.steps \n include steps/unpause.steps");
