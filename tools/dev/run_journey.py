@@ -24,6 +24,7 @@ class Stage:
     saves: list = field(default_factory=list)
     options: list = field(default_factory=list)
     portal: bool = False
+    leaves: list = field(default_factory=list)
 
 
 def read_stage(script):
@@ -40,6 +41,8 @@ def read_stage(script):
                 stage.options += options
             case ["portal"]:
                 stage.portal = True
+            case ["leaves", path]:
+                stage.leaves.append(path)
             case ["long"]:
                 pass  # A ctest label; the build reads it.
             case _:
@@ -73,7 +76,12 @@ def play(script, programs, work):
     portal = running_portal(programs, work / "portal") if stage.portal else contextlib.nullcontext(([], None))
     with portal as (portal_options, environment):
         command = [programs / "wallflower-play", *options, *portal_options, *stage.options, script]
-        return subprocess.run(command, cwd=work, env=environment, check=False).returncode == 0
+        if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:
+            return False
+    missing = [path for path in stage.leaves if not (data / path).is_file()]
+    for path in missing:
+        print(f"{script}: the data folder holds no {path}", file=sys.stderr)
+    return not missing
 
 
 def main():
