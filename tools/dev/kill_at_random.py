@@ -28,7 +28,7 @@ from run_journey import running_portal  # noqa: E402
 
 # What the monkey can leave for the next start of a registered player to ask, and the answer that goes on playing.
 # A name field can hold whatever the monkey typed, so it is emptied first.
-_CLEAR = "key backspace\n" * 40
+_CLEAR = "key backspace\n" * 300
 ANSWERS = [
     ("Cloud saves are off", 'tap "No"\n'),
     ("That didn't work", 'tap "Play without the cloud"\n'),
