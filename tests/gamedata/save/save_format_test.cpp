@@ -40,6 +40,29 @@ TEST_F(SaveFormatTest, AHandWrittenSaveWithEveryFieldIsWrittenBackByteForByte) {
     EXPECT_EQ(state->Missions[0]->Identifier(), "FIND_door");
 }
 
+TEST_F(SaveFormatTest, TheSummaryIsWrittenInItsFixedForm) {
+    const GameStateMetaModel meta{.lastSaveTime = -62135596800,
+                                  .XP = {.CurrentXP = 450},
+                                  .FoundWisdom = 2,
+                                  .FoundPages = 7,
+                                  .DeviceName = "Robin's <phone>",
+                                  .OldMeta = false};
+    EXPECT_EQ(SerializeString(meta),
+              "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<GameStateMetaModel xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+              "  <lastSaveTime>-62135596800</lastSaveTime>\n"
+              "  <XP>\n"
+              "    <CurrentXP>450</CurrentXP>\n"
+              "  </XP>\n"
+              "  <FoundWisdom>2</FoundWisdom>\n"
+              "  <FoundPages>7</FoundPages>\n"
+              "  <DeviceName>Robin's &lt;phone&gt;</DeviceName>\n"
+              "  <OldMeta>false</OldMeta>\n"
+              "</GameStateMetaModel>");
+    EXPECT_TRUE(SerializeHelper::DeserializeString<GameStateMetaModel>("<GameStateMetaModel />")->OldMeta);
+}
+
 TEST_F(SaveFormatTest, NumbersIgnoreTheProcesssLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     const char* commaLocale = nullptr;
