@@ -21,17 +21,25 @@ TEST_F(GameTest, AFirstStartLeavesASaveAndResumesWhereItStopped) {
     EXPECT_TRUE(exists(DataFolder() / "GameSaves/_guest__GameSaveMeta.xml"));
 }
 
-TEST_F(StreetTest, BrokenPiecesAreReportedAndLeftOut) {
+/// The Dutch edition, which shows two logos before the login.
+class DutchStreetTest : public StreetTest {
+public:
+    DutchStreetTest() : StreetTest(GameOptions{.Locale = "nl_NL"}) {}
+};
+
+TEST_F(DutchStreetTest, BrokenPiecesAreReportedAndLeftOut) {
     BuildStreet();
+    Resources::Provide("Views/UI/Preroll/Studio.xml", "<Rect/>");
     Resources::Provide("Views/UI/SceneLoadUI.xml", "<Rect/>");
     Resources::Provide(
         "Lesson.xml",
         "<Rect><UITutorialObjectView order='1' completedCondition='#.'/><DialogKeyCondition dialogKey='h01'/></Rect>");
     Player().AllowError("not a view");
+    Player().AllowError("has no logo view");
     Player().AllowError("has no steps");
-    Play("until state LoadScene");
+    Play("until object GameLogo \n until state LoadScene");
     InstantiateViewToCanvasLayer(Root(), *Root().Resolve<Ref<ICanvasUI>>()->Live(), "Lesson", CanvasLayer::Window);
-    Play("until state Idle \n wait 2 \n expect no-text \"One moment\" \n include steps/pause.steps");
+    Play("until state Idle \n wait 2 \n expect no-text \"Een ogenblik\" \n include steps/pause.steps");
     EXPECT_FALSE(Root().Resolve<UITutorialStatus>()->IsActive());
 }
 
