@@ -126,6 +126,10 @@ TEST_F(SaveFormatTest, DamageIsNeverTakenForASave) {
     EXPECT_FALSE(ReadFields("<BrushIndex>2147483648</BrushIndex>"));
     EXPECT_FALSE(ReadFields("<PositionInArea>0,5</PositionInArea>"));
     EXPECT_FALSE(ReadFields("<Inventory><Items><InventoryItem>Sword</InventoryItem></Items></Inventory>"));
+
+    std::string problem;
+    EXPECT_FALSE(SerializeHelper::DeserializeString<GameStateModel>("<GameStateModel>\n\n<BrushIndex>", &problem));
+    EXPECT_THAT(problem, testing::EndsWith("on line 3"));
 }
 
 TEST_F(SaveFormatTest, DatesKeepTheirClockReading) {
