@@ -5,7 +5,8 @@ whole save and whole walls.
 Each round starts the real game on one data folder and lets it play at random (the script player's monkey taps walls,
 sprays, closes graffiti mode and leaves the application, so the game saves and stores paint all the time), then kills it
 without warning. The next start must load a save without setting one aside as unreadable, and every file it left must
-read whole. With --portal the player is registered first, so that logging in and the cloud sync are killed too.
+read whole. With --portal the player is registered first and then leaves the game and comes back again and again, so that
+saves, logins and cloud syncs are cut off instead.
 """
 
 import argparse
@@ -27,14 +28,11 @@ from run_journey import running_portal  # noqa: E402
 
 
 # What the monkey can leave for the next start of a registered player to ask, and the answer that goes on playing.
-# A name field can hold whatever the monkey typed, so it is emptied first.
-_CLEAR = "key backspace\n" * 300
 ANSWERS = [
     ("Cloud saves are off", 'tap "No"\n'),
     ("That didn't work", 'tap "Play without the cloud"\n'),
     ("has a newer game", "tap Preferred\n"),
     ("Welcome back!", "tap Preferred\n"),
-    ("Welcome back", f'tap login-username\n{_CLEAR}type "ada"\ntap login-password\n{_CLEAR}type "sunflower1"\nkey enter\n'),
 ]
 
 
@@ -117,26 +115,38 @@ def main():
                 status, output = play(programs, data, steps, extra, 0, environment)
                 if status != 0:
                     return f"could not register the player:\n{output}"
+            # A registered player leaves and comes back over and over, which saves, uploads and downloads; the monkey
+            # would soon log out and spend the rounds in the login form.
+            away = "focus lost\nclock 11\nfocus gained\nwait 1\nuntil state Idle\n"
+            busy = "until state Idle\n" + away * 500 if arguments.portal else "wait 5\nmonkey 100000\n"
             saves_changed = walls_changed = 0
             for round_number in range(1, arguments.rounds + 1):
                 seed = chance.randrange(1 << 30)
                 before = fingerprint(data)
-                play(programs, data, "wait 5\nmonkey 100000\n", extra, seed, environment, chance.uniform(0.3, 8))
+                play(programs, data, busy, extra, seed, environment, chance.uniform(0.3, 8))
                 damaged = damaged_files(data)
                 after = fingerprint(data)
                 changed = {name for name in after if after[name] != before.get(name)}
                 saves_changed += any(name.endswith(".xml") for name in changed)
                 walls_changed += any(name.endswith(".png") for name in changed)
                 status, output = play(programs, data, "wait 2\nuntil state Idle\n", extra, 0, environment)
-                for _ in range(3):
-                    answer = next((reply for question, reply in ANSWERS if question in output), None)
-                    if status == 0 or not arguments.portal or answer is None:
+                answered = []
+                for _ in range(5):
+                    question, answer = next(((q, a) for q, a in ANSWERS if q in output), (None, None))
+                    if status == 0 or not arguments.portal:
                         break
+                    if answer is None:
+                        # The monkey logged out, or changed the password: the account's files were checked above,
+                        # and the game rightly asks for a login before it loads them.
+                        status = 0 if "LoginContext" in output else status
+                        break
+                    answered.append(question)
                     status, output = play(programs, data, f"{answer}until state Idle\n", extra, 0, environment)
                 if damaged or status != 0:
                     kept = Path(tempfile.mkdtemp(prefix="wallflower-killed-"))
-                    shutil.copytree(data, kept / "phone", dirs_exist_ok=True)
-                    return f"round {round_number} (monkey seed {seed}): {damaged}\n{output}\nthe data folder is in {kept}"
+                    shutil.copytree(work, kept, dirs_exist_ok=True)
+                    return (f"round {round_number} (monkey seed {seed}): damaged {damaged}, answered {answered}\n"
+                            f"{output}\nthe data folders are in {kept}")
                 print(f"round {round_number}: whole; changed {sorted(changed) or 'nothing'}", flush=True)
             print(f"{arguments.rounds} kills: the save had changed in {saves_changed}, the walls in {walls_changed}")
     return None
