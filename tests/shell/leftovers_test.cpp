@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Enough for every block, wall and tool to have been met once.
 constexpr int kWarmUpRounds = 10;
+/// Half a wall's large picture of 512 × 512 pixels. Its small one of 128 × 128 may come and go between rounds.
+constexpr size_t kHeapSlackBytes = 512 * 1024;
 
 int CountObjects(const SceneObject& object) {
     int count = 1;
@@ -22,7 +26,7 @@ int CountObjects(const SceneObject& object) {
     return count;
 }
 
-/// What the game holds once it has come to rest.
+/// What the game holds.
 struct Census {
     int SceneObjects = 0;
     int Components = 0;
@@ -33,22 +37,28 @@ struct Census {
     size_t Listeners = 0;
     size_t Routines = 0;
     size_t Tweens = 0;
+    /// Allowed to wobble, so it is compared apart.
+    size_t HeapBytes = 0;
 
-    bool operator==(const Census&) const = default;
+    bool operator==(const Census& other) const {
+        return std::tie(SceneObjects, Components, Owners, Contexts, Textures, GpuObjects, Listeners, Routines,
+                        Tweens) == std::tie(other.SceneObjects, other.Components, other.Owners, other.Contexts,
+                                            other.Textures, other.GpuObjects, other.Listeners, other.Routines,
+                                            other.Tweens);
+    }
 
     friend void PrintTo(const Census& census, std::ostream* out) {
         *out << fmt::format(
             "{} objects, {} components, {} owners, {} contexts, {} textures, {} on the device, {} listeners, {} "
-            "routines, {} tweens",
+            "routines, {} tweens, {} bytes on the heap",
             census.SceneObjects, census.Components, census.Owners, census.Contexts, census.Textures, census.GpuObjects,
-            census.Listeners, census.Routines, census.Tweens);
+            census.Listeners, census.Routines, census.Tweens, census.HeapBytes);
     }
 };
 
-/// A frame is drawn first, so that the device's objects count too.
+/// Once the game has come to rest.
 Census Take(GameTest& game) {
     game.Play("wait 2");
-    game.Player().Screenshot();
     Census census;
     for (const SceneObject* root : SceneGraph::Get().Roots()) {
         census.SceneObjects += CountObjects(*root);
@@ -61,6 +71,8 @@ Census Take(GameTest& game) {
     census.Listeners = detail::ListenerList::LiveCount();
     census.Routines = Routines::Count();
     census.Tweens = Tween::Count();
+    const struct mallinfo2 heap = mallinfo2();
+    census.HeapBytes = heap.uordblks + heap.hblkhd;
     return census;
 }
 
@@ -72,11 +84,13 @@ public:
         Play("until state Idle \n wait 3 \n include steps/stride-right.steps");
     }
 
-    /// The census after the warm-up and after the last round.
+    /// The census after the warm-up and after the last round. Each round ends with a drawn frame, so that what it
+    /// made reaches the device.
     std::pair<Census, Census> PlayRounds(int rounds, const std::string& round) {
         Census warm;
         for (int i = 1; i <= rounds; ++i) {
             Play(round);
+            Player().Screenshot();
             if (i == kWarmUpRounds) warm = Take(*this);
         }
         return {warm, Take(*this)};
@@ -87,11 +101,13 @@ TEST_F(LeftoversTest, AHundredBlockSwitchesLeaveNothingBehind) {
     Play("include steps/stride-right.steps");
     const auto [warm, last] = PlayRounds(50, "include steps/to-the-park-and-back.steps");
     EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
 }
 
 TEST_F(LeftoversTest, AHundredVisitsToGraffitiModeLeaveNothingBehind) {
     const auto [warm, last] = PlayRounds(100, "tap ClockWall \n include steps/spray-a-little.steps");
     EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
 }
 
 }  // namespace
