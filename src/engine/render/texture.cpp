@@ -11,6 +11,8 @@
 namespace wf {
 namespace {
 
+int liveTextures = 0;
+
 GpuObject CreateSampler(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint shrinking = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
@@ -26,10 +28,22 @@ GpuObject CreateSampler(TextureFilter filter, TextureWrap wrap) {
 }  // namespace
 
 Texture::Texture(Picture picture, TextureFilter filter)
-    : width(picture.Width()), height(picture.Height()), filter(filter), picture(std::move(picture)) {}
+    : width(picture.Width()), height(picture.Height()), filter(filter), picture(std::move(picture)) {
+    ++liveTextures;
+}
 
 Texture::Texture(int width, int height, TextureFilter filter)
-    : width(width), height(height), filter(filter), hasTransparency(true) {}
+    : width(width), height(height), filter(filter), hasTransparency(true) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+int Texture::LiveCount() {
+    return liveTextures;
+}
 
 void Texture::SetPicture(Picture value) {
     picture = std::move(value);

@@ -22,7 +22,10 @@ WF_ENUM(TextureWrap, Clamp, Repeat);
 class Texture {
 public:
     explicit Texture(Picture picture, TextureFilter filter = TextureFilter::Linear);
-    virtual ~Texture() = default;
+    virtual ~Texture();
+
+    /// How many textures exist, render textures included, whether or not they have reached the device.
+    static int LiveCount();
 
     /// For `Resources`: a mipmapped texture whose clear pixels have been given their neighbours' colours.
     static std::shared_ptr<Texture> Load(const ResourceFile& file);
