@@ -78,18 +78,6 @@ Bounds Shape::FormBounds() const {
     return {-half, half};
 }
 
-const Texture* Shape::SeeThroughPicture() const {
-    const bool isStretched = tile.x <= 0 && tile.y <= 0;
-    if (!texture || !isStretched || Renderer::SharedMaterial() || SurfaceKind() == Surface::Opaque) return nullptr;
-    return texture.Get();
-}
-
-void Shape::OnMaterialChanged() {
-    // The mesh may have been cut to the shape's own texture.
-    builtMesh.reset();
-    LeaveCluster();
-}
-
 void Shape::OnEnable() {
     if (cluster) cluster->NoteToggle();
     SetListed(!cluster);
