@@ -18,7 +18,10 @@ uniform float _PaintEmission;
 void main() {
     vec3 light = Light(WorldNormal());
     vBaseLight = aTint.rgb * mix(light, vec3(1.0), _BaseEmission) + _Emission.rgb;
-    vPaintLight = min(mix(light, vec3(1.0), _PaintEmission), 1.0);
+    // Paint takes the light's strength and not its tint, so that a dusk does not turn yellow to ochre: paint stays the
+    // most saturated thing in the street.
+    float strength = max(light.r, max(light.g, light.b));
+    vPaintLight = vec3(min(mix(strength, 1.0, _PaintEmission), 1.0));
     vInvitation = 0.72 + 0.28 * sin(uTime * 2.4);
     vUv = aUv;
     vPaintUv = aPaintUv;

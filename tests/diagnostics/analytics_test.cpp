@@ -85,7 +85,9 @@ TEST_F(AnalyticsTest, TheHubHearsOnlyFromRegisteredPlayersOfABuildThatSendsToIt)
     EXPECT_TRUE(Post(login));
     EXPECT_TRUE(portal.Requests("/anayltics").empty());
 
+    // The usage-statistics consent does not gate the hub.
     SessionInfo::SetGuest(false);
+    SessionInfo::SetSubmitUsageStats(false);
     EXPECT_TRUE(Post(login));
     EXPECT_THAT(portal.Requests("/anayltics").at(0).Body,
                 AllOf(StartsWith(R"({"Category":"user","Subcategory":"login","data":{"userId":"ada","timestamp":"7",)"),

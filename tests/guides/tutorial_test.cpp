@@ -3,6 +3,8 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
+#include "graffiti/mode/tutorial_gates.h"
+#include "graffiti/surface/wall.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/tutorial/tutorial_signals.h"
 #include "support/game/street_test.h"
@@ -117,6 +119,21 @@ TEST_F(TutorialTest, TheDimmingLiftsWhenTheTutorialsScreenIsGone) {
     Play("until text \"I'm Tyler\"");
     lesson->Destroy();
     Play("include steps/pause.steps");
+}
+
+TEST_F(StreetTest, FindingTheFirstStencilLeadsOntoTheTutorialWall) {
+    // The wall faces the camera of the start area; the lesson is named as the one that hands out the first stencil.
+    BuildStreet("",
+                fmt::format("<Use template='Graffiti/Wall' id='lesson' surfaceId='{}' area='start' position='1 5 0'/>",
+                            kStencilTutorialWallId));
+    Resources::Provide("Lesson.xml", R"(<Rect name='CollectStencil'>
+        <UITutorialObjectView order='1' completedCondition='#.'><steps><Item dialogKey='h01'/></steps></UITutorialObjectView>
+        <DialogKeyCondition dialogKey='h01'/></Rect>)");
+    Play("until state LoadScene");
+    InstantiateViewToCanvasLayer(Root(), *Root().Resolve<Ref<ICanvasUI>>()->Live(), "Lesson", CanvasLayer::Window);
+
+    Play("until state Idle \n tap Bubble/Next \n until state GraffitiPrompt \n until state Graffiti");
+    EXPECT_EQ(Root().Resolve<TappedPointStatus>()->Wall->TargetWallId(), kStencilTutorialWallId);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(PortalTest, AGoodTokenAnswerNeverReadsAsARefusal) {
     const std::string claims = access.substr(access.find('.') + 1, access.rfind('.') - access.find('.') - 1);
     EXPECT_TRUE(json::parse(portal::FromBase64Url(claims).value()).at("sub").is_string());
     EXPECT_EQ(token.at("expires_in"), 3600);
+    EXPECT_TRUE(token.at("refresh_token").is_string());
 
     EXPECT_THAT(LogIn("passworderror", "wrong").Body, HasSubstr("error"));
     EXPECT_THAT(LogIn("nobody").Body, HasSubstr("error"));
@@ -193,6 +194,7 @@ TEST_F(PortalTest, ASaveAndItsTimeChangeOnlyOnCommit) {
     EXPECT_THAT(firstTime, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
 
     const std::string address = Send("PUT", kSave, ada).Body;
+    EXPECT_THAT(address, testing::MatchesRegex("http://[^[:space:]\"]+"));
     EXPECT_EQ(Send("POST", kSave, ada).Status, 409);
     const std::string second(3 << 20, 'x');
     EXPECT_EQ(Send("PUT", address, "", second).Status, 201);

@@ -1,4 +1,7 @@
+#include "framework/ui/canvas_ui.h"
+#include "framework/ui/ui_commands.h"
 #include "gamedata/session/login_model.h"
+#include "guides/tutorial/tutorial.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -16,6 +19,35 @@ TEST_F(GameTest, AFirstStartLeavesASaveAndResumesWhereItStopped) {
     EXPECT_NEAR(StreetTest::GameState().PositionInArea, position, 0.001f);
     EXPECT_TRUE(exists(DataFolder() / "GameSaves/_guest__GameSave.xml"));
     EXPECT_TRUE(exists(DataFolder() / "GameSaves/_guest__GameSaveMeta.xml"));
+}
+
+/// The Dutch edition, which shows two logos before the login.
+class DutchStreetTest : public StreetTest {
+public:
+    DutchStreetTest() : StreetTest(GameOptions{.Locale = "nl_NL"}) {}
+};
+
+TEST_F(DutchStreetTest, BrokenPiecesAreReportedAndLeftOut) {
+    BuildStreet();
+    Resources::Provide("Views/UI/Preroll/Studio.xml", "<Rect/>");
+    Resources::Provide("Views/UI/SceneLoadUI.xml", "<Rect/>");
+    Resources::Provide(
+        "Lesson.xml",
+        "<Rect><UITutorialObjectView order='1' completedCondition='#.'/><DialogKeyCondition dialogKey='h01'/></Rect>");
+    Player().AllowError("not a view");
+    Player().AllowError("has no logo view");
+    Player().AllowError("has no steps");
+    Play("until object GameLogo \n until state LoadScene");
+    InstantiateViewToCanvasLayer(Root(), *Root().Resolve<Ref<ICanvasUI>>()->Live(), "Lesson", CanvasLayer::Window);
+    Play("until state Idle \n wait 2 \n expect no-text \"Een ogenblik\" \n include steps/pause.steps");
+    EXPECT_FALSE(Root().Resolve<UITutorialStatus>()->IsActive());
+}
+
+TEST_F(StreetTest, TheSaveKeepsTheAreaBeforeTheTitle) {
+    BuildStreet("hasTitleScreen='true'");
+    WalkOn();
+    Play("until state TitleScreen \n tap Agree \n tap Accept \n tap TitleScreenUI/Continue \n until state Idle");
+    EXPECT_EQ(GameState().CurrentAreaId, "start");
 }
 
 TEST_F(StreetTest, ANewBlockPaysOnce) {

@@ -19,6 +19,7 @@
 #include "world/areas/area_view_reference.h"
 #include "world/areas/area_views.h"
 #include "world/camera/strafer.h"
+#include "world/phases/intro_cinematic.h"
 
 // The rules of docs/story.md. Everything is looked at asleep, so no game code runs.
 namespace wf {
@@ -233,6 +234,37 @@ void PrologueIsNoVisit() {
     }
 }
 WF_CONTENT_RULE(PrologueIsNoVisit);
+
+/// The end of the intro finds its area by this id.
+void IntroAreaExists() {
+    const SceneObject& scene = Build("Scenes/" + GameStateModel().LogicScene());
+    const std::vector<ObjectId*> ids = All<ObjectId>(scene);
+    const auto intro = std::ranges::find(ids, kIntroAreaId, &ObjectId::Id);
+    const bool holdsIntro = intro != ids.end() && !All((*intro)->Object(), "IntroCinematicComponent").empty();
+    Require(holdsIntro, scene, fmt::format("has no intro on an area with the id {}", kIntroAreaId));
+}
+WF_CONTENT_RULE(IntroAreaExists);
+
+/// A logic scene brings no scenery, so the visual scene of its phase has to hold its block. Blocks lie 1000 m
+/// apart along x, each round its origin.
+void VisualScenesHoldTheirBlocks() {
+    constexpr float kBlockSpacing = 1000;
+    for (const std::string& path : Resources::List<Template>("Scenes")) {
+        if (!path.starts_with("Scenes/Logic ")) continue;
+        const std::vector<BlockView*> blocks = All<BlockView>(Build(path));
+        if (blocks.empty() || !blocks[0]->StartArea()) continue;
+        const Ptr<CurvePath> start = blocks[0]->StartArea()->GetGameObject().GetComponent<CurvePath>();
+        if (!start || start->WaypointCount() == 0) continue;
+        const float x = start->Object().TransformPoint(start->GetWaypoint(0).Position).x;
+        const SceneObject& visual = Build("Scenes/Visual " + path.substr(path.rfind(' ') + 1));
+        const auto holds = [&](const SceneObject* block) {
+            return !block->Children().empty() && std::abs(block->Position().x - x) < kBlockSpacing / 2;
+        };
+        Require(std::ranges::any_of(visual.Children(), holds), blocks[0]->Object(),
+                fmt::format("{} has no block where its start area is", visual.Name()));
+    }
+}
+WF_CONTENT_RULE(VisualScenesHoldTheirBlocks);
 
 /// They are popped anew in every frame, and would hold the input lock for ever.
 void ArrowPanelsLeaveInputFree() {

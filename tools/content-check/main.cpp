@@ -22,7 +22,8 @@ namespace {
 int CheckContent(const Path& root) {
     if (!std::filesystem::is_directory(root)) throw std::runtime_error("there is no content in " + root.string());
     const TemporaryFolder data;
-    ErrorWatch errors(LogLevel::Warning);
+    // Each rule starts the engine afresh and loads what it needs, so the same fault can come from several rules.
+    ErrorWatch errors(LogLevel::Warning, ErrorWatch::Repeats::Dropped);
     for (const ContentRules::Rule rule : ContentRules::Registered()) {
         Resources::SetRoot(root);
         Files::SetDataFolder(data.Path());

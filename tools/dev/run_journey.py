@@ -11,7 +11,9 @@ import re
 import shlex
 import shutil
 import subprocess
+import struct
 import sys
+import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -24,6 +26,19 @@ class Stage:
     saves: list = field(default_factory=list)
     options: list = field(default_factory=list)
     portal: bool = False
+    leaves: list = field(default_factory=list)
+    paint: list = field(default_factory=list)
+
+
+@dataclass
+class PaintCheck:
+    """After the file has played: the share of a stored wall's pixels that are exactly one colour, in percent."""
+
+    where: str
+    file: Path
+    colour: tuple
+    least: float
+    most: float
 
 
 def read_stage(script):
@@ -40,11 +55,71 @@ def read_stage(script):
                 stage.options += options
             case ["portal"]:
                 stage.portal = True
+            case ["leaves", path]:
+                stage.leaves.append(path)
+            case ["paint", name, colour, least, *most] if re.fullmatch(r"[0-9A-Fa-f]{6}", colour) and len(most) < 2:
+                rgb = tuple(bytes.fromhex(colour))
+                stage.paint.append(PaintCheck(f"{script}:{number}", Path(name), rgb, float(least), float(*most or [100])))
             case ["long"]:
                 pass  # A ctest label; the build reads it.
             case _:
                 sys.exit(f"{script}:{number}: cannot set the stage with '{line}'")
     return stage
+
+
+def read_rgb_png(file):
+    """The rows of an 8-bit RGB PNG, top first, as bytes of three per pixel. Any other kind of picture is refused,
+    because the game writes paint in this one alone."""
+    data = file.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    chunks, at = {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at : at + 8])
+        chunks.setdefault(kind, []).append(data[at + 8 : at + 8 + length])
+        at += 12 + length
+    width, height, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
+    if (depth, kind, interlace) != (8, 2, 0):
+        raise ValueError(f"not a plain 8-bit RGB picture (depth {depth}, colour type {kind}, interlace {interlace})")
+    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
+    stride, rows, previous = width * 3, [], bytearray(width * 3)
+    for y in range(height):
+        line = raw[y * (stride + 1) : (y + 1) * (stride + 1)]
+        method, row = line[0], bytearray(line[1:])
+        for x in range(stride):
+            left = row[x - 3] if x >= 3 else 0
+            up, corner = previous[x], previous[x - 3] if x >= 3 else 0
+            if method == 1:
+                row[x] = (row[x] + left) & 255
+            elif method == 2:
+                row[x] = (row[x] + up) & 255
+            elif method == 3:
+                row[x] = (row[x] + (left + up) // 2) & 255
+            elif method == 4:
+                guess = left + up - corner
+                nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                row[x] = (row[x] + nearest[2]) & 255
+        rows.append(bytes(row))
+        previous = row
+    return width, height, rows
+
+
+def check_paint(check, data):
+    """Says what is wrong with the stored wall, or nothing."""
+    file = data / check.file
+    if not file.is_file():
+        return f"{check.where}: {check.file} was not stored"
+    try:
+        width, height, rows = read_rgb_png(file)
+    except (ValueError, KeyError, struct.error, zlib.error) as error:
+        return f"{check.where}: {check.file} is damaged: {error}"
+    colour = bytes(check.colour)
+    count = sum(row[x : x + 3] == colour for row in rows for x in range(0, len(row), 3))
+    share = 100 * count / (width * height)
+    if not check.least <= share <= check.most:
+        wanted = f"{check.least:g}% to {check.most:g}%"
+        return f"{check.where}: {share:.2f}% of {check.file} is {colour.hex().upper()}, not {wanted}"
+    return None
 
 
 @contextlib.contextmanager
@@ -73,7 +148,13 @@ def play(script, programs, work):
     portal = running_portal(programs, work / "portal") if stage.portal else contextlib.nullcontext(([], None))
     with portal as (portal_options, environment):
         command = [programs / "wallflower-play", *options, *portal_options, *stage.options, script]
-        return subprocess.run(command, cwd=work, env=environment, check=False).returncode == 0
+        if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:
+            return False
+    faults = [f"{script}: the data folder holds no {path}" for path in stage.leaves if not (data / path).is_file()]
+    faults += [fault for check in stage.paint if (fault := check_paint(check, data))]
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return not faults
 
 
 def main():

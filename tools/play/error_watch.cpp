@@ -5,8 +5,9 @@
 
 namespace wf {
 
-ErrorWatch::ErrorWatch(LogLevel lowestShown)
+ErrorWatch::ErrorWatch(LogLevel lowestShown, Repeats repeats)
     : lowestShown(lowestShown),
+      repeats(repeats),
       previousSink(Log::SetSink([this](LogLevel level, std::string_view line) { OnLine(level, line); })) {}
 
 ErrorWatch::~ErrorWatch() {
@@ -24,8 +25,9 @@ std::vector<std::string> ErrorWatch::Take() {
 }
 
 void ErrorWatch::OnLine(LogLevel level, std::string_view line) {
-    if (level >= lowestShown) Log::Print(level, line);
     const std::scoped_lock lock(mutex);
+    if (repeats == Repeats::Dropped && !seen.emplace(line).second) return;
+    if (level >= lowestShown) Log::Print(level, line);
     const auto announces = [&](const std::string& text) { return line.find(text) != std::string_view::npos; };
     if (level == LogLevel::Error && std::ranges::none_of(allowed, announces)) errors.emplace_back(line);
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -26,8 +27,11 @@ namespace {
 
 constexpr int kMaxRepeatCount = 10000;
 
+/// Every fault counts, but a place and message is logged once: a template built many times, or a style that many
+/// use, would otherwise bury the first report.
 struct Faults {
     int count = 0;
+    std::set<std::string, std::less<>> reported;
 };
 
 /// The named values and styles of every file in content/Styles. A style may build only on those before it.
@@ -248,8 +252,10 @@ void ContentElement::ReadElement(const Field& field, const LinkResolver& resolve
 }
 
 void ContentElement::Report(std::string_view message) const {
-    ++Global<Faults>().count;
-    Log::Error("{}:{}: {}.", fileName, element->Line, message);
+    auto& faults = Global<Faults>();
+    ++faults.count;
+    std::string line = fmt::format("{}:{}: {}.", fileName, element->Line, message);
+    if (faults.reported.insert(line).second) Log::Error("{}", line);
 }
 
 int ContentFaultCount() {

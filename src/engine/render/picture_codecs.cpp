@@ -120,6 +120,25 @@ std::vector<std::uint8_t> PackRgb(std::span<const Pixel> pixels) {
     return packed;
 }
 
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+/// False when the library failed, which it reports by jumping back here: nothing in this function may have a
+/// destructor.
+bool WritePng(png_structp png, png_infop info, std::string& bytes, png_bytepp rows, int width, int height,
+              bool hasAlpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &bytes, &AppendPngBytes, nullptr);
+    png_set_IHDR(png, info, width, height, 8, hasAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes, std::string* error) {
@@ -131,24 +150,24 @@ std::optional<Picture> Picture::Decode(std::string_view bytes, std::string* erro
     return std::nullopt;
 }
 
+// Speed comes first: paint is stored while the game runs, and it is mostly runs of one colour, which the quickest
+// compression packs about as well as the slowest.
 std::string Picture::EncodePng(PictureChannels channels) const {
     if (IsEmpty()) return {};
     const bool hasAlpha = channels == PictureChannels::Rgba;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-
     const std::vector<std::uint8_t> rgb = hasAlpha ? std::vector<std::uint8_t>() : PackRgb(pixels);
-    const void* rows = hasAlpha ? static_cast<const void*>(pixels.data()) : rgb.data();
-    const int bottomUpStride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rows, bottomUpStride, nullptr)) return {};
-    bytes.resize(size);
-    return bytes;
+    const auto* data = hasAlpha ? reinterpret_cast<const std::uint8_t*>(pixels.data()) : rgb.data();
+    const std::size_t stride = static_cast<std::size_t>(width) * (hasAlpha ? 4 : 3);
+    // A PNG begins with its top row.
+    std::vector<png_bytep> rows(height);
+    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_bytep>(data + (height - 1 - y) * stride);
+
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool isWritten = info && WritePng(png, info, bytes, rows.data(), width, height, hasAlpha);
+    png_destroy_write_struct(&png, &info);
+    return isWritten ? bytes : std::string();
 }
 
 std::string Picture::EncodeJpeg(int quality) const {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace wf {
 namespace {
@@ -72,7 +74,7 @@ ShaderProgram Shader::Build(ShaderVariant variant) const {
     if (!isLinked) {
         std::array<char, kMaxTextLength> reason{};
         glGetProgramInfoLog(id, kMaxTextLength, nullptr, reason.data());
-        Log::Error("Shader {} does not link: {}", name, reason.data());
+        Report("link", reason.data());
         return program;
     }
     program.IsLinked = true;
@@ -92,10 +94,14 @@ bool Shader::AttachStage(unsigned program, unsigned stage, const std::string& ma
     } else {
         std::array<char, kMaxTextLength> reason{};
         glGetShaderInfoLog(id, kMaxTextLength, nullptr, reason.data());
-        Log::Error("Shader {} does not compile: {}", name, reason.data());
+        Report("compile", reason.data());
     }
     glDeleteShader(id);
     return isCompiled;
+}
+
+void Shader::Report(std::string_view failure, const char* reason) const {
+    if (!std::exchange(reported, true)) Log::Error("Shader {} does not {}: {}", name, failure, Utf8::Trim(reason));
 }
 
 }  // namespace wf

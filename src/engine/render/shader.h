@@ -56,10 +56,13 @@ public:
 private:
     ShaderProgram Build(ShaderVariant variant) const;
     bool AttachStage(unsigned program, unsigned stage, const std::string& macros) const;
+    /// For the first variant that fails: the others fail alike.
+    void Report(std::string_view failure, const char* reason) const;
 
     std::string name;
     std::string source;
     mutable std::map<ShaderVariant, ShaderProgram> programs;
+    mutable bool reported = false;
 };
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/files.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -40,7 +41,8 @@ public:
         }
         for (const XmlAttribute& attribute : root.Attributes) {
             if (ReadSetting(attribute)) continue;
-            Report(root, fmt::format("cannot use {}=\"{}\"", attribute.Name, attribute.Value));
+            Report(root,
+                   fmt::format("cannot use {}=\"{}\"{}", attribute.Name, attribute.Value, std::exchange(why, {})));
         }
         for (const XmlElement& child : root.Children) {
             if (!ReadGlyph(child)) Report(child, "expected <Glyph from=\"…\" to=\"…\"/>, with an optional order");
@@ -60,7 +62,11 @@ private:
         const auto style = std::ranges::find(kFaceAttributes, name);
         if (style == std::end(kFaceAttributes)) return false;
         auto& face = font->faces[style - kFaceAttributes];
-        face = FontFace::Open(Resources::Root() / kFontFilesFolder / value);
+        const Path path = Resources::Root() / kFontFilesFolder / value;
+        face = FontFace::Open(path);
+        if (!face)
+            why = Files::Exists(path) ? ": it is not a font file"
+                                      : fmt::format(": there is no {}/{}", kFontFilesFolder, value);
         return face != nullptr;
     }
 
@@ -81,6 +87,8 @@ private:
 
     const ResourceFile& file;
     std::shared_ptr<Font> font = std::make_shared<Font>();
+    /// Why the setting just read failed, where the reader can tell.
+    std::string why;
 };
 
 std::shared_ptr<Font> Font::Load(const ResourceFile& file) {

@@ -47,6 +47,7 @@ bool ContextLog::ShouldLog() {
 }
 
 std::string ContextLog::ToString() const {
+    if (What == SetParentContextLog && ContextName.empty()) return Subject + " leaves its parent";
     const std::string place =
         CommandIndex < 0 ? "" : fmt::format(" (response {}, command {})", ResponseIndex, CommandIndex);
     return fmt::format("{}{}{} {}{}", ContextName, ContextName.empty() ? "" : ": ", kVerbs[What], Subject, place);

@@ -24,7 +24,8 @@ private:
     T data{};
 };
 
-/// Keeps one item view U, copied from a hidden template, for each data item T. Items are told apart by `==`.
+/// Keeps one item view U, copied from a hidden template, for each data item T. Items are told apart by `==`. Without a
+/// template, which is logged when the container wakes, no item views are made.
 template <class U, class T>
 class BaseContainerView : public Component {
 public:
@@ -38,7 +39,7 @@ public:
         for (const T& item : data) {
             const Handle<U> reused = Find(oldViews, item);
             if (!reused) {
-                AddItemView(item);
+                if (containerItemTemplate) AddItemView(item);
                 continue;
             }
             reused->UpdateView(item);
@@ -48,12 +49,12 @@ public:
         DestroyEach(oldViews);
     }
 
-    /// Updates the view that shows `data`, if there is one already.
-    U& CreateItemView(const T& data) {
+    /// Updates the view that shows `data`, if there is one already. Null without a template.
+    Ptr<U> CreateItemView(const T& data) {
         const Handle<U> existing = Find(itemViews, data);
-        if (!existing) return AddItemView(data);
-        existing->UpdateView(data);
-        return *existing;
+        if (existing) existing->UpdateView(data);
+        if (existing || !containerItemTemplate) return existing.Get();
+        return &AddItemView(data);
     }
 
     /// Null, with an error, when no view shows `data`.

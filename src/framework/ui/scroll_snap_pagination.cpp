@@ -1,5 +1,6 @@
 #include "framework/ui/scroll_snap_pagination.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/toggle.h"
 
@@ -14,11 +15,16 @@ void ScrollSnapPagination::Describe(Fields& f) {
 }
 
 void ScrollSnapPagination::Awake() {
+    if (!toggleTemplate || !scrollSnap) {
+        return Log::Error("Can't show the pages of '{}' as it has no {}.", Object().HierarchyPath(),
+                          toggleTemplate ? "scroll snap" : "toggle template");
+    }
     toggleTemplate->Object().SetActive(false);
     scrollSnap->PageChanged.AddListener(this, &ScrollSnapPagination::ShowPage);
 }
 
 void ScrollSnapPagination::InstantiatePagination(int amount) {
+    if (!toggleTemplate || !scrollSnap) return;
     for (int i = 0; i < amount; ++i) {
         SceneObject& marker = toggleTemplate->Object().Copy(&Object());
         marker.SetLocalScale(Vec3(1.f));

@@ -21,7 +21,7 @@ class ScrollSnapPagination : public Component {
 public:
     void Describe(Fields& f) override;
 
-    /// Adds that many markers.
+    /// Adds that many markers. Without a template or a scroll view, which is logged when it wakes, it adds none.
     void InstantiatePagination(int amount);
 
 protected:

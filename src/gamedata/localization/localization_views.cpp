@@ -43,17 +43,17 @@ void LocalizationView::SetKey(std::string newKey) {
 
 void LocalizationView::SetDynamic(const std::string& placeholder, std::string value) {
     FindOrAddBy(replacements, &Replacement::Placeholder, placeholder).Value = std::move(value);
-    ShowText();
+    SetLocalizedText(std::move(unreplacedText));
 }
 
 void LocalizationView::UpdateText() {
     // The view that holds this one may be initialised first, and may be the one to give it its key.
     if (!localizationModelRef || key.empty()) return;
-    unreplacedText = localizationModelRef->Get()->GetText(key);
-    ShowText();
+    SetLocalizedText(localizationModelRef->Get()->GetText(key));
 }
 
-void LocalizationView::ShowText() {
+void LocalizationView::SetLocalizedText(std::string text) {
+    unreplacedText = std::move(text);
     std::string shown = unreplacedText;
     for (const auto& [placeholder, value] : replacements) ReplaceAll(shown, placeholder, value);
     SetText(std::move(shown));

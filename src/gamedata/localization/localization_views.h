@@ -30,7 +30,8 @@ private:
 
     virtual void SetText(std::string translatedText) = 0;
     void UpdateText();
-    void ShowText();
+    /// Remembers `text` as it was looked up, and shows it with the placeholders filled.
+    void SetLocalizedText(std::string text);
 
     Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
     std::string key;

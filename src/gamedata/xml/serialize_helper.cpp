@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "gamedata/xml/xml_text.h"
 
@@ -126,7 +128,11 @@ public:
         constexpr unsigned kOptions = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_escapes;
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), kOptions);
-        if (!result) return Fail(fmt::format("{} at byte {}", result.description(), result.offset));
+        if (!result) {
+            const auto line =
+                1 + std::count(text.begin(), text.begin() + std::min<size_t>(result.offset, text.size()), '\n');
+            return Fail(fmt::format("{} on line {}", result.description(), line));
+        }
         const pugi::xml_node element = document.document_element();
         if (element.name() != root.Name) return Fail(fmt::format("The root element is not {}", root.Name));
         return ReadElement(element, root);

@@ -31,6 +31,8 @@ public:
     virtual void SetPosition(Vec3 position) = 0;
     virtual void SetEnabled(bool isEnabled) = 0;
     virtual void SetBrush(const BrushType& brushType) = 0;
+    /// Round the dot and the dots that fill in its way, in world space.
+    virtual Bounds SprayBounds() const = 0;
 };
 
 }  // namespace wf

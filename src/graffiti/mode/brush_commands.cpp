@@ -32,7 +32,8 @@ void AbortIfBrushIsHiddenCommand::Execute() {
 }
 
 void PaintBrushCommand::Execute() {
-    for (IWall& wall : *walls) wall.PaintBrush(graffitiStatus->Color);
+    const Bounds spray = brushRef->Get()->SprayBounds();
+    for (IWall& wall : *walls) wall.PaintBrush(graffitiStatus->Color, spray);
 }
 
 void ApplyStrokeCommand::Execute() {

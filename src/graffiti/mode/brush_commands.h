@@ -38,6 +38,7 @@ class AbortIfBrushIsHiddenCommand : public Command {
 
 class PaintBrushCommand : public CurrentAreaWallsCommand<> {
     Inject<GraffitiStatus> graffitiStatus{this, "graffitiStatus"};
+    Inject<Ref<IBrush>> brushRef{this, "brushRef"};
 
     void Execute() override;
 };

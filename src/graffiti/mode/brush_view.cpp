@@ -93,4 +93,14 @@ void BrushView::SetBrush(const BrushType& brushType) {
     meshFilter->Object().SetLocalScale(Vec3(Vec2(brushType.Size * BRUSH_SIZE), Z_SCALE));
 }
 
+Bounds BrushView::SprayBounds() const {
+    Bounds bounds = meshFilter->WorldBounds();
+    if (interpolationPool->HasDots()) {
+        const Bounds dots = interpolationPool->WorldBounds();
+        bounds.Encapsulate(dots.min);
+        bounds.Encapsulate(dots.max);
+    }
+    return bounds;
+}
+
 }  // namespace wf

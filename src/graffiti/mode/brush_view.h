@@ -14,6 +14,7 @@ public:
     /// Turned and scaled as `source` is.
     void SpawnDot(const SceneObject& source, Vec3 position);
     void RetireAll() { activeDots.clear(); }
+    bool HasDots() const { return !activeDots.empty(); }
     void ChangeMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
 
     Bounds LocalBounds() const override { return WorldBounds().Transformed(glm::inverse(Object().LocalToWorld())); }
@@ -34,6 +35,7 @@ public:
     void SetPosition(Vec3 position) override;
     void SetEnabled(bool isEnabled) override;
     void SetBrush(const BrushType& brushType) override;
+    Bounds SprayBounds() const override;
 
 private:
     void Awake() override;

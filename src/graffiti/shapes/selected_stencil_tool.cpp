@@ -66,8 +66,9 @@ void SelectedStencilToolUIView::SetButtonsVisible(bool visible) {
     buttonContainer->Object().SetActive(visible);
 }
 
-bool SelectedStencilToolUIView::AreBothButtonsShown() const {
-    return placeButton->Object().IsActiveInHierarchy() && deleteButton->Object().IsActiveInHierarchy();
+// Every placeable has a delete button, and only a sticker a place button as well.
+bool SelectedStencilToolUIView::AreButtonsShown() const {
+    return deleteButton->Object().IsActiveInHierarchy();
 }
 
 void SelectedStencilToolUIView::LateUpdate() {

@@ -23,7 +23,8 @@ public:
     /// Only a sticker has a place button.
     virtual void SetSticker(bool isSticker) = 0;
     virtual void SetButtonsVisible(bool visible) = 0;
-    virtual bool AreBothButtonsShown() const = 0;
+    /// While the selection can still be placed or deleted.
+    virtual bool AreButtonsShown() const = 0;
 };
 
 class SelectedStencilToolUIView : public View, public ISelectedStencilToolUI {
@@ -35,7 +36,7 @@ public:
     void SetVisible(bool visible) override;
     void SetSticker(bool isSticker) override;
     void SetButtonsVisible(bool visible) override;
-    bool AreBothButtonsShown() const override;
+    bool AreButtonsShown() const override;
 
 private:
     void LateUpdate() override;

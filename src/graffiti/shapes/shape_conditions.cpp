@@ -49,13 +49,14 @@ class MoveStencilToWorldPositionCondition : public Condition {
     }
 };
 
-/// Holds unless both the place and the delete button are on screen.
+/// Holds once the selection's buttons have gone: a sticker was placed, or a sticker or stencil deleted. A stencil has
+/// no place button, so the lack of one cannot count.
 class ClickedPlacementButton : public Condition {
     Inject<Ref<ISelectedStencilToolUI>> stencilToolUI{this, "stencilToolUI"};
 
     bool Check() override {
         const auto tool = stencilToolUI->Live();
-        return !tool || !tool->AreBothButtonsShown();
+        return !tool || !tool->AreButtonsShown();
     }
 };
 

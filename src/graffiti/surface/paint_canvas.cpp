@@ -21,19 +21,24 @@ PaintCanvas::PaintCanvas(const Texture& paint)
     potentialRenderTexture->CopyFrom(paint);
 }
 
-void PaintCanvas::Spray(Color color, bool useMask) {
+void PaintCanvas::BeginStroke() {
     if (std::exchange(isStrokeFinished, false)) TakeSnapshot();
+}
+
+// The composite reads the live picture texel for texel, so a smaller rectangle leaves the rest of the paint as it is.
+void PaintCanvas::Spray(Color color, bool useMask, const Rect& texels) {
+    BeginStroke();
     liveCompositMaterial->SetColor(color);
     liveCompositMaterial->SetInt("_UseMask", useMask);
     // Each step scatters differently, so a spray that lingers fills in.
     liveCompositMaterial->SetInt("_Seed", ++sprayCount);
-    Composite(*liveCompositMaterial);
+    Composite(*liveCompositMaterial, texels);
 }
 
 void PaintCanvas::Stamp() {
     ApplyStroke();
     TakeSnapshot();
-    Composite(*stickerCompositMaterial);
+    Composite(*stickerCompositMaterial, Rect::FromCorners(Vec2(0), potentialRenderTexture->Size()));
 }
 
 void PaintCanvas::ApplyStroke() {
@@ -61,10 +66,10 @@ std::optional<Picture> PaintCanvas::TakeChanges() {
     return potentialRenderTexture->ReadBack();
 }
 
-void PaintCanvas::Composite(const Material& material) {
+void PaintCanvas::Composite(const Material& material, const Rect& texels) {
     Batch batch(*potentialRenderTexture);
     batch.SetStyle({.MainTexture = liveRenderTexture.get(), .CustomMaterial = &material});
-    batch.AddRect(Rect::FromCorners(Vec2(0), potentialRenderTexture->Size()), Color::White);
+    batch.AddRect(texels, Color::White);
     isStaticTextureDirty = true;
 }
 

@@ -29,8 +29,10 @@ public:
     /// paint and green is the stencil's shape; under a sticker it is the sticker's picture.
     const std::shared_ptr<RenderTexture>& LivePicture() const { return liveRenderTexture; }
 
-    /// Adds the live picture to the stroke in progress, or begins one.
-    void Spray(Color color, bool useMask);
+    /// Takes the undo snapshot of a new stroke, unless one is in progress.
+    void BeginStroke();
+    /// Adds the live picture within `texels` to the stroke in progress, or begins one.
+    void Spray(Color color, bool useMask, const Rect& texels);
     /// Adds the live picture in its own colours, as one step.
     void Stamp();
 
@@ -43,7 +45,7 @@ public:
     std::optional<Picture> TakeChanges();
 
 private:
-    void Composite(const Material& material);
+    void Composite(const Material& material, const Rect& texels);
     void TakeSnapshot();
     void RestoreSnapshot();
 

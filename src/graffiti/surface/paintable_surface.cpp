@@ -244,11 +244,36 @@ void PaintableSurface::ReleaseCanvas() {
     if (std::exchange(canvas, nullptr)) --Global<DynamicSurfaces>().Count;
 }
 
-void PaintableSurface::Paint(Color color) {
+void PaintableSurface::Paint(Color color, const std::optional<Bounds>& reach) {
     if (!canvas) return;
-    FilmGhosts();
-    canvas->Spray(color, isMaskEnabled);
     isDirty = true;
+    const std::optional<Rect> texels = TexelsUnder(reach);
+    if (!texels) {
+        canvas->BeginStroke();
+        return;
+    }
+    FilmGhosts();
+    canvas->Spray(color, isMaskEnabled, *texels);
+}
+
+// A spray dot's texels lie wholly inside its bounds, and a texel is touched by those round it only through filtering,
+// which the margin covers.
+std::optional<Rect> PaintableSurface::TexelsUnder(const std::optional<Bounds>& reach) const {
+    const Rect paint = Rect::FromCorners(Vec2(0), Vec2(highTextureResolution));
+    if (!reach) return paint;
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1 ? reach->max : reach->min).x, (corner & 2 ? reach->max : reach->min).y,
+                         (corner & 4 ? reach->max : reach->min).z);
+        const Vec2 texel = GetPixelPosition(point);
+        min = glm::min(min, texel);
+        max = glm::max(max, texel);
+    }
+    constexpr float kMargin = 2;
+    const Rect texels = Rect::FromCorners(glm::floor(min) - kMargin, glm::ceil(max) + kMargin).Intersection(paint);
+    if (texels.width <= 0 || texels.height <= 0) return std::nullopt;
+    return texels;
 }
 
 void PaintableSurface::PlaceSticker() {

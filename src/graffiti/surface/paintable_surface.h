@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,10 @@ public:
     void SetDynamic(bool isDynamic);
 
     // These do nothing unless the surface is dynamic.
-    void Paint(Color color);
+    /// Only the paint within `reach` (in world space) can change, and a wall out of reach is not even filmed; it still
+    /// begins the stroke, so that an undo takes back the same stroke on every wall. Without it, all of the wall is in
+    /// reach.
+    void Paint(Color color, const std::optional<Bounds>& reach = std::nullopt);
     void PlaceSticker();
     void ApplyStroke();
     void CancelStroke();
@@ -81,6 +85,8 @@ private:
     void CreatePreviewCamera(Vec2 paintableSize);
     void CreateMaterial();
 
+    /// The texels under `reach`, or the whole paint without it; nothing when it misses the wall.
+    std::optional<Rect> TexelsUnder(const std::optional<Bounds>& reach) const;
     Picture ReadHighResPaint(const std::string& identifier) const;
     bool Store(const std::string& identifier) const;
     void ReleaseHighResTexture();

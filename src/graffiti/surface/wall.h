@@ -51,8 +51,9 @@ public:
     virtual void ProcessPaintTriggers() = 0;
     virtual void RevertStroke() = 0;
     virtual void CancelStroke() = 0;
-    /// Both take what lies on the layer "Ghost" in front of the wall at this moment.
-    virtual void PaintBrush(Color color) = 0;
+    /// Both take what lies on the layer "Ghost" in front of the wall at this moment; a brush step only what lies within
+    /// `spray`, in world space.
+    virtual void PaintBrush(Color color, const Bounds& spray) = 0;
     virtual void PlaceSticker() = 0;
 
     virtual void SetPaintEmission(float emission) = 0;

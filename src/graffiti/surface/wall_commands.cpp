@@ -44,8 +44,16 @@ void UnloadWallPaintCommand::Execute() {
     for (IWall& wall : *walls) wall.UnloadPaint();
 }
 
-void SavePaintOfWallsInCurrentAreaCommand::Execute() {
-    for (IWall& wall : *walls) wall.SavePaint(loginRef->Get()->Username);
+// The walls are looked up again after each wait, since one may have gone with its scene.
+Routine SavePaintOfWallsInCurrentAreaCommand::SaveInTurn() {
+    std::vector<std::string> tried;
+    const auto isDue = [&](const IWall& wall) { return wall.IsDirty() && !std::ranges::count(tried, wall.Id()); };
+    while (const auto wall = walls->Find(isDue)) {
+        tried.push_back(wall->Id());
+        wall->SavePaint(loginRef->Get()->Username);
+        if (walls->Find(isDue)) co_await NextFrame();
+    }
+    Release();
 }
 
 void SavePaintOfDirtyWallsCommand::Execute() {

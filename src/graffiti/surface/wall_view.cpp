@@ -157,9 +157,9 @@ void WallView::CancelStroke() {
     if (paintableSurface) paintableSurface->CancelStroke();
 }
 
-void WallView::PaintBrush(Color color) {
+void WallView::PaintBrush(Color color, const Bounds& spray) {
     if (!paintableSurface || !isPaintable) return;
-    paintableSurface->Paint(color);
+    paintableSurface->Paint(color, spray);
     paintedDuration += Time::DeltaTime();
 }
 

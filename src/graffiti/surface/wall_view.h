@@ -50,7 +50,7 @@ public:
     void ProcessPaintTriggers() override;
     void RevertStroke() override;
     void CancelStroke() override;
-    void PaintBrush(Color color) override;
+    void PaintBrush(Color color, const Bounds& spray) override;
     void PlaceSticker() override;
     void SetPaintEmission(float emission) override;
     void SetLockedState(bool isLocked) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/command.h"
+#include "framework/helpers/command_condition.h"
+#include "framework/helpers/condition.h"
 #include "online/user/user_signals.h"
 
 namespace wf {
@@ -64,6 +66,18 @@ class AbortIfLoginIsNotCommand : public CommandWith<LoginStatus> {
     Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
 
     void Execute(LoginStatus status) override;
+};
+
+/// Lets content tell registered players, online or not, from guests. Set to a presence, it never holds.
+class RegisteredUserCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("userIsRegistered", UserIsRegistered); }
+    bool Check() override;
+
+private:
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    CommandCondition UserIsRegistered = CommandCondition::IsTrue;
 };
 
 }  // namespace wf

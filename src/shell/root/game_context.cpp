@@ -16,6 +16,7 @@
 #include "progression/xp/xp_commands.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
+#include "shell/screens/title/title_screen_signals.h"
 #include "social/notifications/notification_service.h"
 #include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
@@ -40,6 +41,7 @@ void GameContext::SetBindings() {
     Bind<ApplicationQuitEvent>();
     Bind<ApplicationFocusEvent>();
     Bind<ApplicationBackEvent>();
+    Bind<ExitTitleScreenEvent>();
     Bind<Ref<ICanvasUI>>();
     Bind<Refs<IGeneralButtonUI>>();
     Bind<Ref<IUnreadableSavePopupUI>>();

@@ -5,6 +5,7 @@
 #include "graffiti/surface/wall_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/actors/trigger_commands.h"
+#include "world/areas/area_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/entrances/entrance_commands.h"
 #include "world/hints/hint_commands.h"
@@ -38,7 +39,10 @@ void TransitionContext::SetBindings() {
         .Do<AbortIfNoCinematicTransitionCommand>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false);
 
+    // The save keeps the area before the credits or the title, so that a new start passes them again.
     On<LeaveContextSignal>()
+        .Do<AbortIfAreaCreditsCommand>(CommandCondition::IsAvailable)
+        .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsAvailable)
         .Do<UpdateGameStateAreaCommand>();
 
     On<LeaveContextSignal>()

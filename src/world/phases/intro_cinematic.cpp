@@ -1,3 +1,4 @@
+#include "world/phases/intro_cinematic.h"
 #include "framework/helpers/condition.h"
 #include "framework/helpers/object_id.h"
 #include "world/areas/area_statuses.h"
@@ -7,8 +8,6 @@
 // The short film at the start of a new game. Only content names these.
 namespace wf {
 namespace {
-
-constexpr const char* kIntroAreaId = "03652000-b8af-489f-9be5-6f7531508d05";
 
 /// Lies on the intro's area. It wakes the sequence once a dialog is over, and moves the player on when that ends.
 class IntroCinematicComponent : public View {
@@ -56,9 +55,8 @@ class EndOfCinematic : public Component {
 public:
     bool InvokeOperation(std::string_view operation) override {
         if (operation != "OnEndOfCinematic") return false;
-        if (const auto area = ObjectId::Find(kIntroAreaId)) {
-            area->GetComponent<IntroCinematicComponent>()->OnEndCinematic();
-        }
+        const auto area = ObjectId::Find(std::string(kIntroAreaId));
+        if (const auto intro = area ? area->GetComponent<IntroCinematicComponent>() : nullptr) intro->OnEndCinematic();
         return true;
     }
 };

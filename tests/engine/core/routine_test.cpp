@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/frame.h"
 #include "support/engine_test.h"
 
 namespace wf {
@@ -14,6 +15,12 @@ public:
     Routine After(Wait wait, std::string note) {
         co_await wait;
         notes.push_back(note);
+    }
+
+    Routine Begins() {
+        notes.push_back("began");
+        co_await NextFrame();
+        notes.push_back("next");
     }
 
     Routine Nested() {
@@ -48,10 +55,10 @@ public:
 TEST_F(RoutineTest, WaitsResumeLaterInStartOrderAndFrameEndsComeLast) {
     Start(After(WaitForEndOfFrame(), "end"));
     Start(After(WaitForSeconds(0), "zero"));
-    Start(After(NextFrame(), "next"));
-    EXPECT_THAT(notes, ElementsAre());
+    Start(Begins());
+    EXPECT_THAT(notes, ElementsAre("began"));
     Step();
-    EXPECT_THAT(notes, ElementsAre("zero", "next", "end"));
+    EXPECT_THAT(notes, ElementsAre("began", "zero", "next", "end"));
 }
 
 TEST_F(RoutineTest, AnEndOfFrameWaitMadeAtTheEndOfAFrameWaitsForTheNext) {
@@ -70,6 +77,19 @@ TEST_F(RoutineTest, GameTimeIsScaledAndRealTimeIsNot) {
     EXPECT_THAT(notes, ElementsAre("real"));
     Step();
     EXPECT_THAT(notes, ElementsAre("real", "inner", "outer"));
+}
+
+TEST_F(RoutineTest, FrameTimeIsNeverZeroAndAStallIsOneShortStep) {
+    StepFrame(0, Drawing::Skipped);
+    EXPECT_GT(Time::DeltaTime(), 0);
+    const double before = Time::Now();
+    StepFrame(30, Drawing::Skipped);
+    EXPECT_EQ(Time::DeltaTime(), Time::kMaxDeltaTime);
+    EXPECT_NEAR(Time::Now() - before, Time::kMaxDeltaTime, 1e-6);
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(Time::DeltaTime(), 0);
+    EXPECT_GT(Time::UnscaledDeltaTime(), 0);
 }
 
 TEST_F(RoutineTest, StopsByHandleFromInsideAndWithItsHost) {

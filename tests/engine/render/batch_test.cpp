@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "support/drawing_test.h"
 
 namespace wf {
@@ -92,6 +93,7 @@ TEST_F(BatchTest, FaultyContentIsReportedOnceWithItsPlace) {
     Resources::Provide("Broken.material", "<Material shader='Broken'/>");
     RenderTexture target(2, 2);
     for (int i = 0; i < 2; ++i) Fill(target, {.CustomMaterial = Resources::Load<Material>("Broken").get()}, {});
+    EXPECT_FALSE(Resources::Load<Shader>("Shaders/Broken")->Program({.IsCutout = true}));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shaders/Broken.glsl")));
 }
 

@@ -111,6 +111,11 @@ TEST_F(TemplateTest, EachFaultIsOneMessageWithFileAndLineAndTheRestIsBuilt) {
 
     EXPECT_FALSE(Build("<Object>\n\n<Sample></Object>"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Subject.xml:3: ")));
+
+    // Built again and again, a faulty template says so once.
+    Resources::Provide("Subject.xml", "<Object><Sample width='wider'/></Object>");
+    for (int i = 0; i < 3; ++i) Instantiate("Subject");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is no float")));
 }
 
 TEST_F(TemplateTest, Expressions) {

@@ -124,7 +124,10 @@ TEST_F(TextLayoutTest, GlyphMapRestoresUnicodeOrderThroughTheChain) {
 TEST_F(TextLayoutTest, FaultyFontsAreReportedWithTheirLine) {
     Resources::Provide("Missing.font", "\n<Font file='nothing.ttf'/>");
     EXPECT_FALSE(Resources::Load<Font>("Missing"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing.font:2")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing.font:2: cannot use file=\"nothing.ttf\": there is no")));
+    Resources::Provide("NoFont.font", "<Font file='../FontLibrary.xml'/>");
+    EXPECT_FALSE(Resources::Load<Font>("NoFont"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is not a font file")));
 
     Resources::Provide("Loop.font", "<Font file='Lato-Bold.ttf' fallback='Loop'/>");
     EXPECT_TRUE(Resources::Load<Font>("Loop"));

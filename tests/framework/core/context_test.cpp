@@ -1,6 +1,7 @@
 #include "framework/core/context.h"
 
 #include "engine/core/global.h"
+#include "engine/scene/scene_graph.h"
 #include "framework/core/context_logger.h"
 #include "framework/core/mediator.h"
 #include "framework/helpers/label.h"
@@ -44,6 +45,11 @@ class NoteAbortCommand : public Command {
 };
 class NoteFinishCommand : public Command {
     void Execute() override { Note("finished"); }
+};
+class NoteNameCommand : public Command {
+    InjectParameter<std::string> name{this, "name"};
+
+    void Execute() override { Note(*name); }
 };
 class NoteCoinsCommand : public Command {
     Inject<Purse> purse{this, "purse"};
@@ -159,6 +165,23 @@ TEST_F(ContextTest, ChainsHoldAbortAndRunInParallel) {
     }
 }
 
+TEST_F(ContextTest, ASecondDispatchRestartsAWaitingChainWithTheSameCommands) {
+    Start([](Context& c) {
+        c.On<NamedEvent>().Do<NoteNameCommand>().Do<WaitForSecondsCommand>(1.f).Do<NoteNameCommand>();
+    });
+    NamedEvent& named = *root->Resolve<NamedEvent>();
+    named.Dispatch("a", 1);
+    StepSeconds(0.5);
+    named.Dispatch("b", 2);
+    EXPECT_EQ(TakeNotes(), "a b");
+    // The wait of the first run moves the chain on with the payload of the second; the wait of the second then finds
+    // its command released already.
+    StepSeconds(0.6);
+    EXPECT_EQ(TakeNotes(), "b");
+    StepSeconds(1);
+    EXPECT_EQ(TakeNotes(), "");
+}
+
 TEST_F(ContextTest, OnChildHearsASignalThatNobodyBoundAndActsOnTheParent) {
     First::Declare([](Context& c) {
         c.On<EnterContextSignal>().Do<NoteCommand>("enter").Dispatch<DoneEvent>().Do<NoteCommand>("after");
@@ -200,6 +223,20 @@ TEST_F(ContextTest, InjectsByTypeLabelAndPayloadAndReportsWhatIsMissing) {
                                           HasSubstr("Can't inject 'missing' of type 'float'")));
 }
 
+TEST_F(ContextTest, TwoPayloadsOfOneTypeAreWarnedOfAndTheLaterWins) {
+    class PairEvent : public Signal<int, int> {};
+    class NotePairCommand : public Command {
+        InjectParameter<int> first{this, "first"};
+        InjectParameter<int> second{this, "second"};
+
+        void Execute() override { Note(fmt::format("{} {}", *first, *second)); }
+    };
+    Start([](Context& c) { c.On<PairEvent>().Do<NotePairCommand>(); });
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("more than one parameter of the same type")));
+    root->Resolve<PairEvent>()->Dispatch(3, 7);
+    EXPECT_EQ(TakeNotes(), "7 7");
+}
+
 TEST_F(ContextTest, ARemovedStateStillAnswersAndItsWaitingChainGoesOn) {
     First::Declare([](Context& c) {
         c.On<EnterContextSignal>().Do<WaitForSecondsCommand>(1.f).Do<NoteCoinsCommand>();
@@ -217,6 +254,32 @@ TEST_F(ContextTest, ARemovedStateStillAnswersAndItsWaitingChainGoesOn) {
     StepSeconds(1);
     EXPECT_EQ(TakeNotes(), "5");
     EXPECT_EQ(Context::LiveCount(), 1);
+}
+
+// An entry response that leaves at once, as a guardian who talks by himself does, keeps the later ones from starting
+// hints and polls in a state that is gone; the unguarded one still runs.
+TEST_F(ContextTest, AnEntryThatLeavesStopsTheGuardedEntriesAfterIt) {
+    First::Declare([](Context& c) {
+        c.On<EnterContextSignal>().Do<NoteCommand>("talks").Remove();
+        c.On<EnterContextSignal>().Do<AbortIfContextIsRemovedCommand>().Do<NoteCommand>("hint");
+        c.On<EnterContextSignal>().Do<NoteCommand>("save");
+    });
+    Start([](Context&) {});
+    root->InstantiateContext<First>();
+    EXPECT_EQ(TakeNotes(), "talks save");
+    EXPECT_THAT(root->Children(), ElementsAre());
+}
+
+TEST_F(ContextTest, AStateThatAnEarlierResponseLeftStillAnswersThatDispatch) {
+    First::Declare([](Context& c) { c.On<PingEvent>().Do<NoteCoinsCommand>(); });
+    Start([](Context& c) {
+        c.Bind<PingEvent>();
+        c.Bind<Purse>().Coins = 4;
+        c.On<PingEvent>().GotoState<Second>();
+    });
+    root->SetContextState<First>();
+    EXPECT_EQ(Ping(), "4");
+    EXPECT_EQ(Ping(), "");
 }
 
 TEST_F(ContextTest, AChildsLeaveChainMayRemoveItsParent) {
@@ -260,6 +323,8 @@ TEST_F(ContextTest, AThousandStateChangesLeaveNothingBehind) {
     EXPECT_EQ(Context::LiveCount(), 2);
     EXPECT_EQ(Routines::Count(), 0u);
     EXPECT_EQ(root->Resolve<PingEvent>()->ListenerCount(), 1u);
+    // The view of the state that is still entered.
+    EXPECT_EQ(SceneGraph::Get().Roots().size(), 1u);
 }
 
 TEST_F(ContextTest, SwitchingKeepsTheChildrenAndTheMediators) {

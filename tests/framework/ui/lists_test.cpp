@@ -1,6 +1,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/base_container_view.h"
 #include "framework/ui/container_view.h"
@@ -12,6 +13,7 @@ namespace wf {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class NumberItem : public BaseContainerItem<int> {};
 class NumberList : public BaseContainerView<NumberItem, int> {};
@@ -39,6 +41,16 @@ TEST_F(ListsTest, AContainerReusesTheViewsOfDataThatStays) {
     list.DestroyData(9);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Could not find view with data 9", "Can't delete because it is not in the list"));
+}
+
+TEST_F(ListsTest, WhatHasNoTemplateSaysSoOnceAndMakesNothing) {
+    Show(R"(<Rect name="List"><NumberList/></Rect><Rect name="Dots"><ScrollSnapPagination/></Rect>)");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Container item template is null at List", HasSubstr("no toggle template")));
+
+    Get<NumberList>("List").UpdateContainer({1, 2});
+    EXPECT_FALSE(Get<NumberList>("List").CreateItemView(3));
+    Get<ScrollSnapPagination>("Dots").InstantiatePagination(2);
+    EXPECT_EQ(Find("List").ChildCount() + Find("Dots").ChildCount(), 0);
 }
 
 TEST_F(ListsTest, ThePlaceholderShowsOnlyInAnEmptyContainer) {
@@ -91,6 +103,15 @@ TEST_F(ListsTest, AFormScrollsItsFieldClearOfTheKeyboard) {
     Tap("Field");
     StepSeconds(0.5);
     EXPECT_GT(AreaOf("Field").y, 800);
+}
+
+TEST_F(ListsTest, ContentWithoutHeightIsNotScrolled) {
+    Show(R"(<Rect name="View" size="600 100"><ScrollView content="#Content"/><ScrollRectScroller/>
+        <Rect name="Content" anchor="center" width="600" height="0"><Use template="UI/TextField" name="Field"/></Rect></Rect>)");
+    Keyboard::SetShownHeight(800);
+    Tap("Field");
+    StepSeconds(0.5);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("its content has no height")));
 }
 
 }  // namespace

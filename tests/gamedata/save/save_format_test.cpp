@@ -1,3 +1,6 @@
+#include <clocale>
+#include <locale>
+
 #include "engine/platform/preferences.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/xml/serialize_helper.h"
@@ -33,7 +36,54 @@ TEST_F(SaveFormatTest, AHandWrittenSaveWithEveryFieldIsWrittenBackByteForByte) {
     EXPECT_THAT(state->CompletedCinematics, ElementsAre("", "Disruption"));
     EXPECT_EQ(state->SelectedColor, (Color{1, 1.f / 3, 0, 0.5f}));
     EXPECT_EQ(state->Journal.GetPage("lantern")->Answer, "Me & \"my\" cat <3");
+    EXPECT_EQ(state->Journal.BlankPageAnswer, "  Two lines,\nthen a 🌻 <b>loud</b> bell \a");
     EXPECT_EQ(state->Missions[0]->Identifier(), "FIND_door");
+}
+
+TEST_F(SaveFormatTest, TheSummaryIsWrittenInItsFixedForm) {
+    const GameStateMetaModel meta{.lastSaveTime = -62135596800,
+                                  .XP = {.CurrentXP = 450},
+                                  .FoundWisdom = 2,
+                                  .FoundPages = 7,
+                                  .DeviceName = "Robin's <phone>",
+                                  .OldMeta = false};
+    EXPECT_EQ(SerializeString(meta),
+              "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<GameStateMetaModel xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+              "  <lastSaveTime>-62135596800</lastSaveTime>\n"
+              "  <XP>\n"
+              "    <CurrentXP>450</CurrentXP>\n"
+              "  </XP>\n"
+              "  <FoundWisdom>2</FoundWisdom>\n"
+              "  <FoundPages>7</FoundPages>\n"
+              "  <DeviceName>Robin's &lt;phone&gt;</DeviceName>\n"
+              "  <OldMeta>false</OldMeta>\n"
+              "</GameStateMetaModel>");
+    EXPECT_TRUE(SerializeHelper::DeserializeString<GameStateMetaModel>("<GameStateMetaModel />")->OldMeta);
+}
+
+TEST_F(SaveFormatTest, NumbersIgnoreTheProcesssLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale) GTEST_SKIP() << "No locale with a decimal comma is installed.";
+    const std::locale cppBefore = std::locale::global(std::locale(commaLocale));
+
+    const std::string file = Files::Read(Path(WALLFLOWER_TESTS_FOLDER) / "fuzz/inputs/save/every-field.xml").value();
+    const auto state = Read(file);
+    const std::string written = state ? SerializeString(*state) : "";
+    std::locale::global(cppBefore);
+    std::setlocale(LC_ALL, before.c_str());
+
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->PositionInArea, 0.1f);
+    EXPECT_EQ(written + "\n", "\xEF\xBB\xBF" + file);
 }
 
 TEST_F(SaveFormatTest, AbsentTextsWriteNothingAndEmptyOnesAnEmptyElement) {
@@ -76,6 +126,10 @@ TEST_F(SaveFormatTest, DamageIsNeverTakenForASave) {
     EXPECT_FALSE(ReadFields("<BrushIndex>2147483648</BrushIndex>"));
     EXPECT_FALSE(ReadFields("<PositionInArea>0,5</PositionInArea>"));
     EXPECT_FALSE(ReadFields("<Inventory><Items><InventoryItem>Sword</InventoryItem></Items></Inventory>"));
+
+    std::string problem;
+    EXPECT_FALSE(SerializeHelper::DeserializeString<GameStateModel>("<GameStateModel>\n\n<BrushIndex>", &problem));
+    EXPECT_THAT(problem, testing::EndsWith("on line 3"));
 }
 
 TEST_F(SaveFormatTest, DatesKeepTheirClockReading) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/resources.h"
 #include "engine/render/picture.h"
 #include "framework/core/context.h"
+#include "framework/core/context_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
+#include "online/user/user_commands.h"
 #include "play/playthrough.h"
 #include "support/portal/test_portal.h"
 
@@ -99,15 +102,36 @@ TEST_F(AccountJourneyTest, AGuestWhoHasPaintedRegistersAndKeepsEverything) {
     EXPECT_THAT(Current<GameStateModel>().UnlockedStickers, HasShape("TumblequayBoat"));
 }
 
-TEST_F(AccountJourneyTest, ABrandCodeSurvivesTheSyncRightAfterIt) {
+TEST_F(AccountJourneyTest, ContentCanTellARegisteredPlayerFromAGuest) {
+    const auto conditions = [&] {
+        std::vector<bool> holds;
+        for (const char* setting : {"IsTrue", "IsFalse", "IsAvailable", "IsUnavailable"}) {
+            Resources::Provide(
+                std::string(setting) + ".xml",
+                fmt::format("<Object><RegisteredUserCondition userIsRegistered='{}'/></Object>", setting));
+            const auto view = InstantiateViewPrefab(*Context::Roots().front(), setting);
+            holds.push_back(view->GetGameObject().GetComponent<RegisteredUserCondition>()->Check());
+            view->GetGameObject().Destroy();
+        }
+        return holds;
+    };
+    Play("until state Idle");
+    EXPECT_THAT(conditions(), ElementsAre(false, true, false, false));
+    Play("include steps/become-ada.steps");
+    EXPECT_THAT(conditions(), ElementsAre(true, false, false, false));
+}
+
+TEST_F(AccountJourneyTest, ABrandCodeAndAWithdrawnConsentSurviveTheSyncRightAfterThem) {
     Play("include steps/become-ada.steps");
     EnterBrandCode();
-    Play("tap PauseUI/Sync \n until state SyncGameSave \n until state Idle");
+    Play("tap PauseUI/Statistics \n tap PauseUI/Sync \n until state SyncGameSave \n until state Idle");
 
     const GameStateModel& gameState = Current<GameStateModel>();
     EXPECT_THAT(gameState.BrandCodes, ElementsAre("tumblequay"));
     EXPECT_THAT(gameState.UnlockedStickers, HasShape("TumblequayFish"));
     EXPECT_THAT(gameState.UnlockedStencils, HasShape("TumblequayAnchor"));
+    EXPECT_FALSE(gameState.SubmitUsageStats);
+    EXPECT_FALSE(SessionInfo::SubmitUsageStats());
 }
 
 TEST_F(AccountJourneyTest, ANicknameThatThePortalRefusesStaysOnTheDeviceAndTheFormCanBeLeft) {

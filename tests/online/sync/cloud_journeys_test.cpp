@@ -7,6 +7,8 @@
 #include "engine/core/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/picture.h"
+#include "framework/core/context.h"
+#include "gamedata/save/game_state_model.h"
 #include "gamedata/save/save_pack.h"
 #include "play/playthrough.h"
 #include "support/portal/test_portal.h"
@@ -282,6 +284,20 @@ TEST_F(CloudJourneyTest, OfflinePlayIsUploadedOnReconnecting) {
         until state Idle
         expect no-text "Back online")");
     EXPECT_THAT(backend.Requests("PUT /blob/").back().Body, testing::HasSubstr("made offline"));
+}
+
+// The popup's answer leaves the street at once, so what was played since the last save is saved before that.
+TEST_F(CloudJourneyTest, ReconnectingKeepsWhereThePlayerWalkedOffline) {
+    const auto position = [] { return Context::Roots().at(0)->Resolve<Ref<GameStateModel>>()->Get()->PositionInArea; };
+    StartOnThePhone();
+    backend.Stop();
+    Launch("phone");
+    Play("until state Idle \n until object DisconnectedUI/Offline \n drag 0.7 0.5 0.4 0.5 0.5 \n wait 3");
+    const float walked = position();
+
+    backend.Start();
+    Play("until text \"Back online\" \n tap ReconnectPopupUI/Ok \n until state SyncGameSave \n until state Idle");
+    EXPECT_NEAR(position(), walked, 0.001f);
 }
 
 TEST_F(CloudJourneyTest, TheNewerSaveIsTheSameEastAndWestOfGreenwich) {

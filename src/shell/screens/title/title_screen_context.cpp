@@ -40,7 +40,6 @@ class SetBrandedTitleSubLogoIfNeededCommand : public Command {
 // clang-format off
 void TitleScreenContext::SetBindings() {
     Context::SetBindings();
-    Bind<ExitTitleScreenEvent>();
     Bind<Ref<ITitleScreenUI>>();
     Bind<Ref<IPrivacyPopupUI>>();
 

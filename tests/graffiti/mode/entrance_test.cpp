@@ -1,0 +1,53 @@
+#include "framework/core/context.h"
+#include "framework/helpers/label.h"
+#include "graffiti/surface/persistent_texture_helper.h"
+#include "graffiti/surface/wall.h"
+#include "support/game/painter_test.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kLaundryWall = "_guest__97fba8e4-f08f-abe5-2402-a2ca96339cc0-HighRes";
+
+int DynamicWalls() {
+    const auto& walls = *Context::Roots().front()->Resolve<Refs<IWall>>(Label::OfCurrentArea);
+    int dynamic = 0;
+    for (const IWall& wall : walls) dynamic += wall.IsDynamic();
+    return dynamic;
+}
+
+using EntranceTest = GameTest;
+
+// Checked before the game quits, since quitting stores whatever is left.
+TEST_F(EntranceTest, AnEntranceTappedWhilePaintingStoresThePaintAndGivesTheWallsBack) {
+    StartFrom("in-the-yard");
+    Play(R"(until state Idle
+            wait 2
+            drag 0.3 0.6 0.6 0.6 1
+            wait 2
+            tap LaundryWall
+            tap Paint
+            until state Graffiti
+            wait 2
+            drag 0.05 0.6 0.25 0.6 0.4
+            wait 1
+            tap Out/Reach
+            until state Transition
+            until state Idle
+            wait 1)");
+    const std::optional<Picture> stored = PersistentTextureHelper::LoadTexture2D(kLaundryWall);
+    ASSERT_TRUE(stored);
+    EXPECT_GT(CountPixels(*stored, "0000FF"), 100);
+    EXPECT_EQ(DynamicWalls(), 0);
+
+    Play(R"(drag 0.2 0.6 0.8 0.6 1
+            wait 2
+            tap BookWall
+            tap Paint
+            until state Graffiti
+            wait 1)");
+    EXPECT_EQ(DynamicWalls(), 1) << "the bookshop's wall";
+}
+
+}  // namespace
+}  // namespace wf

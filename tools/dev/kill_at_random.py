@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Kills the game with SIGKILL at random moments of busy play, and checks after each kill that the next start finds a
+whole save and whole walls.
+
+Each round starts the real game on one data folder and lets it play at random (the script player's monkey taps walls,
+sprays, closes graffiti mode and leaves the application, so the game saves and stores paint all the time), then kills it
+without warning. The next start must load a save without setting one aside as unreadable, and every file it left must
+read whole. With --portal the player is registered first and then leaves the game and comes back again and again, so that
+saves, logins and cloud syncs are cut off instead.
+"""
+
+import argparse
+import contextlib
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+import zlib
+from pathlib import Path
+
+JOURNEYS = Path(__file__).resolve().parents[2] / "tests" / "journeys"
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from run_journey import running_portal  # noqa: E402
+
+
+# What the monkey can leave for the next start of a registered player to ask, and the answer that goes on playing.
+ANSWERS = [
+    ("Cloud saves are off", 'tap "No"\n'),
+    ("That didn't work", 'tap "Play without the cloud"\n'),
+    ("has a newer game", "tap Preferred\n"),
+    ("Welcome back!", "tap Preferred\n"),
+]
+
+
+def png_is_whole(data):
+    """True for a PNG whose chunks are all present, their checksums right and its pixels complete."""
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        return False
+    position, pixels, width, height = 8, b"", 0, 0
+    while position + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[position : position + 8])
+        body = data[position + 8 : position + 8 + length]
+        checksum = data[position + 8 + length : position + 12 + length]
+        if len(body) != length or len(checksum) != 4 or zlib.crc32(kind + body) != struct.unpack(">I", checksum)[0]:
+            return False
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            pixels += body
+        elif kind == b"IEND":
+            try:
+                return len(zlib.decompress(pixels)) >= height * (width * 3 + 1)
+            except zlib.error:
+                return False
+        position += 12 + length
+    return False
+
+
+def damaged_files(data):
+    """The files of the data folder that a reader would not take whole."""
+    damaged = [str(path) for path in data.rglob("*.unreadable-*")]
+    for save in (data / "GameSaves").glob("*.xml"):
+        try:
+            ElementTree.parse(save)
+        except ElementTree.ParseError as error:
+            damaged.append(f"{save}: {error}")
+    damaged += [str(wall) for wall in (data / "Textures").glob("*.png") if not png_is_whole(wall.read_bytes())]
+    return damaged
+
+
+def fingerprint(data):
+    """What the game has written: each save and wall with its bytes' checksum."""
+    files = [*(data / "GameSaves").glob("*"), *(data / "Textures").glob("*.png")]
+    return {path.name: zlib.crc32(path.read_bytes()) for path in files if path.is_file()}
+
+
+def play(programs, data, script, extra, seed, environment, kill_after=None):
+    command = [programs / "wallflower-play", "--data-dir", data, "--locale", "en_US", "--seed", str(seed), *extra, "-"]
+    with subprocess.Popen(
+        command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment
+    ) as game:
+        game.stdin.write(script.encode())
+        game.stdin.close()
+        if kill_after is None:
+            output = game.stdout.read().decode(errors="replace")
+            return game.wait(), output
+        time.sleep(kill_after)
+        game.kill()
+        game.wait()
+        return None, ""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("programs", type=Path, help="the build folder")
+    parser.add_argument("--rounds", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--save", default="painter", help="a folder of tests/journeys/saves to begin from")
+    parser.add_argument("--portal", action="store_true", help="play a registered player against a local portal")
+    arguments = parser.parse_args()
+    programs = arguments.programs.resolve()
+    chance = random.Random(arguments.seed)
+
+    with tempfile.TemporaryDirectory(prefix="wallflower-kill-") as work:
+        work = Path(work)
+        data = work / "phone"
+        shutil.copytree(JOURNEYS / "saves" / arguments.save, data)
+        with running_portal(programs, work / "portal") if arguments.portal else contextlib.nullcontext(([], None)) as (extra, environment):
+            if arguments.portal:
+                steps = f"until state Idle\ninclude {JOURNEYS / 'steps' / 'become-ada.steps'}\n"
+                status, output = play(programs, data, steps, extra, 0, environment)
+                if status != 0:
+                    return f"could not register the player:\n{output}"
+            # A registered player leaves and comes back over and over, which saves, uploads and downloads; the monkey
+            # would soon log out and spend the rounds in the login form.
+            away = "focus lost\nclock 11\nfocus gained\nwait 1\nuntil state Idle\n"
+            busy = "until state Idle\n" + away * 500 if arguments.portal else "wait 5\nmonkey 100000\n"
+            saves_changed = walls_changed = 0
+            for round_number in range(1, arguments.rounds + 1):
+                seed = chance.randrange(1 << 30)
+                before = fingerprint(data)
+                play(programs, data, busy, extra, seed, environment, chance.uniform(0.3, 8))
+                damaged = damaged_files(data)
+                after = fingerprint(data)
+                changed = {name for name in after if after[name] != before.get(name)}
+                saves_changed += any(name.endswith(".xml") for name in changed)
+                walls_changed += any(name.endswith(".png") for name in changed)
+                status, output = play(programs, data, "wait 2\nuntil state Idle\n", extra, 0, environment)
+                answered = []
+                for _ in range(5):
+                    question, answer = next(((q, a) for q, a in ANSWERS if q in output), (None, None))
+                    if status == 0 or not arguments.portal:
+                        break
+                    if answer is None:
+                        # The monkey logged out, or changed the password: the account's files were checked above,
+                        # and the game rightly asks for a login before it loads them.
+                        status = 0 if "LoginContext" in output else status
+                        break
+                    answered.append(question)
+                    status, output = play(programs, data, f"{answer}until state Idle\n", extra, 0, environment)
+                if damaged or status != 0:
+                    kept = Path(tempfile.mkdtemp(prefix="wallflower-killed-"))
+                    shutil.copytree(work, kept, dirs_exist_ok=True)
+                    return (f"round {round_number} (monkey seed {seed}): damaged {damaged}, answered {answered}\n"
+                            f"{output}\nthe data folders are in {kept}")
+                print(f"round {round_number}: whole; changed {sorted(changed) or 'nothing'}", flush=True)
+            print(f"{arguments.rounds} kills: the save had changed in {saves_changed}, the walls in {walls_changed}")
+    return None
+
+
+if __name__ == "__main__":
+    sys.exit(main())
