@@ -10,7 +10,8 @@ namespace {
 constexpr int ESTIMATE_LENGTH_DIVISIONS = 20;
 /// A stretch shorter than this, in metres, is a point.
 constexpr float kShortestStretch = 1e-3f;
-/// Fine enough that a wall in front of a street is never stepped over.
+/// Between two samples the point passes from one side of the view to the other at most once, unless a path bends
+/// sharply.
 constexpr int kFacingSamples = 40;
 constexpr int kFacingHalvings = 20;
 
