@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -152,6 +153,10 @@ void Tween::KillAll(const Owner* target) {
 
 void Tween::CompleteAll(const Owner* target) {
     for (const State& tween : PlayingOn(target)) tween->Complete();
+}
+
+size_t Tween::Count() {
+    return std::ranges::count_if(Global<TweenList>().tweens, [](const State& tween) { return tween->IsPlaying(); });
 }
 
 void Tween::AdvanceAll() {

@@ -133,6 +133,8 @@ public:
     void Complete() const;
 
     static bool IsTweening(const Owner* target);
+    /// How many are playing, on any target.
+    static size_t Count();
     static void KillAll(const Owner* target);
     static void CompleteAll(const Owner* target);
 

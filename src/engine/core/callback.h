@@ -38,7 +38,6 @@ public:
     }
 
     explicit operator bool() const { return function && (!isOwned || lifeline.Get()); }
-    bool BelongsTo(const Owner* owner) const { return isOwned && lifeline.Get() == owner; }
 
     /// The function may replace or destroy this callback.
     void operator()(Args... arguments) const { Callback(*this).Fire(std::forward<Args>(arguments)...); }

@@ -3,18 +3,26 @@
 #include <algorithm>
 
 namespace wf::detail {
+namespace {
+
+size_t liveEntries = 0;
+
+}  // namespace
 
 struct ListenerList::Entry {
     std::shared_ptr<void> keepAlive;
     Lifeline owner;
     Method method;
     std::function<void(const void*)> function;
+
+    ~Entry() { --liveEntries; }
 };
 
 void ListenerList::Add(const Owner* owner, Method method, std::function<void(const void*)> function) {
     if (!owner) return;
     EditableEntries().push_back(
-        std::make_shared<Entry>(Entry{owner->KeepAlive(), owner->GetLifeline(), method, std::move(function)}));
+        std::make_shared<Entry>(owner->KeepAlive(), owner->GetLifeline(), method, std::move(function)));
+    ++liveEntries;
 }
 
 void ListenerList::Remove(const Owner* owner, Method method) {
@@ -35,6 +43,10 @@ void ListenerList::RemoveAll(const Owner* owner) {
 
 size_t ListenerList::Count() const {
     return entries ? std::ranges::count_if(*entries, [](const auto& entry) { return entry->owner.Get(); }) : 0;
+}
+
+size_t ListenerList::LiveCount() {
+    return liveEntries;
 }
 
 void ListenerList::Invoke(const void* arguments) const {

@@ -32,6 +32,9 @@ public:
     size_t Count() const;
     void Invoke(const void* arguments) const;
 
+    /// Every entry that any list holds, those of ended owners that have not been dropped yet included.
+    static size_t LiveCount();
+
 private:
     struct Entry;
     using Entries = std::vector<std::shared_ptr<const Entry>>;

@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 namespace wf {
+namespace {
+
+int liveOwners = 0;
+
+}  // namespace
 
 void ThrowEmpty(TypeId type) {
     throw std::logic_error("a '" + type.Name() + "' was used that is missing or destroyed");
@@ -12,8 +17,17 @@ Lifeline::~Lifeline() {
     if (state && --state->references == 0) delete state;
 }
 
+Owner::Owner() {
+    ++liveOwners;
+}
+
 Owner::~Owner() {
     EndLife();
+    --liveOwners;
+}
+
+int Owner::LiveCount() {
+    return liveOwners;
 }
 
 Lifeline Owner::GetLifeline() const {

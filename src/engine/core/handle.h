@@ -65,10 +65,13 @@ private:
 /// it. Main thread only.
 class Owner {
 public:
-    Owner() = default;
+    Owner();
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
     virtual ~Owner();
+
+    /// How many owners exist: scene objects, components, contexts, commands and the rest, ended or not.
+    static int LiveCount();
 
     bool IsAlive() const { return !hasEnded; }
     Lifeline GetLifeline() const;

@@ -212,6 +212,26 @@ Geometry Extrude(Outline outline, float depth, Vec2 tile) {
     return geometry;
 }
 
+Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown) {
+    const int strips = static_cast<int>(shown.size());
+    const auto isShown = [&](int strip) { return strip >= 0 && strip < strips && shown[strip].x <= shown[strip].y; };
+    Geometry geometry;
+    for (int edge = 0; edge <= strips; ++edge) {
+        const bool closesStrip = isShown(edge - 1);
+        if (!closesStrip && !isShown(edge)) continue;
+        // An edge spans both its strips, so that they can share it.
+        Vec2 span = closesStrip ? shown[edge - 1] : shown[edge];
+        if (closesStrip && isShown(edge)) span = {std::min(span.x, shown[edge].x), std::max(span.y, shown[edge].y)};
+        const float across = Share(edge, strips);
+        const std::uint32_t bottom = NextIndex(geometry);
+        for (const float up : {span.x, span.y}) {
+            geometry.Vertices.push_back({(Vec3(across, up, 0.5f) - 0.5f) * Vec3(size, 0), -kForward, Vec2(across, up)});
+        }
+        if (closesStrip) AddQuad(geometry, bottom - 2, bottom, bottom + 1, bottom - 1);
+    }
+    return geometry;
+}
+
 Geometry Cylinder(Vec3 size, float taper, int sides, Vec2 tile) {
     sides = std::max(sides, kFewestSides);
     const Vec2 slope(1, (1 - taper) / 2);

@@ -23,6 +23,12 @@ Outline Arch(Vec2 size, float thickness, int segments);
 /// A slab from an outline that does not cross itself, given either way round. With no depth it is one face towards -Z.
 Geometry Extrude(Outline outline, float depth, Vec2 tile);
 
+/// One face towards -Z, as `Extrude(Rectangle(size), 0, {})` gives, less what lies outside `shown`: for each upright
+/// strip of equal width, from left to right, the heights (0 to 1, from the bottom) between which to keep it, or bottom
+/// above top for none. The texture lies as it would on the whole rectangle, and neighbouring strips share their
+/// corners.
+Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown);
+
 /// Upright; the top is `taper` times as wide as the bottom.
 Geometry Cylinder(Vec3 size, float taper, int sides, Vec2 tile);
 Geometry Sphere(Vec3 size, int sides, Vec2 tile);

@@ -68,6 +68,11 @@ GpuObject::~GpuObject() {
     Release();
 }
 
+int GpuObject::LiveCount() {
+    const std::shared_ptr<GpuObjectPool>& current = Global<GpuDevice>().Pool;
+    return current ? static_cast<int>(current->Alive.size()) : 0;
+}
+
 void GpuObject::Release() {
     const std::shared_ptr<GpuObjectPool> owner = std::exchange(pool, {}).lock();
     if (!owner) return;

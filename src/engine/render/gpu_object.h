@@ -18,6 +18,9 @@ public:
     GpuObject& operator=(GpuObject&& other) noexcept;
     ~GpuObject();
 
+    /// How many objects the current graphics context holds.
+    static int LiveCount();
+
     explicit operator bool() const { return !pool.expired(); }
     unsigned Id() const { return id; }
 

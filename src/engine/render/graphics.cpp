@@ -16,14 +16,6 @@
 namespace wf::Graphics {
 namespace {
 
-/// Whether the processor does the drawing. There, anti-aliasing more than doubles the cost of a frame.
-bool IsSoftwareDevice() {
-    constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader"};
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    return std::ranges::any_of(kSoftwareRenderers, [&](std::string_view part) { return name.find(part) != name.npos; });
-}
-
 RenderTexture& ScreenTarget() {
     std::unique_ptr<RenderTexture>& target = Global<GpuDevice>().ScreenTarget;
     if (!target || target->Size() != Screen::Size()) {
@@ -42,6 +34,13 @@ void CopyToScreen(const RenderTexture& source) {
 }
 
 }  // namespace
+
+bool IsSoftwareDevice() {
+    constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(kSoftwareRenderers, [&](std::string_view part) { return name.find(part) != name.npos; });
+}
 
 bool IsAvailable() {
     return SDL_GL_GetCurrentContext() != nullptr;
@@ -69,7 +68,8 @@ void DrawScreenCameras() {
     const auto clears = [](const Camera* camera) { return camera->ClearMode() != CameraClear::Depth; };
     while (std::any_of(cameras.begin() + 1, cameras.end(), clears)) cameras.erase(cameras.begin());
     const bool needsClearing = cameras.front()->ClearMode() == CameraClear::Depth;
-    // Behind a full-screen view there are no edges to smooth, and smoothing is most of the cost of an empty picture.
+    // Behind a full-screen view there are no edges to smooth, and smoothing is most of the cost of an empty picture. On
+    // a software device it more than doubles the cost of any frame.
     const bool showsNothing = cameras.size() == 1 && cameras.front()->CullingMask().IsEmpty();
     if (showsNothing || IsSoftwareDevice()) {
         if (needsClearing) RenderPass(nullptr).Clear(Color::Black);

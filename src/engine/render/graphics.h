@@ -8,6 +8,9 @@ namespace wf::Graphics {
 /// Whether a graphics context is current. Without one, all drawing does nothing.
 bool IsAvailable();
 
+/// Whether the processor does the drawing, where every shaded pixel counts. Needs a context.
+bool IsSoftwareDevice();
+
 /// The visibility step of a frame: sends the became-visible and became-invisible notices. Needs no context.
 void UpdateVisibility();
 

@@ -1,6 +1,7 @@
 #include "engine/render/shape.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <utility>
 
 #include "engine/render/shape_cluster.h"
 #include "engine/render/stock_materials.h"
@@ -76,6 +77,19 @@ Bounds Shape::LocalBounds() const {
 Bounds Shape::FormBounds() const {
     const Vec3 half = glm::abs(size) * 0.5f;
     return {-half, half};
+}
+
+const Texture* Shape::SeeThroughPicture() const {
+    const bool isStretched = tile.x <= 0 && tile.y <= 0;
+    if (!texture || !isStretched || Renderer::SharedMaterial() || SurfaceKind() == Surface::Opaque) return nullptr;
+    mayBeCut = true;
+    return texture.Get();
+}
+
+void Shape::OnMaterialChanged() {
+    // A material may show what was cut away. Any other mesh stays, with whatever was added to it.
+    if (std::exchange(mayBeCut, false)) builtMesh.reset();
+    LeaveCluster();
 }
 
 void Shape::OnEnable() {

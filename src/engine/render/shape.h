@@ -36,9 +36,13 @@ protected:
     Vec3 Size() const { return size; }
     Vec2 Tile() const { return tile; }
 
+    /// The shape's own texture where it is stretched once over a see-through surface that no material governs, so that
+    /// a flat shape may leave out what is clear in it. Null otherwise.
+    const Texture* SeeThroughPicture() const;
+
     void OnEnable() override;
     void OnDisable() override;
-    void OnMaterialChanged() override { LeaveCluster(); }
+    void OnMaterialChanged() override;
 
 private:
     friend class ShapeCluster;
@@ -61,6 +65,7 @@ private:
 
     Handle<ShapeCluster> cluster;
     mutable std::shared_ptr<Mesh> builtMesh;
+    mutable bool mayBeCut = false;
 };
 
 }  // namespace wf

@@ -54,7 +54,12 @@ class FlatShape : public Shape {
 };
 
 class Quad : public FlatShape {
-    Geometry BuildForm() const override { return Forms::Extrude(Forms::Rectangle(Size()), 0, Tile()); }
+    /// The clear parts of a picture cost as much to draw as the rest, so they are left out.
+    Geometry BuildForm() const override {
+        const Texture* picture = SeeThroughPicture();
+        if (!picture || picture->ShownHeights().empty()) return Forms::Extrude(Forms::Rectangle(Size()), 0, Tile());
+        return Forms::TrimmedRectangle(glm::abs(Vec2(Size())), picture->ShownHeights());
+    }
 };
 
 class Disc : public FlatShape {

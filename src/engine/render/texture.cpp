@@ -7,13 +7,57 @@
 
 #include "engine/core/global.h"
 #include "engine/render/gpu_device.h"
+#include "engine/render/graphics.h"
 
 namespace wf {
 namespace {
 
+int liveTextures = 0;
+
+constexpr int kStripWidth = 16;
+constexpr int kMostStrips = 32;
+/// Shrunk copies spread each pixel over its neighbours: a margin of 1/32 of the picture holds what a copy a sixteenth
+/// the size smears, and at that distance what it leaves out is a pixel or two on screen.
+constexpr int kMarginShare = 32;
+constexpr int kLeastMargin = 4;
+
+std::vector<Vec2> FindShownHeights(const Picture& picture) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    if (picture.IsEmpty()) return {};
+    std::vector<int> lowest(width, height);
+    std::vector<int> highest(width, -1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (picture.At(x, y).A == 0) continue;
+            lowest[x] = std::min(lowest[x], y);
+            highest[x] = y;
+        }
+    }
+    const int strips = std::clamp(width / kStripWidth, 1, kMostStrips);
+    const int margin = std::max(kLeastMargin, std::max(width, height) / kMarginShare);
+    std::vector<Vec2> heights;
+    for (int strip = 0; strip < strips; ++strip) {
+        const int from = std::max(strip * width / strips - margin, 0);
+        const int to = std::min((strip + 1) * width / strips + margin, width);
+        const int low = *std::min_element(lowest.begin() + from, lowest.begin() + to);
+        const int high = *std::max_element(highest.begin() + from, highest.begin() + to);
+        if (high < low) {
+            heights.emplace_back(1, 0);
+        } else {
+            heights.emplace_back(static_cast<float>(std::max(low - margin, 0)) / static_cast<float>(height),
+                                 static_cast<float>(std::min(high + 1 + margin, height)) / static_cast<float>(height));
+        }
+    }
+    return heights;
+}
+
 GpuObject CreateSampler(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint shrinking = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
+    // Blending two sizes of the picture is free on a graphics card, but a processor pays for it on every pixel, and
+    // the nearer size looks the same in flat illustration.
+    const GLint mipmapped = Graphics::IsSoftwareDevice() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint shrinking = filter == TextureFilter::Mipmapped ? mipmapped : enlarging;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     GpuObject sampler(GpuObjectKind::Sampler);
     glSamplerParameteri(sampler.Id(), GL_TEXTURE_MAG_FILTER, enlarging);
@@ -26,22 +70,36 @@ GpuObject CreateSampler(TextureFilter filter, TextureWrap wrap) {
 }  // namespace
 
 Texture::Texture(Picture picture, TextureFilter filter)
-    : width(picture.Width()), height(picture.Height()), filter(filter), picture(std::move(picture)) {}
+    : width(picture.Width()), height(picture.Height()), filter(filter), picture(std::move(picture)) {
+    ++liveTextures;
+}
 
 Texture::Texture(int width, int height, TextureFilter filter)
-    : width(width), height(height), filter(filter), hasTransparency(true) {}
+    : width(width), height(height), filter(filter), hasTransparency(true) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+int Texture::LiveCount() {
+    return liveTextures;
+}
 
 void Texture::SetPicture(Picture value) {
     picture = std::move(value);
     width = picture.Width();
     height = picture.Height();
     hasTransparency.reset();
+    shownHeights.reset();
     storage = {};
 }
 
 void Texture::Paste(const Picture& source, int x, int y) {
     picture.Paste(source, x, y);
     hasTransparency.reset();
+    shownHeights.reset();
     const int first = std::clamp(y, 0, picture.Height());
     const int end = std::clamp(y + source.Height(), 0, picture.Height());
     firstStaleRow = firstStaleRow < endStaleRow ? std::min(firstStaleRow, first) : first;
@@ -53,6 +111,11 @@ bool Texture::HasTransparency() const {
         hasTransparency = std::ranges::any_of(picture.Pixels(), [](Pixel pixel) { return pixel.A < kBlackPixel.A; });
     }
     return *hasTransparency;
+}
+
+std::span<const Vec2> Texture::ShownHeights() const {
+    if (!shownHeights) shownHeights = FindShownHeights(picture);
+    return *shownHeights;
 }
 
 void Texture::Bind(int unit, TextureWrap wrap) const {

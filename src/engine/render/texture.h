@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
@@ -22,7 +24,10 @@ WF_ENUM(TextureWrap, Clamp, Repeat);
 class Texture {
 public:
     explicit Texture(Picture picture, TextureFilter filter = TextureFilter::Linear);
-    virtual ~Texture() = default;
+    virtual ~Texture();
+
+    /// How many textures exist, render textures included, whether or not they have reached the device.
+    static int LiveCount();
 
     /// For `Resources`: a mipmapped texture whose clear pixels have been given their neighbours' colours.
     static std::shared_ptr<Texture> Load(const ResourceFile& file);
@@ -45,6 +50,11 @@ public:
 
     bool HasTransparency() const;
 
+    /// Where the picture shows: for each of a few upright strips of equal width, from left to right, the lowest and
+    /// highest height (0 to 1, from the bottom) between which no pixel is clear, widened by what filtering smears.
+    /// A strip with nothing to show has its bottom above its top. Empty when the picture is not known.
+    std::span<const Vec2> ShownHeights() const;
+
     /// For the renderer: brings the device's copy up to date and attaches it to a texture unit.
     void Bind(int unit, TextureWrap wrap) const;
 
@@ -66,6 +76,7 @@ private:
     TextureFilter filter;
     Picture picture;
     mutable std::optional<bool> hasTransparency;
+    mutable std::optional<std::vector<Vec2>> shownHeights;
     mutable GpuObject storage;
     mutable int firstStaleRow = 0;
     mutable int endStaleRow = 0;

@@ -115,6 +115,12 @@ public:
         }
         return nullptr;
     }
+    /// The first component that is a T, or else a new T added as `AddComponent` does.
+    template <class T>
+    T& GetOrAddComponent() {
+        if (const Ptr<T> found = GetComponent<T>()) return *found;
+        return AddComponent<T>();
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> matches;

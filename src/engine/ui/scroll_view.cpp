@@ -150,7 +150,7 @@ float ScrollView::Approach(float from, float to, float seconds) {
 }
 
 void ScrollView::Awake() {
-    if (!Object().GetComponent<RectMask>()) Object().AddComponent<RectMask>();
+    Object().GetOrAddComponent<RectMask>();
 }
 
 void ScrollView::OnDisable() {

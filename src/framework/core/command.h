@@ -27,9 +27,6 @@ public:
 protected:
     enum class Step { Execute, ExecuteOverTime, Revert, RevertOverTime };
 
-    bool IsReleased() const { return isReleased; }
-    bool IsAborted() const { return isAborted; }
-
     /// On the shared runner: the routine outlives the state.
     RoutineHandle StartRoutine(Routine routine);
 

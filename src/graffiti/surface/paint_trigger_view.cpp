@@ -2,19 +2,13 @@
 
 #include "engine/core/log.h"
 #include "framework/helpers/object_id.h"
+#include "graffiti/palette/palette_libraries.h"
 #include "graffiti/surface/paint_trigger_surface.h"
 #include "graffiti/surface/wall_view.h"
 #include "world/actors/trigger_signals.h"
 
 namespace wf {
 namespace {
-
-constexpr float kSameColorSquaredDistance = 1e-10f;
-
-bool IsSameColor(Color a, Color b) {
-    const Color d = a - b;
-    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < kSameColorSquaredDistance;
-}
 
 /// The colour in which a group was first seen.
 struct GroupColor {

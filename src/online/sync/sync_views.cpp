@@ -1,8 +1,6 @@
 #include "online/sync/sync_views.h"
 
-#include "framework/helpers/view_helper.h"
-#include "framework/ui/animated_button.h"
-#include "framework/ui/animated_panel.h"
+#include "framework/ui/ok_popup_view.h"
 #include "framework/ui/plain_ui_view.h"
 #include "online/sync/sync_signals.h"
 
@@ -11,32 +9,21 @@ namespace {
 
 class SyncLoadUIView : public PlainUIView<ISyncLoadUI> {};
 
-class CloudReminderPopupUIView : public View, public ICloudReminderPopupUI {
+class CloudReminderPopupUIView : public OkPopupView<ICloudReminderPopupUI, PopupCloudReminderYesEvent> {
 public:
     void Describe(Fields& f) override {
-        f("panel", panel);
-        f("yesButton", yesButton);
+        OkPopupView::Describe(f);
         f("noButton", noButton);
     }
 
     void Initialize() override {
-        popupRef->Set(this);
-        Listen(yesButton->ClickSignal, this, [this] { yesEvent->Dispatch(); });
+        OkPopupView::Initialize();
         Listen(noButton->ClickSignal, this, [this] { noEvent->Dispatch(); });
     }
 
-    void PopoutAndDestroy() override {
-        panel->PopOut(true);
-        ViewHelper::RemoveViewComponent(*this);
-    }
-
 private:
-    Inject<Ref<ICloudReminderPopupUI>> popupRef{this, "popupRef"};
-    Inject<PopupCloudReminderYesEvent> yesEvent{this, "yesEvent"};
     Inject<PopupCloudReminderNoEvent> noEvent{this, "noEvent"};
 
-    Handle<AnimatedPanel> panel;
-    Handle<AnimatedButton> yesButton;
     Handle<AnimatedButton> noButton;
 };
 

@@ -13,7 +13,6 @@ public:
     void Describe(Fields& f) override;
 
     /// Degrees to either side.
-    float AmplitudeGain() const { return amplitudeGain; }
     void SetAmplitudeGain(float value) { amplitudeGain = value; }
 
 private:

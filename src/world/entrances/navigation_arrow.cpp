@@ -19,12 +19,6 @@ constexpr Vec2 kMeshSize{0.8f, 2};
 constexpr float kLeastDepth = 0.2f;
 constexpr float kPulseLength = 0.1f;
 
-template <class T>
-T* FindOrAdd(SceneObject& object) {
-    const Ptr<T> found = object.GetComponent<T>();
-    return found ? found.Get() : &object.AddComponent<T>();
-}
-
 }  // namespace
 
 WF_COMPONENT(NavigationArrow);
@@ -66,11 +60,11 @@ void NavigationArrow::Update() {
 
 void NavigationArrow::LoadMeshIfNeeded() {
     if (myRenderer) return;
-    myRenderer = FindOrAdd<MeshRenderer>(Object());
+    myRenderer = &Object().GetOrAddComponent<MeshRenderer>();
     myRenderer->SetMesh(Resources::Load<Mesh>(MESH_PATH));
     myRenderer->SetMaterial(Resources::Load<Material>(MATERIAL_PATH));
-    boxCollider = FindOrAdd<BoxCollider>(Object());
-    renderVisibility = FindOrAdd<RendererVisibility>(Object());
+    boxCollider = &Object().GetOrAddComponent<BoxCollider>();
+    renderVisibility = &Object().GetOrAddComponent<RendererVisibility>();
     renderVisibility->OnVisibilityChanged.AddListener(this, [this](bool) { OnVisibilityChanged.Invoke(); });
     UpdateMaterial();
 }

@@ -16,9 +16,12 @@ using testing::ElementsAre;
 
 /// A camera at the origin that sees from -10 to 10 at a distance of 10, in plain white light, before `content`.
 SceneObject& Stage(const std::string& content) {
+    Global<Lighting>() = {.SunColor = Color::Black,
+                          .AmbientSky = Color::White,
+                          .AmbientEquator = Color::White,
+                          .AmbientGround = Color::White};
     Resources::Provide("Stage.xml", R"(
         <Object name="Stage">
-          <SceneLighting sunColor="#000" ambientSky="#fff" ambientEquator="#fff" ambientGround="#fff"/>
           <Object name="Eye" tag="MainCamera"><Camera fieldOfView="90" far="100"/></Object>)" +
                                         content + "</Object>");
     return *Instantiate("Stage");

@@ -19,6 +19,7 @@ namespace wf {
 
 /// The game's own rig and input, moved as while exploring.
 class CameraRigContext : public Context {
+protected:
     void SetBindings() override {
         Context::SetBindings();
         BindAtmosphere(*this);
@@ -49,7 +50,9 @@ class CameraRigContext : public Context {
 /// The rig at the left end of a street that runs from x = 0 to x = 30.
 class CameraRigTest : public UiTest {
 public:
-    CameraRigTest() {
+    /// `rig` is a `CameraRigContext` or one that adds to it.
+    explicit CameraRigTest(std::shared_ptr<Context> rig = std::make_shared<CameraRigContext>())
+        : context(std::move(rig)) {
         context->Initialize(true);
         context->InstantiateView<SingleTouchMovementInputView>();
         Train().SetStrafer(street->GetComponent<Strafer>());
@@ -69,7 +72,7 @@ public:
     }
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
-    std::shared_ptr<Context> context = std::make_shared<CameraRigContext>();
+    std::shared_ptr<Context> context;
     Handle<SceneObject> street = &Build(R"(<Object position="0 5 -17"><Strafer/><CurvePath><waypoints>
         <Item Position="0 0 0" RightAnchor="10 0 0"/><Item Position="30 0 0" LeftAnchor="-10 0 0"/>
     </waypoints></CurvePath></Object>)");

@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t kLongestHospitalName = 50;
 
+// The nickname, birthday and study-code forms replace the menu, which is made anew when they end. The player who left
+// from the profile tab comes back to it, not to the settings.
+bool reopenOnProfile = false;
+
 void ShowInfo(AnimatedInfoButton& button, std::string info) {
     button.SetInfoVisible(!info.empty());
     button.SetInfo(std::move(info));
@@ -66,7 +70,8 @@ void PauseUIView::Initialize() {
     ListenToControls();
     ShowSoundSwitches();
     toggleStatistics->SetToggle(SessionInfo::SubmitUsageStats());
-    SelectTab(settingsTabButton);
+    SelectTab(reopenOnProfile ? profileTabButton : settingsTabButton);
+    reopenOnProfile = false;
 }
 
 template <class T>
@@ -76,6 +81,8 @@ void PauseUIView::Relay(AnimatedButton& button, Inject<T>& signal) {
 
 void PauseUIView::ListenToControls() {
     Relay(*continueButton, continueEvent);
+    for (AnimatedInfoButton* form : {changeNicknameButton, changeDOBButton, changeStudyCodeButton})
+        Listen(form->ClickSignal, this, [] { reopenOnProfile = true; });
     Relay(*changeNicknameButton, changeNicknameEvent);
     Relay(*changeDOBButton, changeDOBEvent);
     Relay(*changeStudyCodeButton, changeStudyCodeEvent);
@@ -152,7 +159,9 @@ void PauseUIView::SetStudyButtonText(std::string button, std::string code, bool 
 }
 
 void PauseUIView::SetProfileInfo(bool loggedIn, bool offline, const UserProfile& profile) {
-    profileTabButton->Object().SetActive(loggedIn && !offline);
+    const bool profileShown = loggedIn && !offline;
+    profileTabButton->Object().SetActive(profileShown);
+    if (!profileShown && profileTabButton->IsOn()) SelectTab(settingsTabButton);
     ShowInfo(*changeNicknameButton, profile.Nickname.value_or(""));
     ShowInfo(*changeDOBButton, loggedIn ? DateOfBirth(profile) : "");
 }

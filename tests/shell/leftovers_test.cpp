@@ -1,0 +1,114 @@
+#include <malloc.h>
+
+#include <fmt/format.h>
+
+#include "engine/animation/tween.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "engine/render/gpu_object.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_object.h"
+#include "framework/core/context.h"
+#include "support/game/game_test.h"
+
+namespace wf {
+namespace {
+
+/// Enough for every block, wall and tool to have been met once.
+constexpr int kWarmUpRounds = 10;
+/// Half a wall's large picture of 512 × 512 pixels. Its small one of 128 × 128 may come and go between rounds.
+constexpr size_t kHeapSlackBytes = 512 * 1024;
+
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (int i = 0; i < object.ChildCount(); ++i) count += CountObjects(object.Child(i));
+    return count;
+}
+
+/// What the game holds.
+struct Census {
+    int SceneObjects = 0;
+    int Components = 0;
+    int Owners = 0;
+    int Contexts = 0;
+    int Textures = 0;
+    int GpuObjects = 0;
+    size_t Listeners = 0;
+    size_t Routines = 0;
+    size_t Tweens = 0;
+    /// Allowed to wobble, so it is compared apart.
+    size_t HeapBytes = 0;
+
+    bool operator==(const Census& other) const {
+        return std::tie(SceneObjects, Components, Owners, Contexts, Textures, GpuObjects, Listeners, Routines,
+                        Tweens) == std::tie(other.SceneObjects, other.Components, other.Owners, other.Contexts,
+                                            other.Textures, other.GpuObjects, other.Listeners, other.Routines,
+                                            other.Tweens);
+    }
+
+    friend void PrintTo(const Census& census, std::ostream* out) {
+        *out << fmt::format(
+            "{} objects, {} components, {} owners, {} contexts, {} textures, {} on the device, {} listeners, {} "
+            "routines, {} tweens, {} bytes on the heap",
+            census.SceneObjects, census.Components, census.Owners, census.Contexts, census.Textures, census.GpuObjects,
+            census.Listeners, census.Routines, census.Tweens, census.HeapBytes);
+    }
+};
+
+/// Once the game has come to rest.
+Census Take(GameTest& game) {
+    game.Play("wait 2");
+    Census census;
+    for (const SceneObject* root : SceneGraph::Get().Roots()) {
+        census.SceneObjects += CountObjects(*root);
+        census.Components += static_cast<int>(root->GetComponentsInChildren<Component>(Inactive::Include).size());
+    }
+    census.Owners = Owner::LiveCount();
+    census.Contexts = Context::LiveCount();
+    census.Textures = Texture::LiveCount();
+    census.GpuObjects = GpuObject::LiveCount();
+    census.Listeners = detail::ListenerList::LiveCount();
+    census.Routines = Routines::Count();
+    census.Tweens = Tween::Count();
+    const struct mallinfo2 heap = mallinfo2();
+    census.HeapBytes = heap.uordblks + heap.hblkhd;
+    return census;
+}
+
+/// In the storm's square, with the clock's wall in sight; one stride on is the gate to the park.
+class LeftoversTest : public GameTest {
+public:
+    void SetUp() override {
+        StartFrom("fog-mended");
+        Play("until state Idle \n wait 3 \n include steps/stride-right.steps");
+    }
+
+    /// The census after the warm-up and after the last round. Each round ends with a drawn frame, so that what it
+    /// made reaches the device.
+    std::pair<Census, Census> PlayRounds(int rounds, const std::string& round) {
+        Census warm;
+        for (int i = 1; i <= rounds; ++i) {
+            Play(round);
+            Player().Screenshot();
+            if (i == kWarmUpRounds) warm = Take(*this);
+        }
+        return {warm, Take(*this)};
+    }
+};
+
+TEST_F(LeftoversTest, AHundredBlockSwitchesLeaveNothingBehind) {
+    Play("include steps/stride-right.steps");
+    const auto [warm, last] = PlayRounds(50, "include steps/to-the-park-and-back.steps");
+    EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
+}
+
+TEST_F(LeftoversTest, AHundredVisitsToGraffitiModeLeaveNothingBehind) {
+    const auto [warm, last] = PlayRounds(100, "tap ClockWall \n include steps/spray-a-little.steps");
+    EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
+}
+
+}  // namespace
+}  // namespace wf
