@@ -142,6 +142,7 @@ Action ReadAction(const std::string& verb, Words& words) {
     if (verb == "allow-error") return Call{&Player::AllowError, words.Quoted()};
     if (verb == "tap") return ReadTap(words);
     if (verb == "drag") return Call{&Player::Drag, words.Place(), words.Place(), words.Seconds()};
+    if (verb == "drag2") return Call{&Player::DragTwoFingers, words.Place(), words.Place(), words.Seconds()};
     if (verb == "hold") return Call{&Player::Hold, words.Place(), words.Seconds()};
     if (verb == "pinch") return Call{&Player::Pinch, static_cast<float>(words.Number("an amount", -10, 10))};
     if (verb == "twist") return Call{&Player::Twist, static_cast<float>(words.Number("degrees", -3600, 3600))};

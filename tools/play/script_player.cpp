@@ -168,12 +168,18 @@ void ScriptPlayer::Twist(float degrees) {
     });
 }
 
-void ScriptPlayer::MoveTwoFingers(float seconds, const std::function<Vec2(float)>& span) {
+void ScriptPlayer::DragTwoFingers(Vec2 from, Vec2 to, float seconds) {
+    MoveTwoFingers(
+        seconds, [](float) { return Vec2(kClosestFingers, 0) * Screen::Size().x; }, from, to);
+}
+
+void ScriptPlayer::MoveTwoFingers(float seconds, const std::function<Vec2(float)>& span, Vec2 from, Vec2 to) {
     NeedGame();
     const auto postBoth = [&](void (*post)(int, Vec2), float progress) {
         if (!game) return;
-        post(kFirstFinger, (Screen::Size() - span(progress)) / 2.f);
-        post(kSecondFinger, (Screen::Size() + span(progress)) / 2.f);
+        const Vec2 middle = Lerp(from, to, progress) * Screen::Size();
+        post(kFirstFinger, middle - span(progress) / 2.f);
+        post(kSecondFinger, middle + span(progress) / 2.f);
         Frame();
     };
     postBoth(Input::PostTouchDown, 0);

@@ -48,6 +48,8 @@ public:
     void Pinch(float amount);
     /// Anticlockwise.
     void Twist(float degrees);
+    /// Two fingers side by side, as a one-finger drag.
+    void DragTwoFingers(Vec2 from, Vec2 to, float seconds);
     void Type(const std::string& text);
     void Press(Key key);
 
@@ -72,8 +74,10 @@ private:
     void NeedGame();
     void FailOnErrors();
     void TapWhenReady(const std::string& what, const std::function<Target()>& find);
-    /// `span` gives the way from one finger to the other, in pixels, as the move goes from 0 to 1.
-    void MoveTwoFingers(float seconds, const std::function<Vec2(float)>& span);
+    /// `span` gives the way from one finger to the other, in pixels, as the move goes from 0 to 1; the point between
+    /// them goes from `from` to `to`, as shares of the screen.
+    void MoveTwoFingers(float seconds, const std::function<Vec2(float)>& span, Vec2 from = Vec2(0.5f),
+                        Vec2 to = Vec2(0.5f));
 
     GameOptions options;
     ErrorWatch errors;

@@ -91,6 +91,7 @@ void GraffitiContext::BindEntry() {
         .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>()
         .Do<ResetCameraZoomCommand>(true)
         .Do<SetCameraPanToTappedPointCommand>()
+        .Do<FaceTappedWallCommand>()
         .Do<UpdateUndoInteractableCommand>()
         .Do<StartAnalyticSessionCommand>(kAnalyticSession)
         .Do<SetGraffitiMainButtonsVisibleCommand>(true)
@@ -120,6 +121,9 @@ void GraffitiContext::BindLeaving() {
     PutToolsAway(On<GraffitiClosingEvent>())
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(true)
         .Dispatch<GraffitiCanceledEvent>();
+
+    On<GraffitiClosingEvent>()
+        .Do<ReturnFromTappedWallCommand>();
 
     On<LeaveContextSignal>()
         .Do<HideUITutorialCommand>();
@@ -208,7 +212,8 @@ void GraffitiContext::BindCameraMovement() {
         .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
-        .Do<InitializeCameraStrafeCommand>();
+        .Do<InitializeCameraStrafeCommand>()
+        .Do<ForgetStrafeProgressBeforeWallCommand>();
 
     On<MovementInputUpdateEvent>()
         .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)

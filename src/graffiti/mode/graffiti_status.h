@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct GraffitiStatus {
     std::vector<std::string> CachedPaintedWalls;
     /// From when the panels are all there until a way out has been taken.
     bool CanLeave = false;
+    /// Where the camera stood on the area's path before it went to face the tapped wall; empty once the player has
+    /// moved it themselves, or when it never went.
+    std::optional<float> StrafeProgressBeforeWall;
 };
 
 }  // namespace wf

@@ -2,11 +2,28 @@
 
 #include "engine/input/gestures.h"
 #include "engine/platform/screen.h"
+#include "graffiti/mode/graffiti_status.h"
 #include "graffiti/surface/wall.h"
+#include "world/areas/area_statuses.h"
 #include "world/camera/camera_status.h"
 #include "world/camera/camera_view.h"
+#include "world/camera/strafer.h"
 
 namespace wf {
+namespace {
+
+/// As long as the zoom takes to come in or go out.
+constexpr float kWalkSeconds = 1;
+
+/// The current area's path, when the player may walk it and it has a length.
+Ptr<IStrafer> WalkableStrafer(const BlockStatus& blockStatus) {
+    const Ptr<IArea> area = blockStatus.CurrentArea.Get();
+    if (!area || !area->StrafeEnabled()) return nullptr;
+    const Ptr<IStrafer> strafer = area->GetStrafer();
+    return strafer && strafer->GetCurvePath() && strafer->GetCurvePath()->WaypointCount() > 1 ? strafer : nullptr;
+}
+
+}  // namespace
 
 void DoubleTouchMovementInputView::Initialize() {
     MovementInputView::Initialize();
@@ -26,6 +43,26 @@ void LiftCameraBasedOnSwitchInputCommand::Execute() {
 
 void SetCameraPanToTappedPointCommand::Execute() {
     cameraStatus->SetPanFactor({cameraStatus->PanFactor().x, tappedPointStatus->ScreenPosition.y / Screen::Size().y});
+}
+
+void FaceTappedWallCommand::Execute() {
+    const Ptr<IStrafer> strafer = WalkableStrafer(*blockStatus);
+    const Ptr<IWall> wall = tappedPointStatus->Wall.Get();
+    if (!strafer || !wall) return;
+    graffitiStatus->StrafeProgressBeforeWall = strafer->Progress();
+    // A wall is centred on its object.
+    strafer->GlideTo(strafer->GetCurvePath()->ProgressFacing(wall->GetGameObject().Position()), kWalkSeconds);
+}
+
+void ForgetStrafeProgressBeforeWallCommand::Execute() {
+    graffitiStatus->StrafeProgressBeforeWall.reset();
+}
+
+void ReturnFromTappedWallCommand::Execute() {
+    const std::optional<float> before = std::exchange(graffitiStatus->StrafeProgressBeforeWall, std::nullopt);
+    if (const Ptr<IStrafer> strafer = WalkableStrafer(*blockStatus); strafer && before) {
+        strafer->GlideTo(*before, kWalkSeconds);
+    }
 }
 
 }  // namespace wf

@@ -7,7 +7,9 @@
 namespace wf {
 
 class ICamera;
+struct BlockStatus;
 struct CameraStatus;
+struct GraffitiStatus;
 struct TappedPointStatus;
 
 /// Moves the camera with two fingers or the right mouse button, since one finger paints.
@@ -36,6 +38,31 @@ class LiftCameraBasedOnSwitchInputCommand : public Command {
 class SetCameraPanToTappedPointCommand : public Command {
     Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
     Inject<TappedPointStatus> tappedPointStatus{this, "tappedPointStatus"};
+
+    void Execute() override;
+};
+
+/// Walks the camera along the area, while it zooms in, to where the tapped wall is in the middle of the screen, as far
+/// as the area's path goes. Only in an area that lets the player walk.
+class FaceTappedWallCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<TappedPointStatus> tappedPointStatus{this, "tappedPointStatus"};
+    Inject<GraffitiStatus> graffitiStatus{this, "graffitiStatus"};
+
+    void Execute() override;
+};
+
+/// The player has taken the camera elsewhere, and it stays there.
+class ForgetStrafeProgressBeforeWallCommand : public Command {
+    Inject<GraffitiStatus> graffitiStatus{this, "graffitiStatus"};
+
+    void Execute() override;
+};
+
+/// Walks the camera back, while it zooms out, to where it stood before it faced the tapped wall.
+class ReturnFromTappedWallCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<GraffitiStatus> graffitiStatus{this, "graffitiStatus"};
 
     void Execute() override;
 };

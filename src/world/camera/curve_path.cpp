@@ -10,6 +10,10 @@ namespace {
 constexpr int ESTIMATE_LENGTH_DIVISIONS = 20;
 /// A stretch shorter than this, in metres, is a point.
 constexpr float kShortestStretch = 1e-3f;
+/// Between two samples the point passes from one side of the view to the other at most once, unless a path bends
+/// sharply.
+constexpr int kFacingSamples = 40;
+constexpr int kFacingHalvings = 20;
 
 }  // namespace
 
@@ -42,6 +46,39 @@ CurvePath::Evaluation CurvePath::Evaluate(float progress) const {
                                               to.Position + to.LeftAnchor, to.Position, t);
     const Quat view = Slerp(LookRotation(from.Direction), LookRotation(to.Direction), t);
     return {Object().TransformPoint(point), Object().Rotation() * view * kForward};
+}
+
+float CurvePath::ProgressFacing(Vec3 point) const {
+    // How far to the right of the view the point lies.
+    const auto aside = [&](float progress) {
+        const Evaluation place = Evaluate(progress);
+        const Vec3 right = glm::cross(kUp, place.Direction);
+        const float length = glm::length(right);
+        return length > 0 ? glm::dot(point - place.Position, right / length) : 0.f;
+    };
+    float before = aside(0);
+    if (before == 0) return 0;
+    float nearest = 0;
+    float nearestAside = std::abs(before);
+    for (int i = 1; i <= kFacingSamples; ++i) {
+        float low = (i - 1.f) / kFacingSamples;
+        float high = float(i) / kFacingSamples;
+        const float after = aside(high);
+        if (after == 0) return high;
+        if ((before > 0) != (after > 0)) {
+            for (int halving = 0; halving < kFacingHalvings; ++halving) {
+                const float middle = (low + high) / 2;
+                ((aside(middle) > 0) == (before > 0) ? low : high) = middle;
+            }
+            return (low + high) / 2;
+        }
+        if (std::abs(after) < nearestAside) {
+            nearest = high;
+            nearestAside = std::abs(after);
+        }
+        before = after;
+    }
+    return nearest;
 }
 
 float CurvePath::EstimateLength(int subdivs) const {

@@ -41,6 +41,10 @@ public:
     /// Each stretch between two waypoints takes an equal share of the progress, which is clamped to 0..1.
     Evaluation Evaluate(float progress) const;
 
+    /// The first place from the left end where the view along the path has the point straight ahead, neither to the
+    /// left nor to the right; the nearest end when no place does.
+    float ProgressFacing(Vec3 point) const;
+
     /// In a straight line.
     float DistanceBetween(float fromProgress, float toProgress) const;
     /// The length of the line through that many evenly spaced samples.

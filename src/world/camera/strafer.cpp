@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "framework/helpers/easing_helper.h"
 
 namespace wf {
 namespace {
@@ -57,6 +58,21 @@ Routine Strafer::Glide() {
         Strafe(input * NominalFrames());
         co_await WaitForEndOfFrame();
     }
+}
+
+void Strafer::GlideTo(float target, float seconds) {
+    glide.Stop();
+    glide = StartRoutine(GlideTowards(Clamp01(target), seconds));
+}
+
+Routine Strafer::GlideTowards(float target, float seconds) {
+    const float start = progress;
+    for (float time = 0; time < seconds;) {
+        time += Time::DeltaTime();
+        SetProgress(Lerp(start, target, EasingHelper::EaseOutSine(Clamp01(time / seconds))));
+        co_await WaitForEndOfFrame();
+    }
+    SetProgress(target);
 }
 
 void Strafer::SetToLeft() {

@@ -31,6 +31,8 @@ public:
     virtual void SetToRight() = 0;
     /// Clamped to 0..1; what is not a number counts as 0.
     virtual void SetProgress(float value) = 0;
+    /// Eases there over that time, slowing down at the end. A drag, or the end of one, stops it as it stops a glide.
+    virtual void GlideTo(float progress, float seconds) = 0;
 
     virtual CurvePath::Evaluation Evaluate(float atProgress) const = 0;
     CurvePath::Evaluation EvaluateLeft() const { return Evaluate(0); }
@@ -55,6 +57,7 @@ public:
     void SetToLeft() override;
     void SetToRight() override;
     void SetProgress(float value) override;
+    void GlideTo(float target, float seconds) override;
     CurvePath::Evaluation Evaluate(float atProgress) const override { return curvePath->Evaluate(atProgress); }
 
     State GetCurrentState() const { return currentState; }
@@ -63,6 +66,7 @@ public:
 private:
     void OnLoaded() override;
     Routine Glide();
+    Routine GlideTowards(float target, float seconds);
 
     float progress = 0;
     Handle<CurvePath> curvePath;

@@ -29,7 +29,9 @@ TEST_F(EntranceTest, AnEntranceTappedWhilePaintingStoresThePaintAndGivesTheWalls
             tap Paint
             until state Graffiti
             wait 2
-            drag 0.05 0.6 0.25 0.6 0.4
+            drag 0.3 0.6 0.5 0.6 0.4
+            drag2 0.9 0.5 0.1 0.5 1
+            drag2 0.9 0.5 0.1 0.5 1
             wait 1
             tap Out/Reach
             until state Transition

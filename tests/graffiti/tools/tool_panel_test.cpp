@@ -1,6 +1,11 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "gamedata/save/game_state_model.h"
+#include "graffiti/surface/wall.h"
 #include "support/game/painter_test.h"
+#include "support/scene_builder.h"
 #include "world/camera/camera_status.h"
+#include "world/camera/camera_view.h"
 
 namespace wf {
 namespace {
@@ -41,6 +46,30 @@ TEST_F(ToolPanelTest, ZoomHasThreeSteps) {
         EXPECT_EQ(TakesTaps("ZoomInButton"), factor < 1);
         EXPECT_EQ(TakesTaps("ZoomOutButton"), factor > 0);
     }
+}
+
+TEST_F(ToolPanelTest, TheTappedWallComesToTheMiddleAndTheCameraGoesBackUnlessThePlayerMovedIt) {
+    // From here the bakery's wall, at x = 26, stands to the right, and would not fit on the screen at half zoom.
+    Play("drag 0.4 0.6 0.7 0.6 0.5 \n wait 2");
+    const Vec3 street = Camera::Main()->Object().Position();
+    ASSERT_LT(street.x, 25);
+    const auto wallAcrossTheScreen = [this] {
+        const Vec3 wall = Resolve<TappedPointStatus>().Wall->GetGameObject().Position();
+        return Resolve<Ref<ICamera>>().Get()->WorldToScreenPoint(wall).x / Screen::Width();
+    };
+    StartPainting();
+    EXPECT_NEAR(wallAcrossTheScreen(), 0.5f, 0.01f);
+    Play("tap ZoomInButton \n wait 1");
+    EXPECT_NEAR(wallAcrossTheScreen(), 0.5f, 0.01f) << "at full zoom";
+    StopPainting();
+    EXPECT_THAT(Camera::Main()->Object().Position(), IsNear(street));
+
+    StartPainting();
+    Play("drag2 0.6 0.5 0.4 0.5 0.3");
+    const float walkedTo = Camera::Main()->Object().Position().x;
+    StopPainting();
+    EXPECT_NEAR(Camera::Main()->Object().Position().x, walkedTo, 0.01f);
+    EXPECT_GT(walkedTo, 26.5f);
 }
 
 TEST_F(ToolPanelTest, HoldingTheSprayButtonShowsTheBrushesInsteadOfOpeningTheColors) {

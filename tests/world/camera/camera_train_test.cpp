@@ -62,6 +62,29 @@ TEST_F(CameraTrainTest, ProgressStaysANumberWithinThePath) {
     EXPECT_LT(Train().StraferProgress(), 0.1f);
 }
 
+TEST_F(CameraTrainTest, GlidesToWhereAPointIsStraightAheadUntilADragTakesOver) {
+    const CurvePath& path = *street->GetComponent<CurvePath>();
+    for (const auto& [x, progress] : {std::pair{15.f, 0.5f}, {30.f, 1.f}, {-4.f, 0.f}, {40.f, 1.f}})
+        EXPECT_NEAR(path.ProgressFacing({x, 2.5f, 0}), progress, 1e-5f) << x;
+    EXPECT_NEAR(path.Evaluate(path.ProgressFacing({6, 2.5f, 0})).Position.x, 6, 1e-3f);
+
+    IStrafer& strafer = *street->GetComponent<Strafer>();
+    strafer.GlideTo(0.5f, 1);
+    StepSeconds(0.5);
+    EXPECT_GT(Eye().x, 7.5f) << "slowing down";
+    EXPECT_LT(Eye().x, 15);
+    StepSeconds(0.6);
+    EXPECT_EQ(strafer.Progress(), 0.5f);
+    EXPECT_THAT(Eye(), IsNear(Vec3(15, 5, -17)));
+
+    strafer.GlideTo(1, 1);
+    StepSeconds(0.3);
+    Train().StartStrafing();
+    const float caught = Eye().x;
+    StepSeconds(1);
+    EXPECT_EQ(Eye().x, caught);
+}
+
 TEST_F(CameraTrainTest, ReportsEachChangeOfStateOnce) {
     std::vector<StraferState> states;
     context->Resolve<CameraReachedStrafeEdgeEvent>()->AddListener(this,
