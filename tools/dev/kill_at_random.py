@@ -24,7 +24,7 @@ from pathlib import Path
 
 JOURNEYS = Path(__file__).resolve().parents[2] / "tests" / "journeys"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from run_journey import running_portal  # noqa: E402
+from run_journey import read_rgb_png, running_portal  # noqa: E402
 
 
 # What the monkey can leave for the next start of a registered player to ask, and the answer that goes on playing.
@@ -36,30 +36,6 @@ ANSWERS = [
 ]
 
 
-def png_is_whole(data):
-    """True for a PNG whose chunks are all present, their checksums right and its pixels complete."""
-    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
-        return False
-    position, pixels, width, height = 8, b"", 0, 0
-    while position + 8 <= len(data):
-        length, kind = struct.unpack(">I4s", data[position : position + 8])
-        body = data[position + 8 : position + 8 + length]
-        checksum = data[position + 8 + length : position + 12 + length]
-        if len(body) != length or len(checksum) != 4 or zlib.crc32(kind + body) != struct.unpack(">I", checksum)[0]:
-            return False
-        if kind == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            pixels += body
-        elif kind == b"IEND":
-            try:
-                return len(zlib.decompress(pixels)) >= height * (width * 3 + 1)
-            except zlib.error:
-                return False
-        position += 12 + length
-    return False
-
-
 def damaged_files(data):
     """The files of the data folder that a reader would not take whole."""
     damaged = [str(path) for path in data.rglob("*.unreadable-*")]
@@ -68,7 +44,11 @@ def damaged_files(data):
             ElementTree.parse(save)
         except ElementTree.ParseError as error:
             damaged.append(f"{save}: {error}")
-    damaged += [str(wall) for wall in (data / "Textures").glob("*.png") if not png_is_whole(wall.read_bytes())]
+    for wall in (data / "Textures").glob("*.png"):
+        try:
+            read_rgb_png(wall)
+        except (ValueError, KeyError, struct.error, zlib.error) as error:
+            damaged.append(f"{wall}: {error}")
     return damaged
 
 

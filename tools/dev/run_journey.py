@@ -74,15 +74,22 @@ def read_rgb_png(file):
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     chunks, at = {}, 8
-    while at < len(data):
+    while b"IEND" not in chunks:
+        if at + 12 > len(data):
+            raise ValueError("cut short")
         length, kind = struct.unpack(">I4s", data[at : at + 8])
-        chunks.setdefault(kind, []).append(data[at + 8 : at + 8 + length])
+        body, checksum = data[at + 8 : at + 8 + length], data[at + 8 + length : at + 12 + length]
+        if len(checksum) < 4 or zlib.crc32(kind + body) != struct.unpack(">I", checksum)[0]:
+            raise ValueError(f"the {kind.decode(errors='replace')} chunk is damaged")
+        chunks.setdefault(kind, []).append(body)
         at += 12 + length
     width, height, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
     if (depth, kind, interlace) != (8, 2, 0):
         raise ValueError(f"not a plain 8-bit RGB picture (depth {depth}, colour type {kind}, interlace {interlace})")
     raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
     stride, rows, previous = width * 3, [], bytearray(width * 3)
+    if len(raw) < height * (stride + 1):
+        raise ValueError("its pixels are cut short")
     for y in range(height):
         line = raw[y * (stride + 1) : (y + 1) * (stride + 1)]
         method, row = line[0], bytearray(line[1:])
