@@ -23,8 +23,7 @@ Ptr<PaintableSurface> FindOrAddSurface(SceneObject& object) {
         Log::Error("{} has no mesh to carry paint.", object.HierarchyPath());
         return nullptr;
     }
-    if (const auto surface = object.GetComponent<PaintableSurface>()) return surface;
-    return &object.AddComponent<PaintableSurface>();
+    return &object.GetOrAddComponent<PaintableSurface>();
 }
 
 }  // namespace
