@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/render/gpu_object.h"
@@ -29,6 +30,11 @@ struct GpuDevice {
     GpuObject PassUniformBuffer;
     /// The pass whose target and uniforms are in place. Whoever binds another framebuffer clears it.
     const RenderPass* ActivePass = nullptr;
+
+    /// A software device starts filling pixels, on threads of its own, only once it is flushed. Handed a frame in
+    /// parts, it fills one part while the next is being prepared.
+    std::optional<bool> FillsInParts;
+    int DrawsSinceFlush = 0;
 
     GpuObject BatchVertexArray;
     GpuObject BatchVertexBuffer;

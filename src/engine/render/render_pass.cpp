@@ -24,6 +24,8 @@ namespace {
 /// Flat drawing ignores z, so long as it stays within this.
 constexpr float kFlatDepth = 1e6f;
 constexpr float kShortestFog = 1e-3f;
+/// Small enough that the device starts early, large enough that the flushes themselves cost little.
+constexpr int kDrawsPerPart = 30;
 
 Vec2 SizeOf(const RenderTexture* target) {
     return target ? target->Size() : Screen::Size();
@@ -174,6 +176,7 @@ void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& lo
     ApplyScissor(std::nullopt);
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, mesh.TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
+    HandOverInParts();
 }
 
 void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,
@@ -189,6 +192,7 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    HandOverInParts();
 }
 
 bool RenderPass::Activate() {
@@ -231,6 +235,14 @@ bool RenderPass::Prepare(const Material& material, const RenderState& state, con
     const bool isMirrored = glm::determinant(glm::mat3(model)) < 0;
     glFrontFace(isMirrored ? GL_CW : GL_CCW);
     return true;
+}
+
+void RenderPass::HandOverInParts() {
+    GpuDevice& device = Global<GpuDevice>();
+    if (!device.FillsInParts) device.FillsInParts = Graphics::IsSoftwareDevice();
+    if (!*device.FillsInParts || ++device.DrawsSinceFlush < kDrawsPerPart) return;
+    glFlush();
+    device.DrawsSinceFlush = 0;
 }
 
 void RenderPass::ApplyState(const RenderState& state) const {

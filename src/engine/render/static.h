@@ -28,13 +28,14 @@ protected:
 
 private:
     struct ClusterKey;
+    struct Placed;
     using ClusterIndex = std::map<ClusterKey, ShapeCluster*>;
 
     /// The clusters are what is drawn.
     void Draw(RenderPass&) override {}
 
-    void Gather(SceneObject& object, const Mat4& transform, ClusterIndex& index);
-    void Merge(Shape& shape, const Mat4& transform, ClusterIndex& index);
+    void Gather(SceneObject& object, const Mat4& transform, std::vector<Placed>& shapes);
+    void Merge(const Placed& shape, ClusterIndex& index);
 
     std::vector<std::unique_ptr<ShapeCluster>> clusters;
     Bounds bounds;

@@ -165,6 +165,21 @@ TEST_F(CameraTest, MergedShapesCanStillBeHiddenMovedTogetherAndGivenAMaterial) {
     EXPECT_THAT(Look(house.Position()), LooksLike("ff0000"));
 }
 
+TEST_F(CameraTest, AMaterialIsSplitIntoCellsOnlyWhereItHasTrianglesEnoughToSpare) {
+    // Forty boxes of 12 triangles, ten metres apart: drawing them in pieces would cost more draws than they spare.
+    const auto clusters = [&](const char* shape) {
+        SceneObject& stage = Stage(fmt::format(R"(<Object><Static/><Repeat count="40">
+            <{} at="{{i * 10}} 0 12" size="1" color="#f00"/></Repeat></Object>)",
+                                               shape));
+        const int count = stage.Children().back()->GetComponent<Static>()->ClusterCount();
+        stage.Destroy();
+        Step();
+        return count;
+    };
+    EXPECT_EQ(clusters("Box"), 1);
+    EXPECT_EQ(clusters("Sphere sides='24'"), 40);
+}
+
 class Witness : public Component {
 public:
     void OnBecameVisible() override { Notices.push_back(true); }
