@@ -34,4 +34,24 @@ private:
     Handle<AnimatedButton> okButton;
 };
 
+/// The same with a second button, `noButton`, which dispatches `NoEvent`.
+template <class Interface, class OkEvent, class NoEvent>
+class OkNoPopupView : public OkPopupView<Interface, OkEvent> {
+public:
+    void Describe(Fields& f) override {
+        OkPopupView<Interface, OkEvent>::Describe(f);
+        f("noButton", noButton);
+    }
+
+    void Initialize() override {
+        OkPopupView<Interface, OkEvent>::Initialize();
+        this->Listen(noButton->ClickSignal, this, [this] { noEvent->Dispatch(); });
+    }
+
+private:
+    Inject<NoEvent> noEvent{this, "noEvent"};
+
+    Handle<AnimatedButton> noButton;
+};
+
 }  // namespace wf

@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kAnalyticSession = "GraffitiMode";
 
-/// The steps that both ways out share.
+/// The steps that both ways out share: the paint is stored however the mode is left.
 ICommandBinder PutToolsAway(ICommandBinder chain) {
     return chain
         .Do<SetSprayEnabledCommand>(false)
@@ -45,8 +45,7 @@ ICommandBinder PutToolsAway(ICommandBinder chain) {
         .Do<ResetCameraZoomCommand>(false)
         .Do<WaitForUIAnimationsCommand>()
         .Do<SetCurrentAreaWallsDynamicCommand>(false)
-        .Do<SavePaintOfWallsInCurrentAreaCommand>()
-        .Do<SetMaskEnabledForWallsOfCurrentAreaCommand>(false);
+        .Do<SavePaintOfWallsInCurrentAreaCommand>();
 }
 
 }  // namespace
@@ -108,6 +107,11 @@ void GraffitiContext::BindEntry() {
         .Do<EnableStencilUICommand>()
         .Do<AbortIfStencilTutorialIsNotFinishedCommand>()
         .Do<EnableTagUICommand>();
+
+    // Runs while the catalogues are built; the first response turns the tab off again until its own gates pass.
+    On<EnterContextSignal>()
+        .Do<AbortIfStencilTutorialIsNotFinishedCommand>()
+        .Do<EnableStencilUICommand>();
 }
 
 void GraffitiContext::BindLeaving() {
@@ -120,6 +124,7 @@ void GraffitiContext::BindLeaving() {
 
     PutToolsAway(On<GraffitiClosingEvent>())
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(true)
+        .Do<SetMaskEnabledForWallsOfCurrentAreaCommand>(false)
         .Dispatch<GraffitiCanceledEvent>();
 
     On<GraffitiClosingEvent>()
@@ -199,6 +204,7 @@ void GraffitiContext::BindWorld() {
         .Do<WaitFrameCommand>()
         .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
         .Do<BeginLeavingGraffitiCommand>())
+        .Do<SetMaskEnabledForWallsOfCurrentAreaCommand>(false)
         .Do<RequestMoveToAreaOfAreaEntranceCommand>();
 
     On<FinishedUITutorialEvent>()

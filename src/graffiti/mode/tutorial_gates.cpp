@@ -22,11 +22,13 @@ bool EnableTaughtToolCommand::IsOnOffer(TutorialTypes kind, std::string_view tut
 }
 
 void EnablePaintingUICommand::Execute() {
-    if (IsOnOffer(TutorialTypes::Painting, kPaintingTutorialWallId)) graffitiToolUIRef->Live()->EnablePaintingButton();
+    const auto panel = graffitiToolUIRef->Live();
+    if (panel && IsOnOffer(TutorialTypes::Painting, kPaintingTutorialWallId)) panel->EnablePaintingButton();
 }
 
 void EnableStencilUICommand::Execute() {
-    if (IsOnOffer(TutorialTypes::Stencil, kStencilTutorialWallId)) stencilsUIRef->Live()->ToggleStencil(true);
+    const auto panel = stencilsUIRef->Live();
+    if (panel && IsOnOffer(TutorialTypes::Stencil, kStencilTutorialWallId)) panel->ToggleStencil(true);
 }
 
 bool WallInViewCondition::Check() {

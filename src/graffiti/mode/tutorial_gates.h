@@ -48,7 +48,8 @@ using AbortIfStickerTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedC
 using AbortIfPaintingTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Painting>;
 using AbortIfStencilTutorialIsNotFinishedCommand = AbortIfTutorialIsNotFinishedCommand<TutorialTypes::Stencil>;
 
-/// Hands out a tool at the wall of its tutorial, and everywhere once that is completed.
+/// Hands out a tool at the wall of its tutorial, and everywhere once that is completed. Like the panel commands, it
+/// does nothing once its panel is gone.
 class EnableTaughtToolCommand : public CurrentAreaWallsCommand<> {
 protected:
     bool IsOnOffer(TutorialTypes kind, std::string_view tutorialWallId) const;

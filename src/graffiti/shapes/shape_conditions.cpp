@@ -1,6 +1,10 @@
+#include "engine/core/resources.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
 #include "framework/helpers/condition.h"
 #include "framework/helpers/label.h"
+#include "gamedata/records/condition_types.h"
+#include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/shapes/selected_stencil_tool.h"
 #include "graffiti/shapes/stencil.h"
@@ -10,16 +14,56 @@
 namespace wf {
 namespace {
 
-/// Holds once a sticker has been unlocked, and then also makes the shape drawer open on its stickers.
-class HasStickersCondition : public Condition {
+/// Holds once a shape of that kind has been unlocked, and then also makes the shape drawer open on that kind.
+template <bool Stickers>
+class HasShapesCondition : public Condition {
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
     Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
 
     bool Check() override {
         const auto gameState = gameStateModelRef->Get();
-        if (!gameState || gameState->UnlockedStickers.empty()) return false;
-        Preferences::SetInt(DrawerKeys::Of(*loginModelRef->Get(), DrawerKeys::kStickersShowing), 1);
+        if (!gameState || (Stickers ? gameState->UnlockedStickers : gameState->UnlockedStencils).empty()) return false;
+        Preferences::SetInt(DrawerKeys::Of(*loginModelRef->Get(), DrawerKeys::kStickersShowing), Stickers);
         return true;
+    }
+};
+
+class HasStencilsCondition : public HasShapesCondition<false> {};
+class HasStickersCondition : public HasShapesCondition<true> {};
+
+/// Holds once the player has put the given colour pack, stencil or sticker to use, and whenever none is given.
+class UsedArtItemCondition : public Condition {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    ConditionArtItemType artItemType = ConditionArtItemType::Any;
+    Asset<Sprite> stencil;
+    int colorPack = -1;
+
+    void Describe(Fields& f) override {
+        f("artItemType", artItemType);
+        f("stencil", stencil);
+        f("colorPack", colorPack);
+    }
+
+    bool Valid() const override { return stencil || colorPack != -1; }
+
+    bool Check() override {
+        const auto gameState = gameStateModelRef->Get();
+        if (!gameState) return true;
+        const auto used = [](const auto* entry) { return entry && entry->IsUsed; };
+        switch (artItemType) {
+            case ConditionArtItemType::Color:
+                return colorPack == -1 ||
+                       used(FindBy(gameState->UnlockedColorPacks, &UnlockableColorPackModel::Pack, colorPack));
+            case ConditionArtItemType::Stencil:
+            case ConditionArtItemType::Sticker: {
+                if (!stencil) return true;
+                auto& unlocked = artItemType == ConditionArtItemType::Sticker ? gameState->UnlockedStickers
+                                                                              : gameState->UnlockedStencils;
+                return used(FindBy(unlocked, &UnlockableStencilModel::StencilName, stencil->Name()));
+            }
+            default: return true;
+        }
     }
 };
 
@@ -72,7 +116,9 @@ class EnablePlacementButtons : public Condition {
 
 }  // namespace
 
+WF_COMPONENT(HasStencilsCondition);
 WF_COMPONENT(HasStickersCondition);
+WF_COMPONENT(UsedArtItemCondition);
 WF_COMPONENT(MoveStencilToWorldPositionCondition);
 WF_COMPONENT(ClickedPlacementButton);
 WF_COMPONENT(EnablePlacementButtons);

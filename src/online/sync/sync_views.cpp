@@ -9,23 +9,8 @@ namespace {
 
 class SyncLoadUIView : public PlainUIView<ISyncLoadUI> {};
 
-class CloudReminderPopupUIView : public OkPopupView<ICloudReminderPopupUI, PopupCloudReminderYesEvent> {
-public:
-    void Describe(Fields& f) override {
-        OkPopupView::Describe(f);
-        f("noButton", noButton);
-    }
-
-    void Initialize() override {
-        OkPopupView::Initialize();
-        Listen(noButton->ClickSignal, this, [this] { noEvent->Dispatch(); });
-    }
-
-private:
-    Inject<PopupCloudReminderNoEvent> noEvent{this, "noEvent"};
-
-    Handle<AnimatedButton> noButton;
-};
+class CloudReminderPopupUIView
+    : public OkNoPopupView<ICloudReminderPopupUI, PopupCloudReminderYesEvent, PopupCloudReminderNoEvent> {};
 
 }  // namespace
 

@@ -5,23 +5,8 @@
 namespace wf {
 namespace {
 
-class LogoutWarningPopupUIView : public OkPopupView<ILogoutWarningPopupUIView, PopupLogoutOkClickedEvent> {
-public:
-    void Describe(Fields& f) override {
-        OkPopupView::Describe(f);
-        f("noButton", noButton);
-    }
-
-    void Initialize() override {
-        OkPopupView::Initialize();
-        Listen(noButton->ClickSignal, this, [this] { popupLogoutNoClickedEvent->Dispatch(); });
-    }
-
-private:
-    Inject<PopupLogoutNoClickedEvent> popupLogoutNoClickedEvent{this, "popupLogoutNoClickedEvent"};
-
-    Handle<AnimatedButton> noButton;
-};
+class LogoutWarningPopupUIView
+    : public OkNoPopupView<ILogoutWarningPopupUIView, PopupLogoutOkClickedEvent, PopupLogoutNoClickedEvent> {};
 
 }  // namespace
 
