@@ -56,9 +56,9 @@ public:
     }
 
 private:
-    /// Enough that no chord strays more than a tenth of a pixel from its arc.
+    /// Enough that no chord strays more than a quarter of a pixel from its arc, well within the blend of the edge.
     static std::uint32_t ArcSegments(float radiusInPixels) {
-        constexpr float kSegmentsPerRootPixel = 1.8f;
+        constexpr float kSegmentsPerRootPixel = 1.1f;
         constexpr float kMostSegments = 48;
         return static_cast<std::uint32_t>(
             std::clamp(std::ceil(kSegmentsPerRootPixel * std::sqrt(radiusInPixels)), 1.f, kMostSegments));

@@ -8,6 +8,7 @@ void UiMesh::Reset(float newPixelsPerUnit) {
     runs[0].Source = nullptr;
     runs[0].Vertices.clear();
     runs[0].Indices.clear();
+    runs[0].HasColor = false;
 }
 
 void UiMesh::SetTexture(std::shared_ptr<Texture> texture) {
@@ -19,6 +20,7 @@ void UiMesh::SetTexture(std::shared_ptr<Texture> texture) {
 std::uint32_t UiMesh::AddVertex(Vec2 position, const Color& color, Vec2 uv) {
     std::vector<BatchVertex>& vertices = runs.back().Vertices;
     vertices.push_back({Vec3(position, 0), uv, Pixel::From(color)});
+    runs.back().HasColor |= vertices.back().Tint.A > 0;
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
@@ -36,8 +38,10 @@ void UiMesh::AddQuad(const Rect& rect, const Color& color, const Rect& uv) {
 }
 
 void UiMesh::Draw(Batch& batch, BatchStyle style, const Color& tint) const {
+    const bool blendsByAlpha = !style.CustomMaterial && style.Blend == BlendMode::Alpha;
+    const bool isClear = blendsByAlpha && Pixel::From(tint).A == 0;
     for (const Run& run : runs) {
-        if (run.Indices.empty()) continue;
+        if (run.Indices.empty() || isClear || (blendsByAlpha && !run.HasColor)) continue;
         style.MainTexture = run.Source.get();
         batch.SetStyle(style);
         if (tint == Color::White) {

@@ -26,7 +26,8 @@ public:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddQuad(const Rect& rect, const Color& color, const Rect& uv = {0, 0, 1, 1});
 
-    /// `tint` multiplies every vertex. The style's texture is replaced by the mesh's own.
+    /// `tint` multiplies every vertex. The style's texture is replaced by the mesh's own. Under the stock material,
+    /// triangles that are wholly clear are left out: they would change no pixel, yet cost as much to fill.
     void Draw(Batch& batch, BatchStyle style, const Color& tint) const;
 
 private:
@@ -34,6 +35,7 @@ private:
         std::shared_ptr<Texture> Source{};
         std::vector<BatchVertex> Vertices{};
         std::vector<std::uint32_t> Indices{};
+        bool HasColor = false;
     };
 
     std::vector<Run> runs{1};

@@ -44,6 +44,17 @@ TEST_F(UiDrawingTest, APanelFadesEvenlyWithFillOutlineAndShadow) {
     EXPECT_EQ(ColorAt(110, 490), "000000");
 }
 
+TEST_F(UiDrawingTest, AClearPanelShowsOnlyItsOutlineAndAClearGroupShowsNothing) {
+    Draw(R"(
+        <Rect anchor="bottom-left" size="600 400" margin="100">
+          <Panel color="#ff000000" radius="150" outline="30" outlineColor="#00ff00"/>
+        </Rect>
+        <Rect anchor="top-left" size="400"><CanvasGroup alpha="0"/><Image color="#0000ff"/></Rect>)");
+    EXPECT_EQ(ColorAt(400, 115), "00FF00");
+    EXPECT_EQ(ColorAt(400, 300), "000000");
+    EXPECT_EQ(ColorAt(200, 1800), "000000");
+}
+
 TEST_F(UiDrawingTest, MasksAndFillsCutImages) {
     Draw(R"(
         <Rect anchor="bottom-left" size="200"><RectMask/> <Rect size="900"><Image color="#ff0000"/></Rect></Rect>
