@@ -6,8 +6,8 @@
 namespace wf {
 namespace {
 
-/// About two thirds of the street that a portrait screen shows.
-constexpr float kCellSize = 6;
+/// About the stretch of street that a portrait screen shows.
+constexpr float kCellSize = 12;
 /// Cells spare the device the triangles out of view, at the cost of a draw for each cell. Below this many triangles of
 /// one material in the whole object, the draws cost more than they spare, so the material is drawn in one piece.
 constexpr int kTrianglesWorthSplitting = 1024;

@@ -166,10 +166,10 @@ TEST_F(CameraTest, MergedShapesCanStillBeHiddenMovedTogetherAndGivenAMaterial) {
 }
 
 TEST_F(CameraTest, AMaterialIsSplitIntoCellsOnlyWhereItHasTrianglesEnoughToSpare) {
-    // Forty boxes of 12 triangles, ten metres apart: drawing them in pieces would cost more draws than they spare.
+    // Forty boxes of 12 triangles, twenty metres apart: drawing them in pieces would cost more draws than they spare.
     const auto clusters = [&](const char* shape) {
         SceneObject& stage = Stage(fmt::format(R"(<Object><Static/><Repeat count="40">
-            <{} at="{{i * 10}} 0 12" size="1" color="#f00"/></Repeat></Object>)",
+            <{} at="{{i * 20}} 0 12" size="1" color="#f00"/></Repeat></Object>)",
                                                shape));
         const int count = stage.Children().back()->GetComponent<Static>()->ClusterCount();
         stage.Destroy();
