@@ -50,16 +50,16 @@ std::vector<Destination> Resolve(std::vector<TextureToStore> textures) {
 
 // Touches no global and logs nothing, so it may run on any thread. Nothing thrown gets out of a store.
 std::string Write(const std::vector<Destination>& destinations) {
-    try {
-        for (const Destination& destination : destinations) {
-            if (!destination.Failure.empty()) return destination.Failure;
+    for (const Destination& destination : destinations) {
+        if (!destination.Failure.empty()) return destination.Failure;
+        try {
             const std::string bytes = destination.Image.EncodePng(PictureChannels::Rgb);
             if (bytes.empty()) return "StoreRenderTexture Error: RenderTexture = null";
             const std::string failure = UserFiles::WriteUnlogged(destination.File, destination.Absolute, bytes);
             if (!failure.empty()) return failure;
+        } catch (const std::exception& exception) {
+            return fmt::format("Can't store {}: {}", destination.File.string(), exception.what());
         }
-    } catch (const std::exception& exception) {
-        return fmt::format("StoreRenderTexture Error: {}", exception.what());
     }
     return {};
 }

@@ -228,10 +228,16 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
     EXPECT_TRUE(wall.IsDirty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
 
-    EXPECT_TRUE(wall.SaveInBackground("wall"));
-    WaitForStore();
-    EXPECT_TRUE(wall.IsDirty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
+    const Files::WriteObserver throws = [](Files::WriteStep, const Path&) -> std::error_code {
+        throw std::runtime_error("the disk is gone");
+    };
+    for (const bool isThrown : {false, true}) {
+        if (isThrown) Files::SetWriteObserver(throws);
+        EXPECT_TRUE(wall.SaveInBackground("wall"));
+        WaitForStore();
+        EXPECT_TRUE(wall.IsDirty());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
+    }
 
     wall.SetResolutionMode("wall", false);
     StepSeconds(2);
