@@ -124,9 +124,10 @@ void Paint() {
     RunFrame(game);
     Input::PostTouchUp(kFinger, close);
     std::vector<double> closing = Bench::SampleMs(kCloseFrames, [&] { RunFrame(game); });
+    // The files are written away from the game's thread, and the close ends once they are.
+    game.Play("until state IdleContext");
     RequireOfBothWalls(&IWall::IsDirty, false, "The walls were not stored.");
     Bench::Report("paint_close_ms", *std::ranges::max_element(closing));
-    game.Play("until state IdleContext");
 }
 WF_BENCHMARK(Paint);
 

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace wf {
 namespace {
@@ -40,6 +41,31 @@ void Picture::Paste(const Picture& source, int x, int y) {
 
 void Picture::MakeOpaque() {
     for (Pixel& pixel : pixels) pixel.A = kBlackPixel.A;
+}
+
+Picture Picture::Halved() const {
+    Picture half(std::max(width / 2, 1), std::max(height / 2, 1));
+    if (IsEmpty()) return {};
+    const int spanX = width > 1 ? 2 : 1;
+    const int spanY = height > 1 ? 2 : 1;
+    const int count = spanX * spanY;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            std::array<int, 4> sums{};
+            for (int dy = 0; dy < spanY; ++dy) {
+                for (int dx = 0; dx < spanX; ++dx) {
+                    const Pixel pixel = At(x * spanX + dx, y * spanY + dy);
+                    sums[0] += pixel.R;
+                    sums[1] += pixel.G;
+                    sums[2] += pixel.B;
+                    sums[3] += pixel.A;
+                }
+            }
+            const auto mean = [&](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+            half.At(x, y) = {mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3])};
+        }
+    }
+    return half;
 }
 
 // Two sweeps, one from each corner, carry colours outwards together with the number of steps they have come.

@@ -67,6 +67,10 @@ public:
 
     void MakeOpaque();
 
+    /// Half the size on each side, but at least 1: each pixel is the mean of the two by two it covers, channel by
+    /// channel. The last row or column of an odd side is left out.
+    Picture Halved() const;
+
     /// Gives every clear pixel the colour of a visible one close by, so that filtering draws no dark fringe.
     void BleedEdges();
 

@@ -133,10 +133,22 @@ unsigned Texture::Upload() const {
         const Pixel* rows = &picture.Pixels()[static_cast<std::size_t>(firstStaleRow) * width];
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, width, endStaleRow - firstStaleRow, GL_RGBA,
                         GL_UNSIGNED_BYTE, rows);
-        if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        if (filter == TextureFilter::Mipmapped) UploadSmallerSizes();
     }
     firstStaleRow = endStaleRow = 0;
     return storage.Id();
+}
+
+// Made here rather than by the device: a software device compiles code for each new kind of size the first time it
+// makes them, which stalls that frame for a tenth of a second, and shrinking a picture by halves costs less than that.
+void Texture::UploadSmallerSizes() const {
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
+    Picture level = picture.Halved();
+    for (int index = 1; index < levels; ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.Pixels().data());
+        level = level.Halved();
+    }
 }
 
 void Texture::Allocate() const {

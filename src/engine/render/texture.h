@@ -69,6 +69,7 @@ protected:
 
 private:
     void Allocate() const;
+    void UploadSmallerSizes() const;
 
     std::string name;
     int width;

@@ -11,8 +11,13 @@ Path Folder(std::string_view name, bool temp) {
     return temp ? Path(TEMP_FOLDER) / name : Path(name);
 }
 
+/// Empty without an error.
+std::string Failure(std::error_code error, std::string_view action, const Path& file) {
+    return error ? fmt::format("Can't {} {}: {}", action, file.string(), error.message()) : std::string();
+}
+
 bool Succeeded(std::error_code error, std::string_view action, const Path& file) {
-    if (error) Log::Error("Can't {} {}: {}", action, file.string(), error.message());
+    if (error) Log::Error("{}", Failure(error, action, file));
     return !error;
 }
 
@@ -47,13 +52,16 @@ bool Exists(const Path& file) {
 }
 
 bool Write(const Path& file, std::string_view bytes) {
-    if (file.empty()) {
-        Log::Error("Can't write a file for a user whose name is not safe in a path.");
-        return false;
-    }
-    const Path path = Absolute(file);
-    return Succeeded(Files::CreateFolder(path.parent_path()), "create the folder of", file) &&
-           Succeeded(Files::WriteAtomically(path, bytes), "write", file);
+    const std::string error = WriteUnlogged(file, Absolute(file), bytes);
+    if (!error.empty()) Log::Error("{}", error);
+    return error.empty();
+}
+
+std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes) {
+    if (file.empty()) return "Can't write a file for a user whose name is not safe in a path.";
+    std::string failure = Failure(Files::CreateFolder(path.parent_path()), "create the folder of", file);
+    if (failure.empty()) failure = Failure(Files::WriteAtomically(path, bytes), "write", file);
+    return failure;
 }
 
 bool Move(const Path& from, const Path& to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ Path Absolute(const Path& file);
 bool Exists(const Path& file);
 /// Atomic. Makes the folder if it is missing.
 bool Write(const Path& file, std::string_view bytes);
+/// `Write` for any thread: `path` is `Absolute(file)`, found on the game's thread, and nothing is logged. The result
+/// says what went wrong, and is empty on success.
+std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes);
 bool Move(const Path& from, const Path& to);
 void Remove(const Path& file);
 

@@ -123,7 +123,13 @@ void PaintableSurface::SetPrepaintedTexture(std::shared_ptr<Texture> highRes, st
     prepaintedTextureLowRes = std::move(lowRes);
 }
 
+void PaintableSurface::SetDirty(bool value) {
+    isDirty = value;
+    ++changeCount;
+}
+
 void PaintableSurface::Load(const std::string& identifier) {
+    SettleStore(true);
     if (Refused(IsDynamic(), "Can't load paintable surface when in dynamic mode.")) return;
     if (Refused(isLoaded, "Can't load paintable surface as it is already loaded.")) return;
 
@@ -139,6 +145,7 @@ void PaintableSurface::Load(const std::string& identifier) {
 }
 
 void PaintableSurface::Unload() {
+    SettleStore(true);
     if (!isLoaded) return;
     resolutionFade.Kill();
     ReleaseCanvas();
@@ -151,24 +158,50 @@ void PaintableSurface::Unload() {
     UpdateMaterial();
 }
 
-bool PaintableSurface::Save(const std::string& identifier) {
+bool PaintableSurface::CanSave() const {
     if (Refused(!isLoaded, "Can't save paintable surface as it has not been loaded.")) return false;
     if (Refused(IsDynamic(), "Can't save paintable surface when in dynamic mode.")) return false;
-    if (Refused(!isHighResolution, "Can't save paintable surface when in low resolution mode.")) return false;
+    return !Refused(!isHighResolution, "Can't save paintable surface when in low resolution mode.");
+}
 
-    if (!Store(identifier)) return false;
+bool PaintableSurface::Save(const std::string& identifier) {
+    SettleStore(true);
+    if (!CanSave() || !PersistentTextureHelper::StoreTextures(FilesOf(identifier))) return false;
     isDirty = false;
     return true;
 }
 
+bool PaintableSurface::SaveInBackground(const std::string& identifier) {
+    SettleStore(true);
+    if (!CanSave()) return false;
+    changeCountInStore = changeCount;
+    storeInBackground = PersistentTextureHelper::StoreTexturesInBackground(FilesOf(identifier));
+    return true;
+}
+
+bool PaintableSurface::IsSaving() {
+    SettleStore(false);
+    return storeInBackground.valid();
+}
+
 // The high resolution goes first: it is the one that painting goes on from.
-bool PaintableSurface::Store(const std::string& identifier) const {
+std::vector<PersistentTextureHelper::TextureToStore> PaintableSurface::FilesOf(const std::string& identifier) const {
     const Picture& highRes = staticHighResTexture->GetPicture();
-    return PersistentTextureHelper::StoreTexture2D(highRes, HighResIdentifier(identifier)) &&
-           PersistentTextureHelper::StoreTexture2D(
-               staticLowResTexture ? staticLowResTexture->GetPicture()
-                                   : TextureHelper::PointScale(highRes, lowTextureResolution.x, lowTextureResolution.y),
-               identifier);
+    Picture lowRes = staticLowResTexture
+                         ? staticLowResTexture->GetPicture()
+                         : TextureHelper::PointScale(highRes, lowTextureResolution.x, lowTextureResolution.y);
+    return {{highRes, HighResIdentifier(identifier)}, {std::move(lowRes), identifier}};
+}
+
+void PaintableSurface::SettleStore(bool wait) {
+    if (!storeInBackground.valid()) return;
+    if (!wait && storeInBackground.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::string failure = storeInBackground.get();
+    if (!failure.empty()) {
+        Log::Error("{}", failure);
+    } else if (changeCount == changeCountInStore) {
+        isDirty = false;
+    }
 }
 
 void PaintableSurface::Overwrite(const std::string& identifier, const Texture* highRes, const Texture* lowRes) {
@@ -183,7 +216,7 @@ void PaintableSurface::Overwrite(const std::string& identifier, const Texture* h
     staticHighResTexture = std::move(high);
     staticLowResTexture = std::move(low);
     isLoaded = true;
-    isDirty = !Store(identifier);
+    isDirty = !PersistentTextureHelper::StoreTextures(FilesOf(identifier));
     SetResolutionMode(identifier, true);
 }
 
@@ -195,6 +228,7 @@ void PaintableSurface::SetResolutionMode(const std::string& identifier, bool use
     resolutionFade.Complete();
     isHighResolution = useHighResolution;
     if (isHighResolution && !staticHighResTexture) {
+        SettleStore(true);
         staticHighResTexture = MakePaintTexture(ReadHighResPaint(identifier), highTextureResolution);
     }
     resolutionFade =
@@ -246,7 +280,7 @@ void PaintableSurface::ReleaseCanvas() {
 
 void PaintableSurface::Paint(Color color, const std::optional<Bounds>& reach) {
     if (!canvas) return;
-    isDirty = true;
+    SetDirty(true);
     const std::optional<Rect> texels = TexelsUnder(reach);
     if (!texels) {
         canvas->BeginStroke();
@@ -280,7 +314,7 @@ void PaintableSurface::PlaceSticker() {
     if (!canvas) return;
     FilmGhosts();
     canvas->Stamp();
-    isDirty = true;
+    SetDirty(true);
 }
 
 void PaintableSurface::ApplyStroke() {
@@ -294,15 +328,17 @@ void PaintableSurface::CancelStroke() {
 void PaintableSurface::RevertStroke() {
     if (!RevertAvailable()) return;
     canvas->RevertStroke();
-    isDirty = true;
+    SetDirty(true);
 }
 
 bool PaintableSurface::RevertAvailable() const {
     return canvas && canvas->RevertAvailable();
 }
 
-// The wall shows the stencil's shape from the live picture, which must therefore follow it between strokes too.
 void PaintableSurface::LateUpdate() {
+    // A store that failed is reported even when no one asks after it.
+    SettleStore(false);
+    // The wall shows the stencil's shape from the live picture, which must therefore follow it between strokes too.
     if (canvas && isMaskEnabled && lastFilmedFrame != Time::FrameCount()) FilmGhosts();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "graffiti/surface/paint_trigger_surface.h"
+#include "graffiti/surface/persistent_texture_helper.h"
 
 namespace wf {
 
@@ -35,7 +38,7 @@ public:
     void Describe(Fields& f) override;
 
     bool IsDirty() const { return isDirty; }
-    void SetDirty(bool value) { isDirty = value; }
+    void SetDirty(bool value);
     bool IsLoaded() const { return isLoaded; }
     bool IsHighResolution() const { return isHighResolution; }
     bool IsDynamic() const { return canvas != nullptr; }
@@ -44,8 +47,13 @@ public:
     void SetPrepaintedTexture(std::shared_ptr<Texture> highRes, std::shared_ptr<Texture> lowRes);
     void Load(const std::string& identifier);
     void Unload();
-    /// False unless both files were written; the surface then stays dirty.
+    /// False unless both files were written; the surface then stays dirty. A store in the background goes first.
     bool Save(const std::string& identifier);
+    /// `Save` without waiting: the pictures are taken now, and encoded and written on a thread of their own. The
+    /// surface stays dirty until both files are written, and a failure is logged once it is found. False if refused.
+    bool SaveInBackground(const std::string& identifier);
+    /// A store in the background has not been settled. Asking settles one that has ended.
+    bool IsSaving();
     /// Does nothing if either picture is missing.
     void Overwrite(const std::string& identifier, const Texture* highRes, const Texture* lowRes);
     /// Fades over one second.
@@ -88,7 +96,12 @@ private:
     /// The texels under `reach`, or the whole paint without it; nothing when it misses the wall.
     std::optional<Rect> TexelsUnder(const std::optional<Bounds>& reach) const;
     Picture ReadHighResPaint(const std::string& identifier) const;
-    bool Store(const std::string& identifier) const;
+    bool CanSave() const;
+    std::vector<PersistentTextureHelper::TextureToStore> FilesOf(const std::string& identifier) const;
+    /// Takes the outcome of the store in the background, if there is one and it has ended or `wait`. Everything that
+    /// writes or reads the files, or drops the paint, waits for it first, so that the files of a wall are written in
+    /// the order of the stores and read only when whole and new.
+    void SettleStore(bool wait);
     void ReleaseHighResTexture();
     void ReleaseCanvas();
     void FilmGhosts();
@@ -111,6 +124,10 @@ private:
     std::unique_ptr<PaintCanvas> canvas;
     Tween resolutionFade;
 
+    std::future<std::string> storeInBackground;
+    /// Changes to the paint or to `IsDirty`, counted so that a store that ends cleans only the paint it holds.
+    int changeCount = 0;
+    int changeCountInStore = 0;
     int64_t lastFilmedFrame = -1;
     bool isDirty = false;
     bool isLoaded = false;

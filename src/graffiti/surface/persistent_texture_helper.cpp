@@ -1,6 +1,8 @@
 #include "graffiti/surface/persistent_texture_helper.h"
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/net/crypto.h"
@@ -24,6 +26,44 @@ std::optional<std::string> ReadBytes(std::string_view identifier) {
     return std::nullopt;
 }
 
+/// Where a picture goes, found on the game's thread, or why it cannot go anywhere.
+struct Destination {
+    Picture Image;
+    Path File;
+    Path Absolute;
+    std::string Failure;
+};
+
+std::vector<Destination> Resolve(std::vector<TextureToStore> textures) {
+    std::vector<Destination> destinations;
+    for (TextureToStore& texture : textures) {
+        Destination& destination = destinations.emplace_back(Destination{.Image = std::move(texture.Image)});
+        if (texture.Identifier.empty()) {
+            destination.Failure = "StoreRenderTexture Error: identifier null or empty";
+        } else {
+            destination.File = GenerateFilePath(texture.Identifier, false);
+            destination.Absolute = UserFiles::Absolute(destination.File);
+        }
+    }
+    return destinations;
+}
+
+// Touches no global and logs nothing, so it may run on any thread. Nothing thrown gets out of a store.
+std::string Write(const std::vector<Destination>& destinations) {
+    for (const Destination& destination : destinations) {
+        if (!destination.Failure.empty()) return destination.Failure;
+        try {
+            const std::string bytes = destination.Image.EncodePng(PictureChannels::Rgb);
+            if (bytes.empty()) return "StoreRenderTexture Error: RenderTexture = null";
+            const std::string failure = UserFiles::WriteUnlogged(destination.File, destination.Absolute, bytes);
+            if (!failure.empty()) return failure;
+        } catch (const std::exception& exception) {
+            return fmt::format("Can't store {}: {}", destination.File.string(), exception.what());
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 Path GetTexturePath(bool temp) {
@@ -45,16 +85,25 @@ void CreateDirectoriesIfNeeded() {
 }
 
 bool StoreTexture2D(const Picture& picture, std::string_view identifier) {
-    if (identifier.empty()) {
-        Log::Error("StoreRenderTexture Error: identifier null or empty");
-        return false;
+    return StoreTextures({{picture, std::string(identifier)}});
+}
+
+bool StoreTextures(std::vector<TextureToStore> textures) {
+    const std::string failure = Write(Resolve(std::move(textures)));
+    if (!failure.empty()) Log::Error("{}", failure);
+    return failure.empty();
+}
+
+std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures) {
+    auto destinations = std::make_shared<const std::vector<Destination>>(Resolve(std::move(textures)));
+    try {
+        return std::async(std::launch::async, [destinations] { return Write(*destinations); });
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the files are written at once.
+        std::promise<std::string> written;
+        written.set_value(Write(*destinations));
+        return written.get_future();
     }
-    const std::string bytes = picture.EncodePng(PictureChannels::Rgb);
-    if (bytes.empty()) {
-        Log::Error("StoreRenderTexture Error: RenderTexture = null");
-        return false;
-    }
-    return UserFiles::Write(GenerateFilePath(identifier, false), bytes);
 }
 
 std::optional<Picture> LoadTexture2D(std::string_view identifier) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
@@ -21,6 +23,17 @@ void CreateDirectoriesIfNeeded();
 
 /// Writes the colours without alpha. After a failure the old file is still whole.
 bool StoreTexture2D(const Picture& picture, std::string_view identifier);
+
+struct TextureToStore {
+    Picture Image;
+    std::string Identifier;
+};
+/// Stores each in turn as `StoreTexture2D` does, and stops at the first that fails.
+bool StoreTextures(std::vector<TextureToStore> textures);
+/// The same, but encoded and written on a thread of its own, while the caller goes on. The result says what went
+/// wrong, for the caller to log on the game's thread, and is empty when every file was written. Two stores of the same
+/// files must not overlap: they would share the temporary files, and the older could land last.
+std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures);
 /// None for a file that cannot be read or decoded and, in silence, for one that is not there.
 std::optional<Picture> LoadTexture2D(std::string_view identifier);
 /// The file's bytes in Base64.

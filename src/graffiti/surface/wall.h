@@ -39,8 +39,13 @@ public:
     virtual void SetDynamic(bool isDynamic) = 0;
     virtual void ShowPaintIndicator(bool show) = 0;
 
-    /// Writes only a wall that is dirty, static and in high resolution.
+    /// Writes only a wall that is dirty, static and in high resolution, once a store in the background has ended.
     virtual void SavePaint(const std::string& username) = 0;
+    /// The same, but the files are encoded and written on a thread of their own. The wall stays dirty until they
+    /// are written.
+    virtual void SavePaintInBackground(const std::string& username) = 0;
+    /// A store in the background has not been settled. Asking settles one that has ended.
+    virtual bool IsSavingPaint() = 0;
     virtual void LoadPaint(const std::string& username) = 0;
     virtual void UnloadPaint() = 0;
     virtual void SetResolutionMode(const std::string& username, bool useHighResolution) = 0;

@@ -44,15 +44,11 @@ void UnloadWallPaintCommand::Execute() {
     for (IWall& wall : *walls) wall.UnloadPaint();
 }
 
-// The walls are looked up again after each wait, since one may have gone with its scene.
-Routine SavePaintOfWallsInCurrentAreaCommand::SaveInTurn() {
-    std::vector<std::string> tried;
-    const auto isDue = [&](const IWall& wall) { return wall.IsDirty() && !std::ranges::count(tried, wall.Id()); };
-    while (const auto wall = walls->Find(isDue)) {
-        tried.push_back(wall->Id());
-        wall->SavePaint(loginRef->Get()->Username);
-        if (walls->Find(isDue)) co_await NextFrame();
-    }
+// Only the pictures are taken on the game's thread. The walls are looked up again after each wait, since one may have
+// gone with its scene.
+Routine SavePaintOfWallsInCurrentAreaCommand::SaveAndWait() {
+    for (IWall& wall : *walls) wall.SavePaintInBackground(loginRef->Get()->Username);
+    while (walls->Find([](IWall& wall) { return wall.IsSavingPaint(); })) co_await NextFrame();
     Release();
 }
 

@@ -46,13 +46,13 @@ class UnloadWallPaintCommand : public Command {
     void Execute() override;
 };
 
-/// Stores the paint of the walls that changed, one wall a frame, so that no frame encodes the files of two. A wall that
-/// could not be stored stays dirty and is tried again next time.
+/// Stores the paint of the walls that changed in the background, and ends when every store has, whether or not it
+/// succeeded. A wall that could not be stored stays dirty and is tried again next time.
 class SavePaintOfWallsInCurrentAreaCommand : public CurrentAreaWallsCommand<> {
     Inject<Ref<LoginModel>> loginRef{this, "loginRef"};
 
-    void ExecuteOverTime() override { StartRoutine(SaveInTurn()); }
-    Routine SaveInTurn();
+    void ExecuteOverTime() override { StartRoutine(SaveAndWait()); }
+    Routine SaveAndWait();
 };
 
 /// For quitting: stores every dirty wall, whatever state it is in.

@@ -121,6 +121,14 @@ void WallView::SavePaint(const std::string& username) {
     if (IsDirty()) paintableSurface->Save(FormatSaveIdentifier(username));
 }
 
+void WallView::SavePaintInBackground(const std::string& username) {
+    if (IsDirty()) paintableSurface->SaveInBackground(FormatSaveIdentifier(username));
+}
+
+bool WallView::IsSavingPaint() {
+    return paintableSurface && paintableSurface->IsSaving();
+}
+
 void WallView::LoadPaint(const std::string& username) {
     if (paintableSurface) paintableSurface->Load(FormatSaveIdentifier(username));
 }

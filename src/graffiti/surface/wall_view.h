@@ -42,6 +42,8 @@ public:
     void SetDynamic(bool isDynamic) override;
     void ShowPaintIndicator(bool show) override;
     void SavePaint(const std::string& username) override;
+    void SavePaintInBackground(const std::string& username) override;
+    bool IsSavingPaint() override;
     void LoadPaint(const std::string& username) override;
     void UnloadPaint() override;
     void SetResolutionMode(const std::string& username, bool useHighResolution) override;

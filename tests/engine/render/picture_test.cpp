@@ -79,5 +79,19 @@ TEST(PictureTest, BleedingColoursClearPixelsAndLeavesThemClear) {
     EXPECT_EQ(picture.At(2, 0), kRed);
 }
 
+// Each size of a mipmapped texture is made from the one before it.
+TEST(PictureTest, HalvingAveragesEachTwoByTwoDownToOnePixel) {
+    Picture picture(5, 2, kRed);
+    picture.At(1, 1) = kFaintBlue;
+    picture.At(4, 0) = kFaintBlue;
+    const Picture half = picture.Halved();
+    EXPECT_EQ(half.Width(), 2);
+    EXPECT_EQ(half.Height(), 1);
+    EXPECT_THAT(half.Pixels(), testing::ElementsAre(Pixel{191, 0, 64, 201}, kRed));
+
+    EXPECT_EQ(Picture(1, 4, kRed).Halved(), Picture(1, 2, kRed));
+    EXPECT_EQ(half.Halved().Halved(), Picture(1, 1, Pixel{223, 0, 32, 228}));
+}
+
 }  // namespace
 }  // namespace wf

@@ -1,5 +1,10 @@
 #include "graffiti/surface/paintable_surface.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -60,6 +65,21 @@ protected:
     void Reopen() {
         wall.Unload();
         Open(wall);
+    }
+
+    /// Paints on a wall that is static at both ends.
+    void Repaint(Color color, Vec2 point) {
+        wall.SetDynamic(true);
+        Stroke(color, {point});
+        wall.SetDynamic(false);
+    }
+
+    void WaitForStore() {
+        for (int frame = 0; frame < 1000 && wall.IsSaving(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        ASSERT_FALSE(wall.IsSaving());
     }
 
     Color At(float x, float y) { return wall.GetColorAtPixel(wall.GetPixelPosition({x, y, 0})); }
@@ -208,6 +228,17 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
     EXPECT_TRUE(wall.IsDirty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
 
+    const Files::WriteObserver throws = [](Files::WriteStep, const Path&) -> std::error_code {
+        throw std::runtime_error("the disk is gone");
+    };
+    for (const bool isThrown : {false, true}) {
+        if (isThrown) Files::SetWriteObserver(throws);
+        EXPECT_TRUE(wall.SaveInBackground("wall"));
+        WaitForStore();
+        EXPECT_TRUE(wall.IsDirty());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
+    }
+
     wall.SetResolutionMode("wall", false);
     StepSeconds(2);
     wall.SetResolutionMode("wall", true);
@@ -215,6 +246,55 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
     EXPECT_TRUE(wall.Save("wall"));
     Reopen();
     EXPECT_EQ(At(0, 0), kCoral);
+}
+
+TEST_F(PaintableSurfaceTest, AStoreInTheBackgroundCleansOnlyThePaintItHoldsAndOnlyOnceWritten) {
+    std::promise<void> release;
+    Files::SetWriteObserver([held = release.get_future().share()](Files::WriteStep, const Path&) {
+        held.wait_for(std::chrono::seconds(10));
+        return std::error_code();
+    });
+    Stroke(kCoral, {{0, 0}});
+    wall.SetDynamic(false);
+    ASSERT_TRUE(wall.SaveInBackground("wall"));
+    Step(3);
+    EXPECT_TRUE(wall.IsSaving());
+    EXPECT_TRUE(wall.IsDirty());
+
+    Repaint(kTeal, {1, 1});
+    release.set_value();
+    WaitForStore();
+    Files::SetWriteObserver({});
+    EXPECT_TRUE(wall.IsDirty()) << "the teal is in no file";
+    EXPECT_TRUE(wall.SaveInBackground("wall"));
+    WaitForStore();
+    EXPECT_FALSE(wall.IsDirty());
+}
+
+// Each store of a wall replaces the same files through the same temporary ones.
+TEST_F(PaintableSurfaceTest, StoresOfAWallLandInTheirOrderAndAreReadOnlyWhenWhole) {
+    std::atomic<bool> isSlow = true;
+    Files::SetWriteObserver([&](Files::WriteStep, const Path&) {
+        if (isSlow.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return std::error_code();
+    });
+    Stroke(kCoral, {{0, 0}});
+    wall.SetDynamic(false);
+    ASSERT_TRUE(wall.SaveInBackground("wall"));
+    Repaint(kTeal, {1, 1});
+    EXPECT_TRUE(wall.Save("wall"));
+    EXPECT_FALSE(wall.IsDirty());
+    Reopen();
+    EXPECT_EQ(At(1, 1), kTeal) << "an earlier store overtook a later one";
+
+    isSlow = true;
+    Repaint(kCoral, {-1, -1});
+    ASSERT_TRUE(wall.SaveInBackground("wall"));
+    Reopen();
+    Files::SetWriteObserver({});
+    EXPECT_EQ(At(0, 0), kCoral);
+    EXPECT_EQ(At(1, 1), kTeal);
+    EXPECT_EQ(At(-1, -1), kCoral);
 }
 
 TEST_F(PaintableSurfaceTest, TheHighResolutionIsReleasedWhenItHasFadedOut) {
