@@ -18,10 +18,40 @@ constexpr std::string_view kMainTag = "MainCamera";
 /// Stands in for a zero that would be divided by.
 constexpr float kTiny = 1e-6f;
 
+/// Bands of the picture, from -1 to 1, over which the sky is drawn.
+constexpr int kSkyBands = 16;
+/// Room for the curve of the sky's heights between the points at which a band is tried.
+constexpr float kSkyMargin = 0.02f;
+
+/// The sine of the view's angle above the horizon at a point of the picture.
+float ElevationAt(const Mat4& toWorld, Vec2 point) {
+    const Vec4 near = toWorld * Vec4(point, -1, 1);
+    const Vec4 further = toWorld * Vec4(point, 0.9f, 1);
+    return Normalized(Vec3(further) / further.w - Vec3(near) / near.w).y;
+}
+
+/// Below the lowest of its heights the sky is its horizon's colour alone, to which the picture has been cleared, so
+/// only the bands that reach above it are drawn: filling the rest would cost a software device as much as a layer.
 void DrawSky(RenderPass& pass, const Material& sky) {
+    const Vec4 heights = sky.GetVector("_Heights");
+    const Mat4 toWorld = glm::inverse(pass.View().ViewProjection);
+    const auto reachesAbove = [&](float low, float high) {
+        if (heights.z <= 0) return true;
+        for (const float y : {low, high}) {
+            for (const float x : {-1.f, 0.f, 1.f}) {
+                if (ElevationAt(toWorld, {x, y}) > heights.x - kSkyMargin) return true;
+            }
+        }
+        return false;
+    };
+
     Batch batch(pass);
     batch.SetStyle({.CustomMaterial = &sky});
-    batch.AddRect({-1, -1, 2, 2}, Color::White);
+    constexpr float kBand = 2.f / kSkyBands;
+    for (int band = 0; band < kSkyBands; ++band) {
+        const float low = -1 + band * kBand;
+        if (reachesAbove(low, low + kBand)) batch.AddRect({-1, low, 2, kBand}, Color::White);
+    }
 }
 
 }  // namespace
@@ -96,7 +126,9 @@ void Camera::RenderInto(RenderTexture* texture, Vec2 pixelSize) const {
     Global<RenderWorld>().EnqueueVisible(queue, cullingMask);
 
     RenderPass pass(texture, viewpoint, Global<Lighting>());
-    if (clearMode == CameraClear::Depth || Sky()) {
+    if (Sky()) {
+        pass.Clear(Sky()->GetColor("_Horizon").WithAlpha(1));
+    } else if (clearMode == CameraClear::Depth) {
         pass.ClearDepth();
     } else {
         pass.Clear(backgroundColor);

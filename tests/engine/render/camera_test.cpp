@@ -74,6 +74,16 @@ TEST_F(CameraTest, BlendedThingsGoFarToNearOverTheSky) {
     EXPECT_THAT(Look({0, 0, 5}), LooksLike("0000ff"));
 }
 
+TEST_F(CameraTest, TheSkyKeepsItsHorizonColourBelowItsLowestHeight) {
+    Resources::Provide("Sky.material", R"(<Material shader="Sky"><Color name="_Horizon" value="#0f0"/>
+        <Color name="_Middle" value="#00f"/><Color name="_Zenith" value="#fff"/>
+        <Vector name="_Heights" value="0.3 0.4 0.5 0"/></Material>)");
+    Stage("");
+    Global<Lighting>().Sky = Resources::Load<Material>("Sky");
+    for (const float height : {-8.f, 0.f, 2.f}) EXPECT_THAT(Look({0, height, 10}), LooksLike("00ff00")) << height;
+    EXPECT_THAT(Look({0, 9, 10}), LooksLike("ffffff"));
+}
+
 TEST_F(CameraTest, EveryShapeShowsItsLitOutsideEvenWhenMirrored) {
     for (const char* shape :
          {"Box", "Quad", "Disc", "Gable", "Arch", "Cylinder", "Cylinder taper='0'", "Sphere",
