@@ -1,0 +1,97 @@
+#include "engine/ui/debug_panel.h"
+
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "support/engine_test.h"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DebugPanelTest : public EngineTest {
+protected:
+    DebugPanelTest() {
+        Screen::SetSize(720, 1280);
+        Gestures::Events().SimpleTap.AddListener(this, [this] { ++taps; });
+        Gestures::Events().TouchUp.AddListener(this, [this] { ++lifts; });
+    }
+
+    void Tap(Vec2 place) {
+        Input::PostTouchDown(1, place);
+        Input::PostTouchUp(1, place);
+        Step(3);
+    }
+
+    int taps = 0;
+    int lifts = 0;
+};
+
+TEST_F(DebugPanelTest, DoesNothingUntilInitialised) {
+    DebugPanel::Show(false);
+    EXPECT_FALSE(DebugPanel::IsVisible());
+    Tap({100, 100});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DebugPanelTest, WhileShownItTakesTouchesThatLandAndTheBackKeyHidesIt) {
+    DebugPanel::Initialize();
+    DebugPanel::Show(false);
+    Step();
+    Tap({100, 100});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(DebugPanel::IsVisible());
+
+    Input::PostKey(Key::Back);
+    Step();
+    EXPECT_FALSE(DebugPanel::IsVisible());
+    Tap({100, 100});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DebugPanelTest, AFingerThatWasDownBeforeThePanelOpenedEndsAsUsual) {
+    DebugPanel::Initialize();
+    Input::PostTouchDown(1, {100, 100});
+    Step(2);
+    DebugPanel::Show(true);
+    Step();
+    Input::PostTouchUp(1, {100, 100});
+    Step(2);
+    EXPECT_EQ(lifts, 1);
+}
+
+TEST_F(DebugPanelTest, WithholdingHidesWhatArrivesAndKeepsWhatWasDown) {
+    Input::PostTouchDown(1, {10, 10});
+    Input::BeginFrame();
+    Input::PostTouchDown(2, {20, 20});
+    Input::PostTouchMove(1, {10, 30});
+    Input::BeginFrame();
+    Input::WithheldInput withheld = Input::Withhold();
+    ASSERT_EQ(withheld.Touches.size(), 1u);
+    EXPECT_EQ(withheld.Touches[0].Id, 2);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].Delta, Vec2(0, 20));
+
+    // Without another withholding the withheld finger stays hidden, and its moves still reach it.
+    Input::PostTouchMove(2, {20, 50});
+    Input::PostText("x");
+    Input::BeginFrame();
+    EXPECT_EQ(Input::Touches().size(), 1u);
+    EXPECT_THAT(Input::Keystrokes(), ElementsAre(testing::Field(&Keystroke::Text, "x")));
+    withheld = Input::Withhold();
+    ASSERT_EQ(withheld.Touches.size(), 1u);
+    EXPECT_EQ(withheld.Touches[0].Position, Vec2(20, 50));
+    EXPECT_THAT(withheld.Keystrokes, ElementsAre(testing::Field(&Keystroke::Text, "x")));
+    EXPECT_THAT(Input::Keystrokes(), IsEmpty());
+
+    Input::PostTouchUp(2, {20, 50});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::Withhold().Touches[0].Phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_THAT(Input::Withhold().Touches, IsEmpty());
+}
+
+}  // namespace
+}  // namespace wf
