@@ -28,6 +28,16 @@ public:
     void LoseAllPages();
     void Logout();
 
+    // Offered for a tester's own code; no option calls them.
+
+    /// Then the scenes are loaded again, as a jump to the current phase does.
+    void DeleteLocalTextures();
+    void DeleteSharedWalls();
+    void GetAllHospitals();
+    void SetStudyCode(const std::string& code);
+    /// Sends a fixed profile of test values over the account's own.
+    void UpdateUserProfile();
+
     /// Null before the game state is loaded, or without a login.
     Ptr<GameStateModel> GameState() const;
     Ptr<LoginModel> Login() const;

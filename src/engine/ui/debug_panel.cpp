@@ -223,6 +223,8 @@ private:
         ImGuiStyle& style = ImGui::GetStyle();
         style = ImGuiStyle();
         ImGui::StyleColorsDark(&style);
+        // The game behind would only make the small print harder to read.
+        style.Colors[ImGuiCol_WindowBg].w = 1.f;
         style.ScaleAllSizes(size / kSmallestFont);
         style.WindowRounding = 0.f;
         style.ScrollbarSize = size * 1.5f;
