@@ -1,6 +1,7 @@
 #include "diagnostics/debug_options.h"
 
 #include "diagnostics/debug_input_view.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/debug_panel.h"
 #include "framework/core/context.h"
@@ -77,6 +78,32 @@ TEST_F(DebugOptionsTest, DeletingTheSaveOnStartStaysOnAcrossRestarts) {
         Play("until state Idle");
         EXPECT_EQ(GameState().CurrentPhase, "Normal");
         EXPECT_TRUE(Switch("DeleteGameSaveOnStart").Get());
+    }
+}
+
+TEST_F(DebugOptionsTest, StoredSwitchesAreOneOrZeroAndAnyOtherNumberIsOn) {
+    Play("wait 0.1");
+    for (const char* name : {"DeleteGameSaveOnStart", "DeletePagesOnStart", "SkipDialogs"}) {
+        SCOPED_TRACE(name);
+        Preferences::SetInt(name, 7);
+        EXPECT_TRUE(Switch(name).Get());
+        Switch(name).Set(false);
+        EXPECT_EQ(Preferences::GetInt(name, -1), 0);
+        EXPECT_FALSE(Switch(name).Get());
+        Switch(name).Set(true);
+        EXPECT_EQ(Preferences::GetInt(name), 1);
+    }
+}
+
+TEST_F(DebugOptionsTest, WritingAnyValueToAMuteSwitchTogglesIt) {
+    Play("until state Idle");
+    for (const char* name : {"MuteMusic", "MuteSFX"}) {
+        SCOPED_TRACE(name);
+        const bool before = Switch(name).Get();
+        Switch(name).Set(true);
+        EXPECT_NE(Switch(name).Get(), before);
+        Switch(name).Set(true);
+        EXPECT_EQ(Switch(name).Get(), before);
     }
 }
 

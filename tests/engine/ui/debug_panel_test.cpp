@@ -51,6 +51,30 @@ TEST_F(DebugPanelTest, WhileShownItTakesTouchesThatLandAndTheBackKeyHidesIt) {
     EXPECT_EQ(taps, 1);
 }
 
+struct Pinger : DebugOptionContainer {
+    std::vector<DebugOption> Options() override {
+        return {{.Name = "Ping", .Value = [this] { ++pings; }, .Group = "Tools:"}};
+    }
+    int pings = 0;
+};
+
+TEST_F(DebugPanelTest, ATapOnAnActionsButtonRunsItOnce) {
+    Pinger pinger;
+    DebugPanel::AddOptionContainer(pinger);
+    DebugPanel::Initialize();
+    DebugPanel::Show(false);
+    Step();
+    // The only button below the close button is the action's: look for it from the bottom up.
+    float y = 10;
+    while (y < 1280 && pinger.pings == 0) Tap({360, y += 8});
+    // Under the title, the close button and the group's header.
+    EXPECT_GT(1280 - y, 100);
+    EXPECT_EQ(pinger.pings, 1);
+    EXPECT_TRUE(DebugPanel::IsVisible());
+    EXPECT_EQ(taps, 0);
+    DebugPanel::RemoveOptionContainer(pinger);
+}
+
 TEST_F(DebugPanelTest, AFingerThatWasDownBeforeThePanelOpenedEndsAsUsual) {
     DebugPanel::Initialize();
     Input::PostTouchDown(1, {100, 100});
