@@ -1,6 +1,7 @@
 #include "engine/ui/debug_panel.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -229,6 +230,7 @@ private:
         style.WindowRounding = 0.f;
         style.ScrollbarSize = size * 1.5f;
         style.GrabMinSize = size * 1.5f;
+        ImGui::GetIO().MouseDragThreshold = size / 2;
         builtFontSize = size;
     }
 
@@ -271,10 +273,15 @@ private:
         ImGui::End();
     }
 
-    /// A finger scrolls the list, as on a phone, where a scroll bar is hard to hit.
+    /// A finger scrolls the list, as on a phone, where a scroll bar is hard to hit. It may start on a button, which
+    /// lets go of it, so that lifting the finger presses nothing.
     static void ScrollByDragging() {
         const ImGuiIO& io = ImGui::GetIO();
-        if (!ImGui::IsWindowHovered() || !io.MouseDown[0] || ImGui::IsAnyItemActive()) return;
+        const bool onScrollBar = io.MousePos.x > ImGui::GetWindowWidth() - ImGui::GetStyle().ScrollbarSize;
+        if (!ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) || !ImGui::IsMouseDragging(0) ||
+            onScrollBar || io.WantTextInput)
+            return;
+        if (ImGui::IsAnyItemActive()) ImGui::ClearActiveID();
         ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
     }
 

@@ -75,6 +75,44 @@ TEST_F(DebugPanelTest, ATapOnAnActionsButtonRunsItOnce) {
     DebugPanel::RemoveOptionContainer(pinger);
 }
 
+/// Sixty buttons, far more than a screen holds.
+struct Counters : DebugOptionContainer {
+    std::vector<DebugOption> Options() override {
+        std::vector<DebugOption> options;
+        for (int index = 0; index < 60; ++index) {
+            options.push_back({.Name = std::to_string(index), .Value = [this, index] { pressed.push_back(index); }});
+        }
+        return options;
+    }
+    std::vector<int> pressed;
+};
+
+TEST_F(DebugPanelTest, AFingerDraggedUpScrollsTheListAndPressesNothing) {
+    Counters counters;
+    DebugPanel::AddOptionContainer(counters);
+    DebugPanel::Initialize();
+    DebugPanel::Show(false);
+    Step();
+    Tap({360, 640});
+    ASSERT_EQ(counters.pressed.size(), 1u);
+    const int before = counters.pressed[0];
+
+    Input::PostTouchDown(1, {360, 640});
+    Step();
+    for (float y = 660; y <= 1040; y += 20) {
+        Input::PostTouchMove(1, {360, y});
+        Step();
+    }
+    Input::PostTouchUp(1, {360, 1040});
+    Step(2);
+    EXPECT_EQ(counters.pressed.size(), 1u);
+
+    Tap({360, 640});
+    ASSERT_EQ(counters.pressed.size(), 2u);
+    EXPECT_GT(counters.pressed[1], before + 5);
+    DebugPanel::RemoveOptionContainer(counters);
+}
+
 TEST_F(DebugPanelTest, AFingerThatWasDownBeforeThePanelOpenedEndsAsUsual) {
     DebugPanel::Initialize();
     Input::PostTouchDown(1, {100, 100});
