@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "diagnostics/debug_options.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
@@ -54,6 +55,7 @@ Game::Game(const GameOptions& options)
         if (const auto icon = Resources::Load<Texture>("Other/app-icon")) window.SetIcon(icon->GetPicture());
         Audio::OpenDevice();
     }
+    DebugOptions::Current();
     Scenes::Load(options.FirstScene);
 }
 

@@ -133,6 +133,12 @@ std::error_code Remove(const Path& path) {
     return error;
 }
 
+std::error_code RemoveAll(const Path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return error;
+}
+
 void SetWriteObserver(WriteObserver observer) {
     Global<Settings>();
     writeObserver = std::move(observer);

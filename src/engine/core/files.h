@@ -39,6 +39,8 @@ enum class Access { Everyone, OwnerOnly };
 [[nodiscard]] std::error_code Move(const Path& from, const Path& to);
 /// A file that is not there counts as removed.
 std::error_code Remove(const Path& path);
+/// A folder with everything in it, or a file.
+std::error_code RemoveAll(const Path& path);
 
 enum class WriteStep { Open, Write, Sync, Close, Rename };
 

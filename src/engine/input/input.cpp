@@ -33,32 +33,38 @@ struct WheelTurn {
 struct InputState {
     std::deque<std::variant<TouchDown, TouchMove, TouchUp, CancelTouches, WheelTurn, Keystroke>> Queue;
     std::vector<Touch> Touches;
+    std::vector<Touch> WithheldTouches;
     std::optional<Touch> RightButton;
     std::vector<Keystroke> Keystrokes;
+    std::vector<Keystroke> WithheldKeystrokes;
     Vec2 Pointer{0.f};
     WheelTurn Wheel{};
     bool BackPressed = false;
 
     Touch* Find(int id) {
         if (id == kRightButtonTouchId) return RightButton ? &*RightButton : nullptr;
-        const auto found = std::ranges::find(Touches, id, &Touch::Id);
-        return found == Touches.end() ? nullptr : &*found;
+        if (const auto found = std::ranges::find(Touches, id, &Touch::Id); found != Touches.end()) return &*found;
+        const auto found = std::ranges::find(WithheldTouches, id, &Touch::Id);
+        return found == WithheldTouches.end() ? nullptr : &*found;
     }
 
     template <class Visit>
     void ForEachTouch(Visit visit) {
         std::ranges::for_each(Touches, visit);
+        std::ranges::for_each(WithheldTouches, visit);
         if (RightButton) visit(*RightButton);
     }
 
     void Age() {
         std::erase_if(Touches, [](const Touch& touch) { return !touch.IsDown(); });
+        std::erase_if(WithheldTouches, [](const Touch& touch) { return !touch.IsDown(); });
         if (RightButton && !RightButton->IsDown()) RightButton.reset();
         ForEachTouch([](Touch& touch) {
             touch.Phase = TouchPhase::Held;
             touch.Delta = Vec2(0.f);
         });
         Keystrokes.clear();
+        WithheldKeystrokes.clear();
         Wheel = {};
         BackPressed = false;
     }
@@ -117,7 +123,9 @@ struct InputState {
             return earlier.Pressed == Key::Back || earlier.Pressed == Key::Enter || earlier.Pressed == Key::Tab;
         };
         const auto isChanging = [](const Touch& touch) { return touch.Phase != TouchPhase::Held; };
-        if (std::ranges::any_of(Touches, isChanging) || std::ranges::any_of(Keystrokes, changesFocus)) return false;
+        if (std::ranges::any_of(Touches, isChanging) || std::ranges::any_of(WithheldTouches, isChanging) ||
+            std::ranges::any_of(Keystrokes, changesFocus))
+            return false;
         BackPressed = keystroke.Pressed == Key::Back && !Keyboard::IsShown();
         Keystrokes.push_back(keystroke);
         return true;
@@ -186,6 +194,27 @@ void BeginFrame() {
     while (!state.Queue.empty() &&
            std::visit([&](const auto& event) { return state.Apply(event); }, state.Queue.front()))
         state.Queue.pop_front();
+}
+
+WithheldInput Withhold() {
+    InputState& state = State();
+    for (auto touch = state.Touches.begin(); touch != state.Touches.end();) {
+        if (touch->Phase != TouchPhase::Began) {
+            ++touch;
+            continue;
+        }
+        state.WithheldTouches.push_back(*touch);
+        touch = state.Touches.erase(touch);
+    }
+    // The right button stands for two fingers on the world, which the withholder has no use for.
+    if (state.RightButton && state.RightButton->Phase == TouchPhase::Began) state.RightButton.reset();
+    std::ranges::move(state.Keystrokes, std::back_inserter(state.WithheldKeystrokes));
+    state.Keystrokes.clear();
+    const WithheldInput withheld{state.WithheldTouches, state.WithheldKeystrokes, state.Wheel.Notches,
+                                 state.BackPressed};
+    state.Wheel = {};
+    state.BackPressed = false;
+    return withheld;
 }
 
 }  // namespace wf::Input

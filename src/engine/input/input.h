@@ -108,5 +108,19 @@ void PostText(std::string text);
 /// The first step of a frame.
 void BeginFrame();
 
+/// What `Withhold` kept from the rest of the game in this frame.
+struct WithheldInput {
+    /// Every withheld touch that is down or ends in this frame, oldest first.
+    std::span<const Touch> Touches;
+    std::span<const Keystroke> Keystrokes;
+    float Wheel = 0.f;
+    bool BackPressed = false;
+};
+
+/// For something that covers the whole screen for a while, called after `BeginFrame`: the touches that land in this
+/// frame stay hidden from `Touches()` for their whole life, and this frame's keystrokes, wheel and back key are hidden.
+/// Touches that were already down go on to their end as before.
+WithheldInput Withhold();
+
 }  // namespace Input
 }  // namespace wf

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/debug_panel.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 
@@ -25,6 +26,7 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Global<Reachability>().Update();
     Global<PhoneServices>().Notifications->Update();
     Input::BeginFrame();
+    Guarded(DebugPanel::Update);
     Gestures::Recognize();
     Global<EventSystem>().Update();
     Scenes::RunNextOperation();
@@ -40,6 +42,7 @@ void StepFrame(double realSeconds, Drawing drawing) {
     if (drawing == Drawing::Drawn) {
         Graphics::DrawScreenCameras();
         Guarded(Canvas::DrawScreenCanvases);
+        Guarded(DebugPanel::Draw);
     }
     Routines::ResumeEndOfFrameWaits();
     SceneGraph::Get().RunDestruction();

@@ -22,11 +22,26 @@ void ClearBoundFramebuffer() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+std::vector<const RenderTexture*>& LiveRenderTextures() {
+    static std::vector<const RenderTexture*> live;
+    return live;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, RenderTextureSettings settings)
     : Texture(std::max(width, 1), std::max(height, 1), std::min(settings.Filter, TextureFilter::Linear)),
-      settings(settings) {}
+      settings(settings) {
+    LiveRenderTextures().push_back(this);
+}
+
+RenderTexture::~RenderTexture() {
+    std::erase(LiveRenderTextures(), this);
+}
+
+std::vector<const RenderTexture*> RenderTexture::Live() {
+    return LiveRenderTextures();
+}
 
 void RenderTexture::Clear(const Color& color) {
     RenderPass(this).Clear(color);

@@ -18,6 +18,10 @@ struct RenderTextureSettings {
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, RenderTextureSettings settings = {});
+    ~RenderTexture() override;
+
+    /// Every render texture that exists, oldest first.
+    static std::vector<const RenderTexture*> Live();
 
     void Clear(const Color& color);
 

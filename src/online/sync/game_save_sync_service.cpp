@@ -1,5 +1,6 @@
 #include "online/sync/game_save_sync_service.h"
 
+#include "diagnostics/debug_options.h"
 #include "engine/core/log.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/save_pack.h"
@@ -77,7 +78,14 @@ void ReportTimestamp(const BackendRequest& request, std::string_view context, Sy
     onDone.Fire(time.has_value(), time.value_or(kNoTime));
 }
 
+/// A tester's switch of the debug panel stands for a cloud that does not answer.
+constexpr float kDebugFailureSeconds = 1;
+
 Routine GetTimestamp(SyncCallback onDone) {
+    if (DebugOptions::Current().FailCheckSync) {
+        co_await WaitForSeconds(kDebugFailureSeconds);
+        co_return onDone.Fire(false, kNoTime);
+    }
     BackendRequest request(
         {.Url = BackendInfo::GameSaveTimestampCall() + "/" + CLOUD_SAVE_ID, .TimeoutSeconds = TIMESTAMP_TIMEOUT});
     co_await request.SendAuthorized();
@@ -86,6 +94,10 @@ Routine GetTimestamp(SyncCallback onDone) {
 }
 
 Routine Download(std::string cloudId, Path baseFolder, SyncCallback onDone) {
+    if (DebugOptions::Current().FailSync) {
+        co_await WaitForSeconds(kDebugFailureSeconds);
+        co_return onDone.Fire(false, kNoTime);
+    }
     const double startTime = Time::RealTime();
     BackendRequest address(CloudFileRequest(HttpMethod::Get, cloudId));
     co_await address.SendAuthorized();
@@ -103,6 +115,10 @@ Routine Download(std::string cloudId, Path baseFolder, SyncCallback onDone) {
 }
 
 Routine Upload(std::string cloudId, Path baseFolder, std::vector<Path> files, SyncCallback onDone) {
+    if (DebugOptions::Current().FailSync) {
+        co_await WaitForSeconds(kDebugFailureSeconds);
+        co_return onDone.Fire(false, kNoTime);
+    }
     const double startTime = Time::RealTime();
     BackendRequest address(CloudFileRequest(HttpMethod::Put, cloudId, std::string(1, '\0')));
     co_await address.SendAuthorized();

@@ -75,6 +75,7 @@ void GameContext::SetBindings() {
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
+    RouteDebug(*this);
 }
 
 }  // namespace wf

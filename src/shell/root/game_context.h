@@ -18,5 +18,6 @@ void RouteGraffiti(Context& root);
 void RouteFeatures(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
+void RouteDebug(Context& root);
 
 }  // namespace wf

@@ -57,6 +57,7 @@ void RouteLaunch(Context& root) {
     root.OnChild<FileExpansionContext, FileExpansionFinishedEvent>()
         .Do<InitializeAnalyticsServiceCommand>()
         .InstantiateView<ApplicationView>()
+        .Do<InstantiateViewPrefabCommand>("Views/DebugInput")
         .InstantiateView<InternetReachabilityView>()
         .Do<LoadQuestionLibraryCommand>()
         .Do<LoadDialogLibraryCommand>()

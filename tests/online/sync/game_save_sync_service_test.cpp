@@ -1,5 +1,6 @@
 #include "online/sync/game_save_sync_service.h"
 
+#include "diagnostics/debug_options.h"
 #include "engine/net/http.h"
 #include "gamedata/save/user_files.h"
 #include "online/sync/sync_status.h"
@@ -54,6 +55,22 @@ TEST_F(SyncServiceTest, FilesComeBackAsTheyWentUntilDiscarded) {
     Await<bool, DateTime>([&](auto done) { service.UploadLocalMeta(Files::DataFolder(), "save.xml", done); });
     EXPECT_THAT(Await<bool>([&](auto done) { service.DiscardCloudSave(done); }), FieldsAre(true));
     EXPECT_THAT(Timestamp(), FieldsAre(true, kNoTime));
+}
+
+TEST_F(SyncServiceTest, TheDebugSwitchesFailTheCheckOrTheTransfersAfterASecond) {
+    DebugOptions& options = DebugOptions::Current();
+    options.FailCheckSync = true;
+    const double start = Time::Now();
+    EXPECT_THAT(Timestamp(), FieldsAre(false, kNoTime));
+    EXPECT_GE(Time::Now() - start, 1.0);
+    EXPECT_TRUE(std::get<0>(Upload()));
+
+    options.FailCheckSync = false;
+    options.FailSync = true;
+    EXPECT_THAT(Upload(), FieldsAre(false, kNoTime));
+    EXPECT_THAT(Download(), FieldsAre(false, kNoTime));
+    EXPECT_TRUE(std::get<0>(Timestamp()));
+    options.FailSync = false;
 }
 
 TEST_F(SyncServiceTest, NoBadAnswerPassesForAnEmptyCloud) {

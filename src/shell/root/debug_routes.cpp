@@ -1,0 +1,39 @@
+#include "diagnostics/debug_commands.h"
+#include "diagnostics/test_button.h"
+#include "gamedata/build/build_parameters.h"
+#include "shell/root/game_context.h"
+#include "shell/scenes/load_scene_context.h"
+
+// The tools of debug builds. The jumps are answered in every build; only the debug view asks for them.
+// clang-format off
+namespace wf {
+
+void RouteDebug(Context& root) {
+    root.Bind<Ref<ITestButtonUI>>();
+    root.Bind<TestButtonSignal>();
+
+    if (BuildParameters::DebugBuild()) {
+        root.On<EnterContextSignal>()
+            .Do<InitializeDebugPanelCommand>();
+    }
+
+    root.On<GoToPhaseDebugInputEvent>()
+        .Do<UpdateGameStatePhaseCommand>()
+        .GotoState<LoadSceneContext>();
+
+    root.On<GoToBlockDebugInputEvent>()
+        .Do<UpdateGameStateBlockCommand>()
+        .GotoState<LoadSceneContext>();
+
+    root.On<GoToBlockAndPhaseDebugInputEvent>()
+        .Do<UpdateGameStateBlockAndPhaseCommand>()
+        .GotoState<LoadSceneContext>();
+
+    root.On<FindNextPageDebugInputEvent>()
+        .Do<FindNextPageDebugCommand>();
+
+    root.On<LoseAllPagesDebugInputEvent>()
+        .Do<LoseAllPagesDebugCommand>();
+}
+
+}  // namespace wf
