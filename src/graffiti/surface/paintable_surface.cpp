@@ -326,6 +326,7 @@ void PaintableSurface::CancelStroke() {
 }
 
 void PaintableSurface::RevertStroke() {
+    if (Refused(!isLoaded, "Can't revert stroke as the paintable surface has not been loaded.")) return;
     if (!RevertAvailable()) return;
     canvas->RevertStroke();
     SetDirty(true);
