@@ -22,7 +22,7 @@ void PhaseCinematicContext::SetBindings() {
         .Do<ResetCameraZoomCommand>(false)
         .Do<SaveGameStateCommand>()
         .Do<SetGameStatePhaseToCinematicPhaseCommand>()
-        .Do<SetGameStateBlockToCommand>(kCinematicBlock)
+        .Do<SetGameStateToCinematicLogicSceneCommand>()
         .Do<UnloadLogicSceneCommand>()
         .Do<UnloadVisualSceneCommand>()
         .Do<LoadGameStateVisualSceneCommand>()

@@ -29,6 +29,10 @@ void SetGameStatePhaseToCinematicPhaseCommand::Execute() {
     gameStateModelRef->Get()->CurrentPhase = cinematicStatus->CinematicPhase;
 }
 
+void SetGameStateToCinematicLogicSceneCommand::Execute() {
+    gameStateModelRef->Get()->CurrentBlock = kCinematicBlock;
+}
+
 void MarkWantedPhaseVisitedCommand::Execute() {
     ListHelper::AddDistinct(gameStateModelRef->Get()->VisitedPhases, Utf8::ToLower(cinematicStatus->WantedPhase));
 }

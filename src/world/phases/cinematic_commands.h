@@ -50,6 +50,13 @@ class SetGameStatePhaseToCinematicPhaseCommand : public Command {
     void Execute() override;
 };
 
+/// The cinematics have a logic scene of their own, loaded as if it were a block.
+class SetGameStateToCinematicLogicSceneCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    void Execute() override;
+};
+
 class MarkWantedPhaseVisitedCommand : public Command {
     Inject<CinematicPhaseSwitchStatus> cinematicStatus{this, "cinematicStatus"};
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
