@@ -35,6 +35,7 @@ struct GpuDevice {
     /// parts, it fills one part while the next is being prepared.
     std::optional<bool> FillsInParts;
     int DrawsSinceFlush = 0;
+    int TrianglesSinceFlush = 0;
 
     GpuObject BatchVertexArray;
     GpuObject BatchVertexBuffer;

@@ -24,8 +24,10 @@ namespace {
 /// Flat drawing ignores z, so long as it stays within this.
 constexpr float kFlatDepth = 1e6f;
 constexpr float kShortestFog = 1e-3f;
-/// Small enough that the device starts early, large enough that the flushes themselves cost little.
+/// Small enough that the device starts early, large enough that the flushes themselves cost little. A part ends at
+/// whichever comes first: a few large meshes are as much work to hand over as many small draws.
 constexpr int kDrawsPerPart = 30;
+constexpr int kTrianglesPerPart = 2500;
 
 Vec2 SizeOf(const RenderTexture* target) {
     return target ? target->Size() : Screen::Size();
@@ -176,7 +178,7 @@ void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& lo
     ApplyScissor(std::nullopt);
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, mesh.TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
-    HandOverInParts();
+    HandOverInParts(mesh.TriangleCount());
 }
 
 void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,
@@ -192,7 +194,7 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    HandOverInParts();
+    HandOverInParts(static_cast<int>(indices.size() / 3));
 }
 
 bool RenderPass::Activate() {
@@ -237,12 +239,15 @@ bool RenderPass::Prepare(const Material& material, const RenderState& state, con
     return true;
 }
 
-void RenderPass::HandOverInParts() {
+void RenderPass::HandOverInParts(int triangles) {
     GpuDevice& device = Global<GpuDevice>();
     if (!device.FillsInParts) device.FillsInParts = Graphics::IsSoftwareDevice();
-    if (!*device.FillsInParts || ++device.DrawsSinceFlush < kDrawsPerPart) return;
+    if (!*device.FillsInParts) return;
+    device.TrianglesSinceFlush += triangles;
+    if (++device.DrawsSinceFlush < kDrawsPerPart && device.TrianglesSinceFlush < kTrianglesPerPart) return;
     glFlush();
     device.DrawsSinceFlush = 0;
+    device.TrianglesSinceFlush = 0;
 }
 
 void RenderPass::ApplyState(const RenderState& state) const {

@@ -57,7 +57,7 @@ private:
     bool Activate();
     bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model);
     void ApplyState(const RenderState& state) const;
-    void HandOverInParts();
+    void HandOverInParts(int triangles);
 
     RenderTexture* target;
     Viewpoint viewpoint;
