@@ -151,6 +151,8 @@ std::vector<DebugOption> DebugOptions::JumpOptions() {
             },
             index - 1));
     }
+    constexpr std::string_view kHangar = "Hangar";
+    constexpr const char* kHall = "Hall";
     constexpr std::array kBlocks{"Central", "Downtown", "Park", "Commercial", "Hangar"};
     for (int index = 0; index < static_cast<int>(kBlocks.size()); ++index) {
         const std::string block = kBlocks[index];
@@ -158,7 +160,12 @@ std::vector<DebugOption> DebugOptions::JumpOptions() {
             block, "Set Block",
             [this, block] {
                 WithView([&](DebugInputView& view) {
-                    view.GoToBlock(block);
+                    // The hangar is the city's Hall, which lies in a phase of its own.
+                    if (block == kHangar) {
+                        view.GoToBlockInPhase(kHall, kHall);
+                    } else {
+                        view.GoToBlock(block);
+                    }
                     DebugPanel::Hide();
                 });
             },

@@ -57,6 +57,9 @@ TEST_F(DebugOptionsTest, JumpsChangeThePhaseOrTheBlockHideThePanelAndLoadTheScen
     Play("expect state LoadScene \n until state Idle");
     EXPECT_EQ(GameState().LogicScene(), "Logic Downtown Discovery");
     EXPECT_EQ(GameState().LastVisitedPhase, "Disruption");
+    Run("Hangar");
+    Play("expect state LoadScene \n until state Idle");
+    EXPECT_EQ(GameState().LogicScene(), "Logic Hall Hall");
 }
 
 TEST_F(ReleaseDebugOptionsTest, AReleaseBuildHasNoPanelButStillAnswersTheJumps) {
