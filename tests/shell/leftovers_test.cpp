@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -79,6 +80,11 @@ Census Take(GameTest& game) {
 /// In the storm's square, with the clock's wall in sight; one stride on is the gate to the park.
 class LeftoversTest : public GameTest {
 public:
+    /// The software renderer fills on threads of its own, keeping a scene of about a megabyte for each part of a frame
+    /// that it has fallen behind on; how many depends on the machine's load, not on the game. Filling on the game's
+    /// thread, it keeps one, so the heap shows only what the game holds.
+    static void SetUpTestSuite() { setenv("LP_NUM_THREADS", "0", 1); }
+
     void SetUp() override {
         StartFrom("fog-mended");
         Play("until state Idle \n wait 3 \n include steps/stride-right.steps");
