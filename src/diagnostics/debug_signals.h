@@ -21,4 +21,7 @@ class GoToBlockAndPhaseDebugInputEvent : public Signal<DebugBlockAndPhase> {};
 class FindNextPageDebugInputEvent : public Signal<> {};
 class LoseAllPagesDebugInputEvent : public Signal<> {};
 
+/// The click of the test button, which no chain answers.
+class TestButtonSignal : public Signal<> {};
+
 }  // namespace wf

@@ -1,4 +1,5 @@
 #include "diagnostics/debug_commands.h"
+#include "diagnostics/test_button.h"
 #include "gamedata/build/build_parameters.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -8,6 +9,9 @@
 namespace wf {
 
 void RouteDebug(Context& root) {
+    root.Bind<Ref<ITestButtonUI>>();
+    root.Bind<TestButtonSignal>();
+
     if (BuildParameters::DebugBuild()) {
         root.On<EnterContextSignal>()
             .Do<InitializeDebugPanelCommand>();
