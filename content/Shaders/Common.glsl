@@ -24,9 +24,11 @@ vec3 Light(vec3 normal) {
     return ambient + uSunColor.rgb * max(dot(normal, uToSun.xyz), 0.0);
 }
 
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+
 // Drains colour as far as the lighting asks.
 vec3 Grade(vec3 color) {
-    return mix(vec3(dot(color, vec3(0.299, 0.587, 0.114))), color, uSaturation);
+    return mix(vec3(dot(color, kLuminance)), color, uSaturation);
 }
 
 #ifdef VERTEX

@@ -1,9 +1,10 @@
 // Lit, graded and fogged. Everything that can be is worked out for each vertex, since the device may be a processor.
 VARYING vec4 vColor;
-VARYING float vFog;
 #ifdef TEXTURED
-VARYING vec2 vUv;
-VARYING float vGlow;
+// The picture's place, how much colour grading leaves (more where it glows), and the fog, in one varying.
+VARYING vec4 vUvSaturationFog;
+#else
+VARYING float vFog;
 #endif
 
 #ifdef VERTEX
@@ -15,16 +16,18 @@ void main() {
     vec4 tint = aTint * _Color;
     vec3 lit = tint.rgb * mix(Light(WorldNormal()), vec3(1.0), aEmission);
     float glow = aGlow.a * uGlow;
-#ifdef TEXTURED
-    vUv = aUv * _MainTexTiling.xy + _MainTexTiling.zw;
-    vGlow = glow;
-#else
+#ifndef TEXTURED
     lit = Grade(lit);
 #endif
     vColor = vec4(mix(lit, aGlow.rgb, glow), tint.a);
 
     vec4 position = WorldPosition();
+#ifdef TEXTURED
+    vUvSaturationFog = vec4(aUv * _MainTexTiling.xy + _MainTexTiling.zw, mix(uSaturation, 1.0, glow),
+                            FogCoordinate(position));
+#else
     vFog = FogCoordinate(position);
+#endif
     gl_Position = uViewProjection * position;
 }
 
@@ -35,10 +38,14 @@ uniform sampler2D _MainTex;
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= Sample(_MainTex, vUv);
-    color.rgb = mix(Grade(color.rgb), color.rgb, vGlow);
+    color *= Sample(_MainTex, vUvSaturationFog.xy);
+    // Grading that gives way to the glow is grading by a saturation nearer 1.
+    color.rgb = mix(vec3(dot(color.rgb, kLuminance)), color.rgb, vUvSaturationFog.z);
+    float fog = vUvSaturationFog.w;
+#else
+    float fog = vFog;
 #endif
-    oColor = vec4(Fog(color.rgb, vFog), Coverage(color.a));
+    oColor = vec4(Fog(color.rgb, fog), Coverage(color.a));
 }
 
 #endif

@@ -44,6 +44,8 @@ uniform float _ResolutionLerp;
 uniform float _DimmedValue;
 uniform bool _TransparentBase;
 uniform bool _ShowMask;
+uniform bool _ShowHighResPaint;
+uniform bool _ShowLowResPaint;
 
 vec4 Over(vec4 top, vec4 under) {
     return top + under * (1.0 - top.a);
@@ -68,8 +70,8 @@ vec4 HighResPaint() {
 
 vec4 Paint() {
     vec4 paint = vec4(0.0);
-    if (_ResolutionLerp > 0.0) paint += HighResPaint() * _ResolutionLerp;
-    if (_ResolutionLerp < 1.0) paint += texture(_LowResPaint, vPaintUv) * (1.0 - _ResolutionLerp);
+    if (_ShowHighResPaint) paint += HighResPaint() * _ResolutionLerp;
+    if (_ShowLowResPaint) paint += texture(_LowResPaint, vPaintUv) * (1.0 - _ResolutionLerp);
     return vec4(paint.rgb * vPaintLight, paint.a);
 }
 

@@ -105,6 +105,14 @@ void ApplyTextures(const ShaderProgram& program, const Material& material, const
     }
 }
 
+std::uint32_t SwitchesOn(const Shader& shader, const Material& material) {
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < shader.Switches().size(); ++i) {
+        if (material.GetInt(shader.Switches()[i]) != 0) bits |= 1u << i;
+    }
+    return bits;
+}
+
 void BindBatchBuffers(GpuDevice& device) {
     const bool isNew = !device.BatchVertexArray;
     if (isNew) {
@@ -224,9 +232,11 @@ bool RenderPass::Prepare(const Material& material, const RenderState& state, con
                          const Mat4& model) {
     if (!material.GetShader() || !Activate()) return false;
     if (!mainTexture) mainTexture = material.GetTexture().get();
-    const ShaderProgram* program = material.GetShader()->Program({.IsTextured = mainTexture != nullptr,
-                                                                  .IsCutout = state.Kind == Surface::Cutout,
-                                                                  .HasExponentialFog = hasExponentialFog});
+    const Shader& shader = *material.GetShader();
+    const ShaderProgram* program = shader.Program({.IsTextured = mainTexture != nullptr,
+                                                   .IsCutout = state.Kind == Surface::Cutout,
+                                                   .HasExponentialFog = hasExponentialFog,
+                                                   .Switches = SwitchesOn(shader, material)});
     if (!program) return false;
 
     glUseProgram(program->Object.Id());

@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include <array>
+#include <regex>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,11 @@ namespace {
 constexpr std::string_view kTilingSuffix = "Tiling";
 constexpr const char* kModelUniform = "uModel";
 constexpr int kMaxTextLength = 2048;
+
+const std::regex& SwitchDeclaration() {
+    static const std::regex declaration(R"(\buniform\s+bool\s+(\w+)\s*;)");
+    return declaration;
+}
 
 std::string Macros(ShaderVariant variant) {
     std::string macros;
@@ -53,7 +59,16 @@ void ListUniforms(ShaderProgram& program) {
 }  // namespace
 
 Shader::Shader(std::string name, const std::string& prelude, const std::string& source)
-    : name(std::move(name)), source(prelude + "\n#line 1\n" + source) {}
+    : name(std::move(name)), source(prelude + "\n#line 1\n" + source) {
+    for (auto match = std::sregex_iterator(this->source.begin(), this->source.end(), SwitchDeclaration());
+         match != std::sregex_iterator(); ++match) {
+        if (switches.size() == kMostSwitches) {
+            Log::Warning("Shader {} has more than {} switches: the rest are uniforms.", this->name, kMostSwitches);
+            break;
+        }
+        switches.push_back((*match)[1]);
+    }
+}
 
 const ShaderProgram* Shader::Program(ShaderVariant variant) const {
     ShaderProgram& program = programs[variant];
@@ -65,8 +80,9 @@ ShaderProgram Shader::Build(ShaderVariant variant) const {
     ShaderProgram program;
     program.Object = GpuObject(GpuObjectKind::Program);
     const GLuint id = program.Object.Id();
-    if (!AttachStage(id, GL_VERTEX_SHADER, "#define VERTEX\n" + Macros(variant))) return program;
-    if (!AttachStage(id, GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + Macros(variant))) return program;
+    const std::string text = SourceFor(variant.Switches);
+    if (!AttachStage(id, GL_VERTEX_SHADER, "#define VERTEX\n" + Macros(variant), text)) return program;
+    if (!AttachStage(id, GL_FRAGMENT_SHADER, "#define FRAGMENT\n" + Macros(variant), text)) return program;
 
     glLinkProgram(id);
     GLint isLinked = GL_FALSE;
@@ -82,8 +98,24 @@ ShaderProgram Shader::Build(ShaderVariant variant) const {
     return program;
 }
 
-bool Shader::AttachStage(unsigned program, unsigned stage, const std::string& macros) const {
-    const std::array parts{"#version 300 es\n", macros.c_str(), source.c_str()};
+std::string Shader::SourceFor(std::uint32_t switchesOn) const {
+    if (switches.empty()) return source;
+    std::string text;
+    std::size_t index = 0;
+    auto rest = source.cbegin();
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), SwitchDeclaration());
+         match != std::sregex_iterator() && index < switches.size(); ++match, ++index) {
+        text.append(rest, (*match)[0].first);
+        const bool isOn = (switchesOn >> index & 1) != 0;
+        text += "const bool " + switches[index] + (isOn ? " = true;" : " = false;");
+        rest = (*match)[0].second;
+    }
+    text.append(rest, source.cend());
+    return text;
+}
+
+bool Shader::AttachStage(unsigned program, unsigned stage, const std::string& header, const std::string& text) const {
+    const std::array parts{"#version 300 es\n", header.c_str(), text.c_str()};
     const GLuint id = glCreateShader(stage);
     glShaderSource(id, parts.size(), parts.data(), nullptr);
     glCompileShader(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ struct ShaderVariant {
     bool IsTextured = false;
     bool IsCutout = false;
     bool HasExponentialFog = false;
+    /// A bit for each of the shader's switches that is on, in the order of `Shader::Switches`.
+    std::uint32_t Switches = 0;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
@@ -53,14 +56,23 @@ public:
     /// Compiles on first use, which needs a context. Null when the source is faulty, which is logged once.
     const ShaderProgram* Program(ShaderVariant variant) const;
 
+    /// The `uniform bool`s, each declared alone. A switch is a constant in each program, because a software device
+    /// runs both ways of a branch on a uniform: a sample that is not taken would cost every pixel as much as one that
+    /// is.
+    const std::vector<std::string>& Switches() const { return switches; }
+    static constexpr std::size_t kMostSwitches = 32;
+
 private:
     ShaderProgram Build(ShaderVariant variant) const;
-    bool AttachStage(unsigned program, unsigned stage, const std::string& macros) const;
+    /// The source with each switch declared as the constant that the variant makes it.
+    std::string SourceFor(std::uint32_t switchesOn) const;
+    bool AttachStage(unsigned program, unsigned stage, const std::string& header, const std::string& text) const;
     /// For the first variant that fails: the others fail alike.
     void Report(std::string_view failure, const char* reason) const;
 
     std::string name;
     std::string source;
+    std::vector<std::string> switches;
     mutable std::map<ShaderVariant, ShaderProgram> programs;
     mutable bool reported = false;
 };

@@ -154,7 +154,7 @@ void PaintableSurface::Unload() {
     isLoaded = false;
     isHighResolution = false;
     isDirty = false;
-    material->SetFloat("_ResolutionLerp", 0);
+    SetResolutionLerp(0);
     UpdateMaterial();
 }
 
@@ -231,8 +231,8 @@ void PaintableSurface::SetResolutionMode(const std::string& identifier, bool use
         SettleStore(true);
         staticHighResTexture = MakePaintTexture(ReadHighResPaint(identifier), highTextureResolution);
     }
-    resolutionFade =
-        Tween::MaterialFloat(this, material, "_ResolutionLerp", isHighResolution ? 1 : 0, kResolutionFadeSeconds);
+    resolutionFade = Tween::Property(this, &PaintableSurface::ResolutionLerp, &PaintableSurface::SetResolutionLerp,
+                                     isHighResolution ? 1.f : 0.f, kResolutionFadeSeconds);
     if (!isHighResolution) resolutionFade.OnComplete({this, &PaintableSurface::ReleaseHighResTexture});
     UpdateMaterial();
 }
@@ -360,6 +360,26 @@ void PaintableSurface::UpdateMaterial() {
     material->SetTexture("_LowResPaint", staticLowResTexture);
     material->SetTexture("_Paint", canvas ? canvas->Paint() : staticHighResTexture);
     material->SetTexture("_LivePaint", canvas ? canvas->LivePicture() : nullptr);
+    UpdatePaintSwitches();
+}
+
+float PaintableSurface::ResolutionLerp() const {
+    return material->GetFloat("_ResolutionLerp");
+}
+
+void PaintableSurface::SetResolutionLerp(float value) {
+    material->SetFloat("_ResolutionLerp", value);
+    UpdatePaintSwitches();
+}
+
+void PaintableSurface::UpdatePaintSwitches() {
+    const auto holds = [&](std::string_view texture) {
+        const std::shared_ptr<Texture> paint = material->GetTexture(texture);
+        return paint && !paint->IsBlank();
+    };
+    const float lerp = ResolutionLerp();
+    material->SetInt("_ShowHighResPaint", lerp > 0 && holds("_Paint"));
+    material->SetInt("_ShowLowResPaint", lerp < 1 && holds("_LowResPaint"));
 }
 
 void PaintableSurface::SetMaskEnabled(bool isEnabled) {

@@ -107,6 +107,10 @@ private:
     void FilmGhosts();
     void BakeStaticTextures();
     void UpdateMaterial();
+    float ResolutionLerp() const;
+    void SetResolutionLerp(float value);
+    /// Each paint texture is sampled only while it shows, for the shader branches on switches.
+    void UpdatePaintSwitches();
 
     float baseTextureEmission = 0;
 

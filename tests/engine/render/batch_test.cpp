@@ -80,6 +80,42 @@ TEST_F(BatchTest, AnAntiAliasedTargetCanBeBuiltOnWhatItHeld) {
     EXPECT_FALSE(Resources::Load<Material>("Add")->HasProperty("_Times"));
 }
 
+TEST_F(BatchTest, EachCombinationOfSwitchesDrawsAsItsBranchesSay) {
+    Resources::Provide("Shaders/Switched.glsl", R"(#ifdef VERTEX
+        void main() { gl_Position = uViewProjection * WorldPosition(); }
+        #else
+        uniform bool _Red;
+        uniform  bool  _Green ;
+        uniform float _Blue;
+        void main() { oColor = vec4(_Red ? 1.0 : 0.0, 0.0, _Blue, 1.0); if (_Green) oColor.g = 1.0; }
+        #endif)");
+    Resources::Provide("Switched.material",
+                       R"(<Material shader="Switched"><Float name="_Blue" value="1"/></Material>)");
+    const auto material = Resources::Load<Material>("Switched")->Copy();
+    EXPECT_THAT(material->GetShader()->Switches(), ElementsAre("_Red", "_Green"));
+    // Switches are constants in the program, not uniforms.
+    const ShaderProgram* program = material->GetShader()->Program({.Switches = 0b11});
+    ASSERT_TRUE(program);
+    std::vector<std::string> uniforms;
+    for (const ShaderProgram::Uniform& uniform : program->Values) uniforms.push_back(uniform.Property);
+    EXPECT_THAT(uniforms, ElementsAre("_Blue"));
+
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 0, "0000ff"}, {1, 0, "ff00ff"}, {0, 1, "00ffff"}, {1, 1, "ffffff"}};
+    RenderTexture target(2, 2);
+    for (const auto& [red, green, result] : cases) {
+        material->SetInt("_Red", red);
+        material->SetInt("_Green", green);
+        Fill(target, {.CustomMaterial = material.get()}, Color::White);
+        EXPECT_THAT(target.ReadBack().At(0, 0), LooksLike(result)) << red << green;
+    }
+
+    // Errors still count lines of the source once its switches are constants.
+    Resources::Provide("Shaders/BrokenSwitch.glsl", "uniform bool _On;\nvoid main() { nonsense; }");
+    EXPECT_FALSE(Resources::Load<Shader>("Shaders/BrokenSwitch")->Program({.Switches = 1}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:2")));
+}
+
 TEST_F(BatchTest, FaultyContentIsReportedOnceWithItsPlace) {
     Resources::Provide("Odd.material", "<Material shader='Unlit'>\n<Float name='_A' valeu='1'/></Material>");
     EXPECT_FALSE(Resources::Load<Material>("Odd"));
