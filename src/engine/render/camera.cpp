@@ -18,8 +18,10 @@ constexpr std::string_view kMainTag = "MainCamera";
 /// Stands in for a zero that would be divided by.
 constexpr float kTiny = 1e-6f;
 
-/// Bands of the picture, from -1 to 1, over which the sky is drawn.
-constexpr int kSkyBands = 16;
+/// The grid of the picture, from -1 to 1, over which the sky is drawn. Its colour is worked out at the corners, and
+/// within a cell of this size the straight blend between them differs from the true gradient by less than a shade.
+constexpr int kSkyBands = 48;
+constexpr int kSkyColumns = 4;
 /// Room for the curve of the sky's heights between the points at which a band is tried.
 constexpr float kSkyMargin = 0.02f;
 
@@ -48,9 +50,13 @@ void DrawSky(RenderPass& pass, const Material& sky) {
     Batch batch(pass);
     batch.SetStyle({.CustomMaterial = &sky});
     constexpr float kBand = 2.f / kSkyBands;
+    constexpr float kColumn = 2.f / kSkyColumns;
     for (int band = 0; band < kSkyBands; ++band) {
         const float low = -1 + band * kBand;
-        if (reachesAbove(low, low + kBand)) batch.AddRect({-1, low, 2, kBand}, Color::White);
+        if (!reachesAbove(low, low + kBand)) continue;
+        for (int column = 0; column < kSkyColumns; ++column) {
+            batch.AddRect({-1 + column * kColumn, low, kColumn, kBand}, Color::White);
+        }
     }
 }
 
