@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/core/clock.h"
@@ -14,12 +16,19 @@
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "graffiti/surface/persistent_texture_helper.h"
 #include "play/script.h"
 
 namespace wf {
 namespace {
 
 constexpr float kUntilSeconds = 120;
+/// The game waits for the paint that it stores on another thread frame by frame, and a stepped clock makes frames so
+/// short that 120 s of game time can pass before a loaded machine has written a wall. A wait goes on while a store is
+/// in flight, for up to this long in real time, and a second of game time more, in which the game takes its outcome.
+constexpr std::chrono::seconds kLongestStoreWait{60};
+constexpr float kAfterStoreSeconds = 1;
+constexpr std::chrono::milliseconds kStorePause{1};
 constexpr float kReachSeconds = 15;
 /// After this long a target that keeps moving, or a text that is on no control, is tapped where it is.
 constexpr float kPatienceSeconds = 3;
@@ -85,8 +94,17 @@ void ScriptPlayer::Wait(float seconds) {
 }
 
 void ScriptPlayer::Until(const Expectation& expectation) {
+    const auto start = std::chrono::steady_clock::now();
+    int lastFrame = FramesIn(kUntilSeconds);
     for (int frame = 0; NeedGame(), !Sight::Meets(expectation); ++frame) {
-        if (frame == FramesIn(kUntilSeconds)) throw ScriptError(fmt::format("still not so after {} s", kUntilSeconds));
+        if (frame >= lastFrame) {
+            const bool isStoring = PersistentTextureHelper::IsStoringInBackground();
+            if (!isStoring || std::chrono::steady_clock::now() - start >= kLongestStoreWait) {
+                throw ScriptError(fmt::format("still not so after {} s", kUntilSeconds));
+            }
+            lastFrame = frame + FramesIn(kAfterStoreSeconds);
+            std::this_thread::sleep_for(kStorePause);
+        }
         Frame();
     }
 }

@@ -1,6 +1,7 @@
 #include "graffiti/surface/persistent_texture_helper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <system_error>
 
@@ -11,6 +12,16 @@
 
 namespace wf::PersistentTextureHelper {
 namespace {
+
+std::atomic<int> storesInBackground{0};
+
+/// Counts a store in the background down once it has written its files, or failed to.
+struct Landing {
+    Landing() = default;
+    Landing(const Landing&) = delete;
+    Landing& operator=(const Landing&) = delete;
+    ~Landing() { --storesInBackground; }
+};
 
 std::optional<std::string> ReadBytes(std::string_view identifier) {
     if (identifier.empty()) {
@@ -96,14 +107,23 @@ bool StoreTextures(std::vector<TextureToStore> textures) {
 
 std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures) {
     auto destinations = std::make_shared<const std::vector<Destination>>(Resolve(std::move(textures)));
+    ++storesInBackground;
     try {
-        return std::async(std::launch::async, [destinations] { return Write(*destinations); });
+        return std::async(std::launch::async, [destinations] {
+            const Landing landing;
+            return Write(*destinations);
+        });
     } catch (const std::system_error&) {
+        --storesInBackground;
         // Without a thread to spare, the files are written at once.
         std::promise<std::string> written;
         written.set_value(Write(*destinations));
         return written.get_future();
     }
+}
+
+bool IsStoringInBackground() {
+    return storesInBackground > 0;
 }
 
 std::optional<Picture> LoadTexture2D(std::string_view identifier) {

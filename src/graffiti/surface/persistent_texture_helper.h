@@ -34,6 +34,9 @@ bool StoreTextures(std::vector<TextureToStore> textures);
 /// wrong, for the caller to log on the game's thread, and is empty when every file was written. Two stores of the same
 /// files must not overlap: they would share the temporary files, and the older could land last.
 std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures);
+/// Whether a store in the background has not yet written its files. A player that steps the clock paces its frames
+/// meanwhile, since the game waits for the files frame by frame.
+bool IsStoringInBackground();
 /// None for a file that cannot be read or decoded and, in silence, for one that is not there.
 std::optional<Picture> LoadTexture2D(std::string_view identifier);
 /// The file's bytes in Base64.
