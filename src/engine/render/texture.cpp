@@ -92,6 +92,7 @@ void Texture::SetPicture(Picture value) {
     width = picture.Width();
     height = picture.Height();
     hasTransparency.reset();
+    isClear.reset();
     shownHeights.reset();
     storage = {};
 }
@@ -99,11 +100,20 @@ void Texture::SetPicture(Picture value) {
 void Texture::Paste(const Picture& source, int x, int y) {
     picture.Paste(source, x, y);
     hasTransparency.reset();
+    isClear.reset();
     shownHeights.reset();
     const int first = std::clamp(y, 0, picture.Height());
     const int end = std::clamp(y + source.Height(), 0, picture.Height());
     firstStaleRow = firstStaleRow < endStaleRow ? std::min(firstStaleRow, first) : first;
     endStaleRow = std::max(endStaleRow, end);
+}
+
+bool Texture::IsClear() const {
+    if (!isClear) {
+        isClear =
+            !picture.IsEmpty() && std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel == Pixel{}; });
+    }
+    return *isClear;
 }
 
 bool Texture::HasTransparency() const {

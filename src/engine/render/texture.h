@@ -49,6 +49,8 @@ public:
     void Paste(const Picture& source, int x, int y);
 
     bool HasTransparency() const;
+    /// Whether the picture is known and every pixel of it is clear black, so that sampling it adds nothing.
+    bool IsClear() const;
 
     /// Where the picture shows: for each of a few upright strips of equal width, from left to right, the lowest and
     /// highest height (0 to 1, from the bottom) between which no pixel is clear, widened by what filtering smears.
@@ -77,6 +79,7 @@ private:
     TextureFilter filter;
     Picture picture;
     mutable std::optional<bool> hasTransparency;
+    mutable std::optional<bool> isClear;
     mutable std::optional<std::vector<Vec2>> shownHeights;
     mutable GpuObject storage;
     mutable int firstStaleRow = 0;

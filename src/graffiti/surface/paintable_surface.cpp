@@ -375,7 +375,7 @@ void PaintableSurface::SetResolutionLerp(float value) {
 void PaintableSurface::UpdatePaintSwitches() {
     const auto holds = [&](std::string_view texture) {
         const std::shared_ptr<Texture> paint = material->GetTexture(texture);
-        return paint && !paint->IsBlank();
+        return paint && !paint->IsBlank() && !paint->IsClear();
     };
     const float lerp = ResolutionLerp();
     material->SetInt("_ShowHighResPaint", lerp > 0 && holds("_Paint"));

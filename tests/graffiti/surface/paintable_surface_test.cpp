@@ -312,6 +312,27 @@ TEST_F(PaintableSurfaceTest, TheHighResolutionIsReleasedWhenItHasFadedOut) {
     EXPECT_EQ(At(0, 0), kCoral);
 }
 
+TEST_F(PaintableSurfaceTest, PaintShowsAllThroughTheFadesAndABareWallOnlyItsFace) {
+    brush.SetBrush({.Mesh = Asset<Mesh>("Other/Meshes/SprayDot"), .Size = 10, .SprayFrequency = 0.01f});
+    Stroke(kCoral, {{-1, 1}, {-1, 1}, {-0.9f, 1}});
+    Close();
+    for (const bool isHighResolution : {false, true}) {
+        wall.SetResolutionMode("wall", isHighResolution);
+        for (int step = 0; step < 4; ++step) {
+            const Picture seen = Look(40);
+            EXPECT_THAT(seen.At(10, 30), LooksLike("ff5d5d")) << isHighResolution << step;
+            EXPECT_THAT(seen.At(30, 30), LooksLike("ffffff")) << isHighResolution << step;
+            StepSeconds(0.3f);
+        }
+    }
+
+    wall.Unload();
+    wall.Load("bare");
+    wall.SetResolutionMode("bare", true);
+    StepSeconds(1.1);
+    EXPECT_THAT(Look(40).At(10, 30), LooksLike("ffffff"));
+}
+
 TEST_F(PaintableSurfaceTest, DamagedAndMissizedFilesCostAsLittleAsPossible) {
     PersistentTextureHelper::StoreTexture2D(Picture(7, 900, Pixel::From(kTeal)), "wall");
     UserFiles::Write("Textures/wall-HighRes.png", "not a picture");
