@@ -163,7 +163,12 @@ Viewpoint Camera::ViewpointFor(Vec2 pixelSize) const {
     const Vec3 position = Object().Position();
     const Quat rotation = Object().Rotation();
     const Mat4 view = glm::inverse(ComposeMatrix(position, rotation, Vec3(1)));
-    return {projection * view, position, rotation * kRight, rotation * kUp, rotation * kForward};
+    Viewpoint viewpoint{projection * view, position, rotation * kRight, rotation * kUp, rotation * kForward};
+    if (!isOrthographic) {
+        viewpoint.HalfView = half / nearPlane;
+        viewpoint.PixelSlope = 2.f * viewpoint.HalfView / pixelSize;
+    }
+    return viewpoint;
 }
 
 Vec2 Camera::HalfExtentAt(float distance, Vec2 pixelSize) const {

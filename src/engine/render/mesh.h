@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,16 @@ struct Geometry {
 /// Geometry that can be drawn. It reaches the graphics device when it is first drawn.
 class Mesh {
 public:
+    /// Where every triangle lies in one plane: the points `p` with `dot(Normal, p) == Offset`.
+    struct Plane {
+        Vec3 Normal{};
+        float Offset = 0;
+        /// The steepest that each texture coordinate changes along the plane, for each unit of length, and the most
+        /// that their two gradients in one triangle have in common (the absolute value of their dot product).
+        Vec2 UvPerUnit{};
+        float UvSkew = 0;
+    };
+
     explicit Mesh(Geometry geometry);
 
     /// For `Resources`: a `<Mesh>` file lists shapes, which are joined.
@@ -44,6 +55,8 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return geometry.Indices; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
+    /// Empty unless the mesh is flat.
+    const std::optional<Plane>& FlatPlane() const { return plane; }
 
     /// A further texture coordinate for each vertex, which shaders read as `aPaintUv`.
     void SetPaintUvs(std::vector<Vec2> uvs);
@@ -57,6 +70,7 @@ private:
     Geometry geometry;
     std::vector<Vec2> paintUvs;
     Bounds bounds;
+    std::optional<Plane> plane;
     mutable GpuObject vertexArray;
     mutable GpuObject vertexBuffer;
     mutable GpuObject paintUvBuffer;

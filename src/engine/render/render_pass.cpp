@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/stock_materials.h"
+#include "engine/render/texel_footprint.h"
 
 namespace wf {
 namespace {
@@ -93,16 +94,32 @@ void ApplyValues(const ShaderProgram& program, const Material& material) {
     }
 }
 
-void ApplyTextures(const ShaderProgram& program, const Material& material, const Texture* mainTexture) {
+void ApplyTextures(const ShaderProgram& program, const Material& material, const Texture* mainTexture,
+                   bool mainAtFullSize) {
     const GpuDevice& device = Global<GpuDevice>();
     int unit = 0;
     for (const ShaderProgram::Uniform& uniform : program.Textures) {
         const MaterialTexture* slot = material.FindTexture(uniform.Property);
         const Texture* texture = slot ? slot->Source.get() : nullptr;
-        if (uniform.Property == Material::kMainTexture) texture = mainTexture ? mainTexture : &device.White;
+        const bool isMain = uniform.Property == Material::kMainTexture;
+        if (isMain) texture = mainTexture ? mainTexture : &device.White;
         if (!texture || texture->IsBlank()) texture = &device.Clear;
-        texture->Bind(unit++, slot ? slot->Wrap : TextureWrap::Clamp);
+        texture->Bind(unit++, slot ? slot->Wrap : TextureWrap::Clamp, isMain && mainAtFullSize);
     }
+}
+
+/// Choosing among the smaller sizes of a picture at every pixel is a large share of what a software device spends on
+/// a textured one. Where no pixel would take a smaller size, sampling the full size alone draws the same picture: with
+/// the bias of `Sample` (content/Shaders/Common.glsl) the nearest size is the full one while a pixel spans fewer than
+/// 2^(0.5 + 0.6) texels, and a little less leaves room for the device's rounding.
+constexpr float kMostTexelsAtFullSize = 2;
+
+bool ShowsAtFullSize(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Viewpoint& viewpoint) {
+    const Texture* texture = material.GetTexture().get();
+    if (!texture || !mesh.FlatPlane() || !Graphics::IsSoftwareDevice()) return false;
+    const MaterialTexture* slot = material.FindTexture(Material::kMainTexture);
+    const Vec2 texelsPerUv = texture->Size() * (slot ? glm::abs(slot->Scale) : Vec2(1));
+    return MostTexelsPerPixel(mesh, localToWorld, texelsPerUv, viewpoint) < kMostTexelsAtFullSize;
 }
 
 std::uint32_t SwitchesOn(const Shader& shader, const Material& material) {
@@ -182,7 +199,8 @@ void RenderPass::ClearDepth() {
 }
 
 void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
-    if (!Prepare(material, material.State(), nullptr, localToWorld)) return;
+    const bool atFullSize = ShowsAtFullSize(mesh, material, localToWorld, viewpoint);
+    if (!Prepare(material, material.State(), nullptr, localToWorld, atFullSize)) return;
     ApplyScissor(std::nullopt);
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, mesh.TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
@@ -195,7 +213,7 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     RenderState state = material.State();
     if (!style.CustomMaterial) state.Blend = style.Blend;
     state.IsTwoSided = true;
-    if (!Prepare(material, state, style.MainTexture, Mat4(1))) return;
+    if (!Prepare(material, state, style.MainTexture, Mat4(1), false)) return;
 
     ApplyScissor(style.Scissor);
     BindBatchBuffers(Global<GpuDevice>());
@@ -229,7 +247,7 @@ bool RenderPass::Activate() {
 }
 
 bool RenderPass::Prepare(const Material& material, const RenderState& state, const Texture* mainTexture,
-                         const Mat4& model) {
+                         const Mat4& model, bool mainAtFullSize) {
     if (!material.GetShader() || !Activate()) return false;
     if (!mainTexture) mainTexture = material.GetTexture().get();
     const Shader& shader = *material.GetShader();
@@ -242,7 +260,7 @@ bool RenderPass::Prepare(const Material& material, const RenderState& state, con
     glUseProgram(program->Object.Id());
     glUniformMatrix4fv(program->ModelLocation, 1, GL_FALSE, &model[0].x);
     ApplyValues(*program, material);
-    ApplyTextures(*program, material, mainTexture);
+    ApplyTextures(*program, material, mainTexture, mainAtFullSize);
     ApplyState(state);
     const bool isMirrored = glm::determinant(glm::mat3(model)) < 0;
     glFrontFace(isMirrored ? GL_CW : GL_CCW);

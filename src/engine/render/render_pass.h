@@ -19,6 +19,10 @@ struct Viewpoint {
     Vec3 Right{1, 0, 0};
     Vec3 Up{0, 1, 0};
     Vec3 Forward{0, 0, 1};
+    /// In perspective: how far the edges of the view lie to the right and up of the forward direction, as slopes, and
+    /// the slope that one pixel spans. Zero otherwise.
+    Vec2 HalfView{};
+    Vec2 PixelSlope{};
 };
 
 /// A stretch of drawing into one target from one viewpoint. Passes may nest. A target texture holds the result once
@@ -55,7 +59,8 @@ private:
     };
 
     bool Activate();
-    bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model);
+    bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model,
+                 bool mainAtFullSize);
     void ApplyState(const RenderState& state) const;
     void HandOverInParts(int triangles);
 

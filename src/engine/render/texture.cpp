@@ -128,11 +128,12 @@ std::span<const Vec2> Texture::ShownHeights() const {
     return *shownHeights;
 }
 
-void Texture::Bind(int unit, TextureWrap wrap) const {
+void Texture::Bind(int unit, TextureWrap wrap, bool atFullSize) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     Upload();
-    GpuObject& sampler = Global<GpuDevice>().Samplers[{filter, wrap}];
-    if (!sampler) sampler = CreateSampler(filter, wrap);
+    const TextureFilter sampling = atFullSize && filter == TextureFilter::Mipmapped ? TextureFilter::Linear : filter;
+    GpuObject& sampler = Global<GpuDevice>().Samplers[{sampling, wrap}];
+    if (!sampler) sampler = CreateSampler(sampling, wrap);
     glBindSampler(unit, sampler.Id());
 }
 

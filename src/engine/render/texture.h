@@ -57,8 +57,9 @@ public:
     /// A strip with nothing to show has its bottom above its top. Empty when the picture is not known.
     std::span<const Vec2> ShownHeights() const;
 
-    /// For the renderer: brings the device's copy up to date and attaches it to a texture unit.
-    void Bind(int unit, TextureWrap wrap) const;
+    /// For the renderer: brings the device's copy up to date and attaches it to a texture unit. `atFullSize` leaves
+    /// the smaller sizes of a mipmapped texture aside, for where none of its texels would be smaller than a pixel.
+    void Bind(int unit, TextureWrap wrap, bool atFullSize = false) const;
 
     /// Whether there is nothing to sample yet, as in a render texture that was never drawn into.
     virtual bool IsBlank() const { return picture.IsEmpty(); }
