@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gpu_object.h"
 #include "engine/render/picture.h"
+#include "engine/render/texel_footprint.h"
 
 namespace wf {
 
@@ -35,16 +36,6 @@ struct Geometry {
 /// Geometry that can be drawn. It reaches the graphics device when it is first drawn.
 class Mesh {
 public:
-    /// Where every triangle lies in one plane: the points `p` with `dot(Normal, p) == Offset`.
-    struct Plane {
-        Vec3 Normal{};
-        float Offset = 0;
-        /// The steepest that each texture coordinate changes along the plane, for each unit of length, and the most
-        /// that their two gradients in one triangle have in common (the absolute value of their dot product).
-        Vec2 UvPerUnit{};
-        float UvSkew = 0;
-    };
-
     explicit Mesh(Geometry geometry);
 
     /// For `Resources`: a `<Mesh>` file lists shapes, which are joined.
@@ -56,7 +47,7 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
     /// Empty unless the mesh is flat.
-    const std::optional<Plane>& FlatPlane() const { return plane; }
+    const std::optional<FlatPlane>& Plane() const { return plane; }
 
     /// A further texture coordinate for each vertex, which shaders read as `aPaintUv`.
     void SetPaintUvs(std::vector<Vec2> uvs);
@@ -70,7 +61,7 @@ private:
     Geometry geometry;
     std::vector<Vec2> paintUvs;
     Bounds bounds;
-    std::optional<Plane> plane;
+    std::optional<FlatPlane> plane;
     mutable GpuObject vertexArray;
     mutable GpuObject vertexBuffer;
     mutable GpuObject paintUvBuffer;

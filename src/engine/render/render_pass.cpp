@@ -114,12 +114,21 @@ void ApplyTextures(const ShaderProgram& program, const Material& material, const
 /// 2^(0.5 + 0.6) texels, and a little less leaves room for the device's rounding.
 constexpr float kMostTexelsAtFullSize = 2;
 
-bool ShowsAtFullSize(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Viewpoint& viewpoint) {
-    const Texture* texture = material.GetTexture().get();
-    if (!texture || !mesh.FlatPlane() || !Graphics::IsSoftwareDevice()) return false;
+bool ShowsAtFullSize(const std::optional<FlatPlane>& plane, const Bounds& bounds, const Mat4& localToWorld,
+                     const Material& material, const Texture* texture, const Viewpoint& viewpoint) {
+    if (!plane || !texture || !texture->IsMipmapped() || !Graphics::IsSoftwareDevice()) return false;
     const MaterialTexture* slot = material.FindTexture(Material::kMainTexture);
     const Vec2 texelsPerUv = texture->Size() * (slot ? glm::abs(slot->Scale) : Vec2(1));
-    return MostTexelsPerPixel(mesh, localToWorld, texelsPerUv, viewpoint) < kMostTexelsAtFullSize;
+    return MostTexelsPerPixel(*plane, bounds, localToWorld, texelsPerUv, viewpoint) < kMostTexelsAtFullSize;
+}
+
+/// Only a drawing in perspective with a picture can be spared its smaller sizes.
+bool ShowsAtFullSize(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,
+                     const Material& material, const Texture* texture, const Viewpoint& viewpoint) {
+    if (!texture || !texture->IsMipmapped() || viewpoint.PixelSlope == Vec2(0) || vertices.empty()) return false;
+    Bounds bounds{vertices.front().Position, vertices.front().Position};
+    for (const BatchVertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
+    return ShowsAtFullSize(FindFlatPlane(vertices, indices, bounds), bounds, Mat4(1), material, texture, viewpoint);
 }
 
 std::uint32_t SwitchesOn(const Shader& shader, const Material& material) {
@@ -199,7 +208,8 @@ void RenderPass::ClearDepth() {
 }
 
 void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
-    const bool atFullSize = ShowsAtFullSize(mesh, material, localToWorld, viewpoint);
+    const bool atFullSize = ShowsAtFullSize(mesh.Plane(), mesh.LocalBounds(), localToWorld, material,
+                                            material.GetTexture().get(), viewpoint);
     if (!Prepare(material, material.State(), nullptr, localToWorld, atFullSize)) return;
     ApplyScissor(std::nullopt);
     mesh.Bind();
@@ -213,7 +223,9 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     RenderState state = material.State();
     if (!style.CustomMaterial) state.Blend = style.Blend;
     state.IsTwoSided = true;
-    if (!Prepare(material, state, style.MainTexture, Mat4(1), false)) return;
+    const Texture* texture = style.MainTexture ? style.MainTexture : material.GetTexture().get();
+    const bool atFullSize = ShowsAtFullSize(vertices, indices, material, texture, viewpoint);
+    if (!Prepare(material, state, style.MainTexture, Mat4(1), atFullSize)) return;
 
     ApplyScissor(style.Scissor);
     BindBatchBuffers(Global<GpuDevice>());

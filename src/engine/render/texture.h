@@ -38,6 +38,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }
+    bool IsMipmapped() const { return filter == TextureFilter::Mipmapped; }
 
     /// The pixels as they were given. A render texture keeps none: see `RenderTexture::ReadBack`.
     const Picture& GetPicture() const { return picture; }

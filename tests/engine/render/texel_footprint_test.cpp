@@ -87,16 +87,16 @@ float MeasuredTexelsPerPixel(const Mesh& mesh, const Mat4& localToWorld, const V
 
 TEST(TexelFootprintTest, OnlyAMeshInOnePlaneHasOneWithTheSteepestChangeOfItsCoordinates) {
     const Mesh face = Rectangle({4, 2});
-    ASSERT_TRUE(face.FlatPlane());
-    EXPECT_NEAR(std::abs(face.FlatPlane()->Normal.z), 1, 1e-6f);
-    EXPECT_NEAR(face.FlatPlane()->UvPerUnit.x, 0.25f, 1e-6f);
-    EXPECT_NEAR(face.FlatPlane()->UvPerUnit.y, 0.5f, 1e-6f);
-    EXPECT_NEAR(face.FlatPlane()->UvSkew, 0, 1e-6f);
+    ASSERT_TRUE(face.Plane());
+    EXPECT_NEAR(std::abs(face.Plane()->Normal.z), 1, 1e-6f);
+    EXPECT_NEAR(face.Plane()->UvPerUnit.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(face.Plane()->UvPerUnit.y, 0.5f, 1e-6f);
+    EXPECT_NEAR(face.Plane()->UvSkew, 0, 1e-6f);
 
     const Vec2 shown[] = {{0, 1}, {1, 0}, {0.2f, 0.6f}};
-    EXPECT_TRUE(Mesh(Forms::TrimmedRectangle({3, 1}, shown)).FlatPlane());
-    EXPECT_FALSE(Mesh(Forms::Extrude(Forms::Rectangle({1, 1}), 1, {})).FlatPlane());
-    EXPECT_FALSE(Mesh(Geometry{}).FlatPlane());
+    EXPECT_TRUE(Mesh(Forms::TrimmedRectangle({3, 1}, shown)).Plane());
+    EXPECT_FALSE(Mesh(Forms::Extrude(Forms::Rectangle({1, 1}), 1, {})).Plane());
+    EXPECT_FALSE(Mesh(Geometry{}).Plane());
 }
 
 TEST(TexelFootprintTest, TheBoundIsNeverShortOfWhatAPixelSpansAndCloseWhereThePictureFacesTheView) {
@@ -116,7 +116,7 @@ TEST(TexelFootprintTest, TheBoundIsNeverShortOfWhatAPixelSpansAndCloseWhereThePi
     for (const Case& c : cases) {
         const float measured = MeasuredTexelsPerPixel(face, c.placement, viewpoint);
         ASSERT_GT(measured, 0) << c.name;
-        const float bound = MostTexelsPerPixel(face, c.placement, kTexels, viewpoint);
+        const float bound = MostTexelsPerPixel(*face.Plane(), face.LocalBounds(), c.placement, kTexels, viewpoint);
         EXPECT_GE(bound, measured) << c.name;
         EXPECT_LE(bound, measured * c.loosest) << c.name;
     }
@@ -125,13 +125,12 @@ TEST(TexelFootprintTest, TheBoundIsNeverShortOfWhatAPixelSpansAndCloseWhereThePi
 TEST(TexelFootprintTest, APlaneThatMayBeSeenEdgeOnOrAViewWithoutPerspectiveHasNoBound) {
     const Mesh ground = Rectangle({200, 200});
     const Mat4 underfoot = ComposeMatrix({0, -2, 90}, FromEuler({90, 0, 0}), Vec3(1));
-    EXPECT_TRUE(std::isinf(MostTexelsPerPixel(ground, underfoot, kTexels, Looking(50, kScreen))));
+    EXPECT_TRUE(std::isinf(
+        MostTexelsPerPixel(*ground.Plane(), ground.LocalBounds(), underfoot, kTexels, Looking(50, kScreen))));
 
     const Mesh face = Rectangle({2, 2});
     const Mat4 ahead = ComposeMatrix({0, 0, 10}, Quat(1, 0, 0, 0), Vec3(1));
-    EXPECT_TRUE(std::isinf(MostTexelsPerPixel(face, ahead, kTexels, Viewpoint{})));
-    EXPECT_TRUE(std::isinf(MostTexelsPerPixel(Mesh(Forms::Extrude(Forms::Rectangle({2, 2}), 1, {})), ahead, kTexels,
-                                              Looking(50, kScreen))));
+    EXPECT_TRUE(std::isinf(MostTexelsPerPixel(*face.Plane(), face.LocalBounds(), ahead, kTexels, Viewpoint{})));
 }
 
 /// Squares of one texel, which the smaller sizes of the picture blend to grey.
