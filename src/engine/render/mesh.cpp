@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -35,6 +36,14 @@ Mesh::Mesh(Geometry source)
 void Mesh::SetPaintUvs(std::vector<Vec2> uvs) {
     paintUvs = std::move(uvs);
     paintUvs.resize(geometry.Vertices.size());
+    if (plane) {
+        // Either set of coordinates may sample a picture.
+        std::vector<MeshVertex> painted = geometry.Vertices;
+        for (std::size_t i = 0; i < painted.size(); ++i) painted[i].Uv = paintUvs[i];
+        const FlatPlane paint = FindFlatPlane(std::span<const MeshVertex>(painted), geometry.Indices, bounds).value();
+        plane->UvPerUnit = glm::max(plane->UvPerUnit, paint.UvPerUnit);
+        plane->UvSkew = std::max(plane->UvSkew, paint.UvSkew);
+    }
     vertexArray = {};
 }
 

@@ -46,7 +46,7 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return geometry.Indices; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
-    /// Empty unless the mesh is flat.
+    /// Empty unless the mesh is flat. Its changes of texture coordinates are the steepest of either set.
     const std::optional<FlatPlane>& Plane() const { return plane; }
 
     /// A further texture coordinate for each vertex, which shaders read as `aPaintUv`.

@@ -94,41 +94,31 @@ void ApplyValues(const ShaderProgram& program, const Material& material) {
     }
 }
 
+/// Choosing among the smaller sizes of a picture at every pixel is a large share of what a software device spends on
+/// a textured one. Where no pixel would take a smaller size, sampling the full size alone draws the same picture: with
+/// the bias of `Sample` (content/Shaders/Common.glsl) the nearest size is the full one while a pixel spans fewer than
+/// 2^(0.5 + 0.6) texels, and a little less leaves room for the device's rounding. A shader samples each picture at one
+/// of the mesh's sets of coordinates times the tiling of its slot (docs/rendering.md).
+constexpr float kMostTexelsAtFullSize = 2;
+
+bool ShowsAtFullSize(const FlatDraw* flat, const Texture& texture, const MaterialTexture* slot) {
+    if (!flat || !texture.IsMipmapped() || !Graphics::IsSoftwareDevice()) return false;
+    const Vec2 texelsPerUv = texture.Size() * (slot ? glm::abs(slot->Scale) : Vec2(1));
+    return MostTexelsPerPixel(flat->Plane, flat->LocalBounds, flat->LocalToWorld, texelsPerUv, *flat->View) <
+           kMostTexelsAtFullSize;
+}
+
 void ApplyTextures(const ShaderProgram& program, const Material& material, const Texture* mainTexture,
-                   bool mainAtFullSize) {
+                   const FlatDraw* flat) {
     const GpuDevice& device = Global<GpuDevice>();
     int unit = 0;
     for (const ShaderProgram::Uniform& uniform : program.Textures) {
         const MaterialTexture* slot = material.FindTexture(uniform.Property);
         const Texture* texture = slot ? slot->Source.get() : nullptr;
-        const bool isMain = uniform.Property == Material::kMainTexture;
-        if (isMain) texture = mainTexture ? mainTexture : &device.White;
+        if (uniform.Property == Material::kMainTexture) texture = mainTexture ? mainTexture : &device.White;
         if (!texture || texture->IsBlank()) texture = &device.Clear;
-        texture->Bind(unit++, slot ? slot->Wrap : TextureWrap::Clamp, isMain && mainAtFullSize);
+        texture->Bind(unit++, slot ? slot->Wrap : TextureWrap::Clamp, ShowsAtFullSize(flat, *texture, slot));
     }
-}
-
-/// Choosing among the smaller sizes of a picture at every pixel is a large share of what a software device spends on
-/// a textured one. Where no pixel would take a smaller size, sampling the full size alone draws the same picture: with
-/// the bias of `Sample` (content/Shaders/Common.glsl) the nearest size is the full one while a pixel spans fewer than
-/// 2^(0.5 + 0.6) texels, and a little less leaves room for the device's rounding.
-constexpr float kMostTexelsAtFullSize = 2;
-
-bool ShowsAtFullSize(const std::optional<FlatPlane>& plane, const Bounds& bounds, const Mat4& localToWorld,
-                     const Material& material, const Texture* texture, const Viewpoint& viewpoint) {
-    if (!plane || !texture || !texture->IsMipmapped() || !Graphics::IsSoftwareDevice()) return false;
-    const MaterialTexture* slot = material.FindTexture(Material::kMainTexture);
-    const Vec2 texelsPerUv = texture->Size() * (slot ? glm::abs(slot->Scale) : Vec2(1));
-    return MostTexelsPerPixel(*plane, bounds, localToWorld, texelsPerUv, viewpoint) < kMostTexelsAtFullSize;
-}
-
-/// Only a drawing in perspective with a picture can be spared its smaller sizes.
-bool ShowsAtFullSize(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,
-                     const Material& material, const Texture* texture, const Viewpoint& viewpoint) {
-    if (!texture || !texture->IsMipmapped() || viewpoint.PixelSlope == Vec2(0) || vertices.empty()) return false;
-    Bounds bounds{vertices.front().Position, vertices.front().Position};
-    for (const BatchVertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
-    return ShowsAtFullSize(FindFlatPlane(vertices, indices, bounds), bounds, Mat4(1), material, texture, viewpoint);
 }
 
 std::uint32_t SwitchesOn(const Shader& shader, const Material& material) {
@@ -208,9 +198,9 @@ void RenderPass::ClearDepth() {
 }
 
 void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
-    const bool atFullSize = ShowsAtFullSize(mesh.Plane(), mesh.LocalBounds(), localToWorld, material,
-                                            material.GetTexture().get(), viewpoint);
-    if (!Prepare(material, material.State(), nullptr, localToWorld, atFullSize)) return;
+    std::optional<FlatDraw> flat;
+    if (mesh.Plane()) flat = FlatDraw{*mesh.Plane(), mesh.LocalBounds(), localToWorld, &viewpoint};
+    if (!Prepare(material, material.State(), nullptr, localToWorld, flat ? &*flat : nullptr)) return;
     ApplyScissor(std::nullopt);
     mesh.Bind();
     glDrawElements(GL_TRIANGLES, mesh.TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
@@ -223,10 +213,14 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     RenderState state = material.State();
     if (!style.CustomMaterial) state.Blend = style.Blend;
     state.IsTwoSided = true;
-    const Texture* texture = style.MainTexture ? style.MainTexture : material.GetTexture().get();
-    const bool atFullSize = ShowsAtFullSize(vertices, indices, material, texture, viewpoint);
-    if (!Prepare(material, state, style.MainTexture, Mat4(1), atFullSize)) return;
-
+    // Only a drawing in perspective, as of sprites in the world, can be spared the smaller sizes of its pictures.
+    std::optional<FlatDraw> flat;
+    if (viewpoint.PixelSlope != Vec2(0) && !vertices.empty()) {
+        Bounds bounds{vertices.front().Position, vertices.front().Position};
+        for (const BatchVertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
+        if (auto plane = FindFlatPlane(vertices, indices, bounds)) flat = FlatDraw{*plane, bounds, Mat4(1), &viewpoint};
+    }
+    if (!Prepare(material, state, style.MainTexture, Mat4(1), flat ? &*flat : nullptr)) return;
     ApplyScissor(style.Scissor);
     BindBatchBuffers(Global<GpuDevice>());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -259,7 +253,7 @@ bool RenderPass::Activate() {
 }
 
 bool RenderPass::Prepare(const Material& material, const RenderState& state, const Texture* mainTexture,
-                         const Mat4& model, bool mainAtFullSize) {
+                         const Mat4& model, const FlatDraw* flat) {
     if (!material.GetShader() || !Activate()) return false;
     if (!mainTexture) mainTexture = material.GetTexture().get();
     const Shader& shader = *material.GetShader();
@@ -272,7 +266,7 @@ bool RenderPass::Prepare(const Material& material, const RenderState& state, con
     glUseProgram(program->Object.Id());
     glUniformMatrix4fv(program->ModelLocation, 1, GL_FALSE, &model[0].x);
     ApplyValues(*program, material);
-    ApplyTextures(*program, material, mainTexture, mainAtFullSize);
+    ApplyTextures(*program, material, mainTexture, flat);
     ApplyState(state);
     const bool isMirrored = glm::determinant(glm::mat3(model)) < 0;
     glFrontFace(isMirrored ? GL_CW : GL_CCW);

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/batch.h"
 #include "engine/render/material.h"
+#include "engine/render/texel_footprint.h"
 
 namespace wf {
 
@@ -23,6 +24,14 @@ struct Viewpoint {
     /// the slope that one pixel spans. Zero otherwise.
     Vec2 HalfView{};
     Vec2 PixelSlope{};
+};
+
+/// Flat geometry about to be drawn, which may spare its pictures their smaller sizes.
+struct FlatDraw {
+    FlatPlane Plane;
+    Bounds LocalBounds;
+    Mat4 LocalToWorld{1};
+    const Viewpoint* View = nullptr;
 };
 
 /// A stretch of drawing into one target from one viewpoint. Passes may nest. A target texture holds the result once
@@ -60,7 +69,7 @@ private:
 
     bool Activate();
     bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model,
-                 bool mainAtFullSize);
+                 const FlatDraw* flat);
     void ApplyState(const RenderState& state) const;
     void HandOverInParts(int triangles);
 

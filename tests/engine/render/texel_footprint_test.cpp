@@ -93,6 +93,14 @@ TEST(TexelFootprintTest, OnlyAMeshInOnePlaneHasOneWithTheSteepestChangeOfItsCoor
     EXPECT_NEAR(face.Plane()->UvPerUnit.y, 0.5f, 1e-6f);
     EXPECT_NEAR(face.Plane()->UvSkew, 0, 1e-6f);
 
+    // Paint may be laid over the face at a finer scale than its picture, and sampled there.
+    Mesh painted = Rectangle({4, 2});
+    std::vector<Vec2> paintUvs;
+    for (const MeshVertex& vertex : painted.Vertices()) paintUvs.push_back(vertex.Uv * Vec2(1, 3));
+    painted.SetPaintUvs(std::move(paintUvs));
+    EXPECT_NEAR(painted.Plane()->UvPerUnit.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(painted.Plane()->UvPerUnit.y, 1.5f, 1e-6f);
+
     const Vec2 shown[] = {{0, 1}, {1, 0}, {0.2f, 0.6f}};
     EXPECT_TRUE(Mesh(Forms::TrimmedRectangle({3, 1}, shown)).Plane());
     EXPECT_FALSE(Mesh(Forms::Extrude(Forms::Rectangle({1, 1}), 1, {})).Plane());
