@@ -42,8 +42,8 @@ struct Slopes {
     Vec2 low, high;
 };
 
-Slopes SlopesOf(const Bounds& bounds, const Viewpoint& viewpoint, Vec2 halfView) {
-    const Slopes whole{-halfView, halfView};
+Slopes SlopesOf(const Bounds& bounds, const Viewpoint& viewpoint) {
+    const Slopes whole{-viewpoint.HalfView, viewpoint.HalfView};
     Slopes seen{Vec2(kUnbounded), Vec2(-kUnbounded)};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
@@ -109,7 +109,7 @@ float MostTexelsPerPixel(const FlatPlane& plane, const Bounds& bounds, const Mat
 
     // A pixel whose ray meets the plane at an angle from its normal spans, along the plane, at most its slope times
     // the plane's distance over the square of that angle's cosine. The cosine is least at a corner of the view.
-    const Slopes slopes = SlopesOf(bounds.Transformed(localToWorld), viewpoint, viewpoint.HalfView);
+    const Slopes slopes = SlopesOf(bounds.Transformed(localToWorld), viewpoint);
     if (slopes.low.x > slopes.high.x || slopes.low.y > slopes.high.y) return 0;
     float leastFacing = kUnbounded;
     float longestRay = 0;
