@@ -213,9 +213,11 @@ void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std
     RenderState state = material.State();
     if (!style.CustomMaterial) state.Blend = style.Blend;
     state.IsTwoSided = true;
-    // Only a drawing in perspective, as of sprites in the world, can be spared the smaller sizes of its pictures.
+    // Only a picture drawn in perspective, as a sprite in the world, can be spared its smaller sizes; the others are
+    // not worth looking for a plane in.
+    const Texture* picture = style.MainTexture ? style.MainTexture : material.GetTexture().get();
     std::optional<FlatDraw> flat;
-    if (viewpoint.PixelSlope != Vec2(0) && !vertices.empty()) {
+    if (picture && picture->IsMipmapped() && viewpoint.PixelSlope != Vec2(0) && !vertices.empty()) {
         Bounds bounds{vertices.front().Position, vertices.front().Position};
         for (const BatchVertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
         if (auto plane = FindFlatPlane(vertices, indices, bounds)) flat = FlatDraw{*plane, bounds, Mat4(1), &viewpoint};
