@@ -50,11 +50,24 @@ void Mesh::SetPaintUvs(std::vector<Vec2> uvs) {
 void Mesh::Bind() const {
     if (!vertexArray) Upload();
     glBindVertexArray(vertexArray.Id());
+    if (!holdsSelection) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    holdsSelection = false;
+}
+
+void Mesh::Bind(std::span<const std::uint32_t> selection) const {
+    if (!vertexArray) Upload();
+    glBindVertexArray(vertexArray.Id());
+    if (!selectionBuffer) selectionBuffer = GpuObject(GpuObjectKind::Buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, selection.size_bytes(), selection.data(), GL_STREAM_DRAW);
+    holdsSelection = true;
 }
 
 void Mesh::Upload() const {
     vertexArray = GpuObject(GpuObjectKind::VertexArray);
     glBindVertexArray(vertexArray.Id());
+    holdsSelection = false;
     indexBuffer = CreateBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices);
     vertexBuffer = CreateBuffer(GL_ARRAY_BUFFER, geometry.Vertices);
 

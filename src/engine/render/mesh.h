@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,10 @@ public:
     /// A further texture coordinate for each vertex, which shaders read as `aPaintUv`.
     void SetPaintUvs(std::vector<Vec2> uvs);
 
-    /// For the renderer: uploads what is needed and selects the mesh for drawing.
+    /// For the renderer: uploads what is needed and selects the mesh for drawing, all of it or only `selection`, some
+    /// of its indices.
     void Bind() const;
+    void Bind(std::span<const std::uint32_t> selection) const;
 
 private:
     void Upload() const;
@@ -66,6 +69,8 @@ private:
     mutable GpuObject vertexBuffer;
     mutable GpuObject paintUvBuffer;
     mutable GpuObject indexBuffer;
+    mutable GpuObject selectionBuffer;
+    mutable bool holdsSelection = false;
 };
 
 }  // namespace wf

@@ -198,13 +198,28 @@ void RenderPass::ClearDepth() {
 }
 
 void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
+    DrawMesh(mesh, material, localToWorld, std::nullopt);
+}
+
+void RenderPass::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                      std::span<const std::uint32_t> selection) {
+    DrawMesh(mesh, material, localToWorld, selection);
+}
+
+void RenderPass::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                          std::optional<std::span<const std::uint32_t>> selection) {
     std::optional<FlatDraw> flat;
     if (mesh.Plane()) flat = FlatDraw{*mesh.Plane(), mesh.LocalBounds(), localToWorld, &viewpoint};
     if (!Prepare(material, material.State(), nullptr, localToWorld, flat ? &*flat : nullptr)) return;
     ApplyScissor(std::nullopt);
-    mesh.Bind();
-    glDrawElements(GL_TRIANGLES, mesh.TriangleCount() * 3, GL_UNSIGNED_INT, nullptr);
-    HandOverInParts(mesh.TriangleCount());
+    if (selection) {
+        mesh.Bind(*selection);
+    } else {
+        mesh.Bind();
+    }
+    const auto indexCount = static_cast<GLsizei>(selection ? selection->size() : mesh.Indices().size());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    HandOverInParts(indexCount / 3);
 }
 
 void RenderPass::Draw(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/core/math.h"
@@ -54,6 +55,9 @@ public:
     void ClearDepth();
 
     void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld);
+    /// Only the triangles of `selection`, some of the mesh's indices.
+    void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+              std::span<const std::uint32_t> selection);
     void Draw(std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices, const BatchStyle& style);
 
 private:
@@ -67,6 +71,8 @@ private:
         float Saturation = 1, Glow = 0, Time = 0, Padding = 0;
     };
 
+    void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                  std::optional<std::span<const std::uint32_t>> selection);
     bool Activate();
     bool Prepare(const Material& material, const RenderState& state, const Texture* mainTexture, const Mat4& model,
                  const FlatDraw* flat);

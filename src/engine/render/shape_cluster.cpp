@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pass.h"
 #include "engine/render/shape.h"
 
 namespace wf {
@@ -32,7 +34,13 @@ void ShapeCluster::EnqueueIfInView(DrawQueue& queue, const Mat4& toWorld) {
 void ShapeCluster::Draw(RenderPass& pass) {
     if (IsStale()) BuildMesh();
     mayBeStale = false;
-    if (mesh->TriangleCount() > 0) pass.Draw(*mesh, *material, localToWorld);
+    if (mesh->TriangleCount() == 0) return;
+    if (!culler ||
+        !culler->Select(pass.View(), localToWorld, material->State().IsTwoSided, mesh->Indices(), selection)) {
+        pass.Draw(*mesh, *material, localToWorld);
+    } else if (!selection.empty()) {
+        pass.Draw(*mesh, *material, localToWorld, selection);
+    }
 }
 
 bool ShapeCluster::IsShown(const Member& member) const {
@@ -47,10 +55,22 @@ bool ShapeCluster::IsStale() const {
 void ShapeCluster::BuildMesh() {
     std::ranges::stable_sort(members, {}, &Member::Rank);
     Geometry geometry;
+    std::vector<TriangleCuller::Part> parts;
     for (Member& member : members) {
         member.IsInMesh = IsShown(member);
-        if (member.IsInMesh) member.Source->AppendTo(geometry, member.Transform);
+        if (!member.IsInMesh) continue;
+        const std::size_t firstVertex = geometry.Vertices.size();
+        const auto firstIndex = static_cast<std::uint32_t>(geometry.Indices.size());
+        member.Source->AppendTo(geometry, member.Transform);
+        if (geometry.Vertices.size() == firstVertex) continue;
+        Bounds box{geometry.Vertices[firstVertex].Position, geometry.Vertices[firstVertex].Position};
+        for (std::size_t i = firstVertex; i < geometry.Vertices.size(); ++i) {
+            box.Encapsulate(geometry.Vertices[i].Position);
+        }
+        parts.push_back({box, firstIndex, static_cast<std::uint32_t>(geometry.Indices.size()) - firstIndex});
     }
+    culler.reset();
+    if (Graphics::IsSoftwareDevice()) culler.emplace(geometry, std::move(parts));
     mesh = std::make_unique<Mesh>(std::move(geometry));
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/triangle_culler.h"
 
 namespace wf {
 
@@ -49,6 +52,9 @@ private:
     Bounds bounds;
     Mat4 localToWorld{1};
     std::unique_ptr<Mesh> mesh;
+    /// Only where the device works on the processor; a graphics card leaves out what it does not draw for nothing.
+    std::optional<TriangleCuller> culler;
+    std::vector<std::uint32_t> selection;
     bool mayBeStale = false;
 };
 

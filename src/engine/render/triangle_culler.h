@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace wf {
+
+struct Geometry;
+struct Viewpoint;
+
+/// Picks the triangles of a mesh that a viewpoint may see. A device that works on the processor transforms and sets up
+/// every triangle it is handed, those out of view or facing away too, and in a street most of them are. A part whose
+/// bounds lie wholly outside the view is left out whole, and a triangle that faces away is left out where the device
+/// would not draw it: what shows is the same to the pixel.
+class TriangleCuller {
+public:
+    /// A run of triangles, as indices into the mesh's index list, and a box round them in the mesh's space.
+    struct Part {
+        Bounds Box;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+
+    TriangleCuller(const Geometry& geometry, std::vector<Part> parts);
+
+    /// Fills `selection` with the triangles that may show, in the mesh's order. False when that is all of them, so that
+    /// the mesh can be drawn whole. `isTwoSided` as the material draws it.
+    bool Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
+                std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const;
+
+private:
+    std::vector<Part> parts;
+    /// For each triangle: its normal, unscaled, and the offset for which dot(normal, p) + w is 0 on its plane.
+    std::vector<Vec4> planes;
+};
+
+/// +1 where a triangle whose normal (by the right-hand rule) points towards a perspective camera is front-facing on
+/// the screen, -1 where it is back-facing. The same for the triangles of any transform, mirrored or not, measured in
+/// its own space, since the renderer turns the winding round for a mirror.
+float FrontFacingSign(const Viewpoint& viewpoint);
+
+}  // namespace wf
