@@ -36,6 +36,8 @@ struct GpuDevice {
     std::optional<bool> FillsInParts;
     int DrawsSinceFlush = 0;
     int TrianglesSinceFlush = 0;
+    /// Set when the screen's picture is begun: its first part is the shortest.
+    bool IsInFirstPart = true;
 
     GpuObject BatchVertexArray;
     GpuObject BatchVertexBuffer;

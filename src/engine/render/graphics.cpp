@@ -58,6 +58,7 @@ void DrawTargetCameras() {
 
 void DrawScreenCameras() {
     if (!IsAvailable()) return;
+    RenderPass::BeginPicture();
     std::vector<Handle<Camera>> cameras = Global<RenderWorld>().Cameras();
     std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
     if (cameras.empty()) {

@@ -25,10 +25,13 @@ namespace {
 /// Flat drawing ignores z, so long as it stays within this.
 constexpr float kFlatDepth = 1e6f;
 constexpr float kShortestFog = 1e-3f;
-/// Small enough that the device starts early, large enough that the flushes themselves cost little. A part ends at
-/// whichever comes first: a few large meshes are as much work to hand over as many small draws.
+/// Small enough that the device is kept busy, large enough that the flushes themselves cost little: each part costs
+/// the device a pass over its tiles. A part ends at whichever comes first: a few large meshes are as much work to hand
+/// over as many small draws.
 constexpr int kDrawsPerPart = 30;
 constexpr int kTrianglesPerPart = 2500;
+/// The device idles until the first flush of a frame, so the first part is short.
+constexpr int kDrawsInFirstPart = 8;
 
 Vec2 SizeOf(const RenderTexture* target) {
     return target ? target->Size() : Screen::Size();
@@ -295,10 +298,19 @@ void RenderPass::HandOverInParts(int triangles) {
     if (!device.FillsInParts) device.FillsInParts = Graphics::IsSoftwareDevice();
     if (!*device.FillsInParts) return;
     device.TrianglesSinceFlush += triangles;
-    if (++device.DrawsSinceFlush < kDrawsPerPart && device.TrianglesSinceFlush < kTrianglesPerPart) return;
+    const int draws = device.IsInFirstPart ? kDrawsInFirstPart : kDrawsPerPart;
+    if (++device.DrawsSinceFlush < draws && device.TrianglesSinceFlush < kTrianglesPerPart) return;
     glFlush();
     device.DrawsSinceFlush = 0;
     device.TrianglesSinceFlush = 0;
+    device.IsInFirstPart = false;
+}
+
+void RenderPass::BeginPicture() {
+    GpuDevice& device = Global<GpuDevice>();
+    device.DrawsSinceFlush = 0;
+    device.TrianglesSinceFlush = 0;
+    device.IsInFirstPart = true;
 }
 
 void RenderPass::ApplyState(const RenderState& state) const {

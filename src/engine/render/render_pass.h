@@ -50,6 +50,9 @@ public:
 
     const Viewpoint& View() const { return viewpoint; }
 
+    /// Marks the start of the screen's picture for a frame, which a software device is handed in parts.
+    static void BeginPicture();
+
     /// Clears the depth too.
     void Clear(const Color& color);
     void ClearDepth();
