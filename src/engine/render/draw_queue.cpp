@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/graphics.h"
+
 namespace wf {
 namespace {
 
@@ -18,7 +20,7 @@ Vec3 DepthAxis(Vec3 forward) {
 }  // namespace
 
 DrawQueue::DrawQueue(const Viewpoint& viewpoint)
-    : frustum(viewpoint.ViewProjection), depthAxis(DepthAxis(viewpoint.Forward)) {}
+    : viewpoint(viewpoint), frustum(viewpoint.ViewProjection), depthAxis(DepthAxis(viewpoint.Forward)) {}
 
 void DrawQueue::Add(Drawable& drawable, const Bounds& worldBounds, Surface kind, int order) {
     const float depth = glm::dot(worldBounds.Center(), depthAxis);
@@ -27,6 +29,16 @@ void DrawQueue::Add(Drawable& drawable, const Bounds& worldBounds, Surface kind,
     } else {
         solid.push_back({kind, order, depth, &drawable});
     }
+}
+
+void DrawQueue::DrawSolid(RenderPass& pass) {
+    // A graphics card rejects hidden pixels for next to nothing; a processor pays for each.
+    if (Graphics::IsSoftwareDevice()) {
+        occlusion.emplace(viewpoint);
+        for (const Item& item : solid) item.Target->AddOccluders(*occlusion);
+        pass.SetOcclusion(&*occlusion);
+    }
+    SortAndDraw(solid, pass);
 }
 
 void DrawQueue::SortAndDraw(std::vector<Item>& items, RenderPass& pass) {

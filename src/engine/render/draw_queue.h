@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
 #include "engine/render/frustum.h"
+#include "engine/render/occlusion_grid.h"
 #include "engine/render/render_pass.h"
 
 namespace wf {
@@ -19,7 +21,9 @@ public:
     /// Things of one kind, order and distance are drawn as they were added.
     void Add(Drawable& drawable, const Bounds& worldBounds, Surface kind, int order);
 
-    void DrawSolid(RenderPass& pass) { SortAndDraw(solid, pass); }
+    /// On a software device, what the solid things surely hide is first worked out and handed to the pass, so that
+    /// it need not be drawn; the queue must outlive the pass.
+    void DrawSolid(RenderPass& pass);
     void DrawBlended(RenderPass& pass) { SortAndDraw(blended, pass); }
 
 private:
@@ -32,6 +36,8 @@ private:
 
     static void SortAndDraw(std::vector<Item>& items, RenderPass& pass);
 
+    Viewpoint viewpoint;
+    std::optional<OcclusionGrid> occlusion;
     Frustum frustum;
     Vec3 depthAxis;
     std::vector<Item> solid;

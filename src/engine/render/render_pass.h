@@ -12,6 +12,7 @@
 namespace wf {
 
 class Mesh;
+class OcclusionGrid;
 struct Lighting;
 
 /// Where a camera stands and how it projects.
@@ -49,6 +50,9 @@ public:
     RenderPass& operator=(const RenderPass&) = delete;
 
     const Viewpoint& View() const { return viewpoint; }
+    /// What solid things hide from this viewpoint, where it is known. It must outlive the pass.
+    const OcclusionGrid* Occlusion() const { return occlusion; }
+    void SetOcclusion(const OcclusionGrid* grid) { occlusion = grid; }
 
     /// Marks the start of the screen's picture for a frame, which a software device is handed in parts.
     static void BeginPicture();
@@ -84,6 +88,7 @@ private:
 
     RenderTexture* target;
     Viewpoint viewpoint;
+    const OcclusionGrid* occlusion = nullptr;
     Uniforms uniforms;
     bool usesDepth = false;
     bool hasExponentialFog = false;

@@ -56,6 +56,19 @@ void Shape::AppendTo(Geometry& geometry, const Mat4& transform) const {
     }
 }
 
+std::optional<std::array<Vec3, 8>> Shape::BoxCorners(const Mat4& transform) const {
+    if (!IsClosedBox()) return std::nullopt;
+    const Bounds extent = FormBounds();
+    const Mat4 matrix = transform * Placement();
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 corner((i & 1) ? extent.max.x : extent.min.x, (i & 2) ? extent.max.y : extent.min.y,
+                          (i & 4) ? extent.max.z : extent.min.z);
+        corners[i] = Vec3(matrix * Vec4(corner, 1));
+    }
+    return corners;
+}
+
 std::shared_ptr<Mesh> Shape::SharedMesh() const {
     if (builtMesh) return builtMesh;
     Geometry geometry;

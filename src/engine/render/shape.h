@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
 
     /// Adds the shape's triangles, moved from its object's space by `transform`.
     void AppendTo(Geometry& geometry, const Mat4& transform) const;
+    /// For a closed box, its corners, moved by `transform`, in the order of a box's bounds. Empty for other shapes.
+    std::optional<std::array<Vec3, 8>> BoxCorners(const Mat4& transform) const;
 
     std::shared_ptr<Mesh> SharedMesh() const override;
     std::shared_ptr<Material> SharedMaterial() const override;
@@ -30,6 +33,7 @@ public:
 protected:
     /// Both about the origin, before the shape's own place and rotation.
     virtual Geometry BuildForm() const = 0;
+    virtual bool IsClosedBox() const { return false; }
     virtual Bounds FormBounds() const;
 
     Vec3 At() const { return at; }

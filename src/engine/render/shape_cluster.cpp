@@ -8,6 +8,18 @@
 #include "engine/render/shape.h"
 
 namespace wf {
+namespace {
+
+/// Smaller boxes hide too little to be worth looking behind.
+constexpr float kLeastOccluder = 2;
+
+bool IsLarge(const Bounds& box) {
+    const Vec3 size = box.Size();
+    const int large = (size.x >= kLeastOccluder) + (size.y >= kLeastOccluder) + (size.z >= kLeastOccluder);
+    return large >= 2;
+}
+
+}  // namespace
 
 ShapeCluster::ShapeCluster(std::shared_ptr<Material> material, int order)
     : material(std::move(material)), order(order) {}
@@ -35,12 +47,20 @@ void ShapeCluster::Draw(RenderPass& pass) {
     if (IsStale()) BuildMesh();
     mayBeStale = false;
     if (mesh->TriangleCount() == 0) return;
+    const RenderState& state = material->State();
+    const OcclusionGrid* occlusion = state.TestsDepth ? pass.Occlusion() : nullptr;
     if (!culler ||
-        !culler->Select(pass.View(), localToWorld, material->State().IsTwoSided, mesh->Indices(), selection)) {
+        !culler->Select(pass.View(), localToWorld, state.IsTwoSided, occlusion, mesh->Indices(), selection)) {
         pass.Draw(*mesh, *material, localToWorld);
     } else if (!selection.empty()) {
         pass.Draw(*mesh, *material, localToWorld, selection);
     }
+}
+
+void ShapeCluster::AddOccluders(OcclusionGrid& grid) {
+    if (IsStale()) BuildMesh();
+    mayBeStale = false;
+    if (culler) culler->AddOccluders(grid, localToWorld);
 }
 
 bool ShapeCluster::IsShown(const Member& member) const {
@@ -56,6 +76,8 @@ void ShapeCluster::BuildMesh() {
     std::ranges::stable_sort(members, {}, &Member::Rank);
     Geometry geometry;
     std::vector<TriangleCuller::Part> parts;
+    const RenderState& state = material->State();
+    const bool hidesWhatIsBehind = state.Kind == Surface::Opaque && state.TestsDepth;
     for (Member& member : members) {
         member.IsInMesh = IsShown(member);
         if (!member.IsInMesh) continue;
@@ -67,7 +89,9 @@ void ShapeCluster::BuildMesh() {
         for (std::size_t i = firstVertex; i < geometry.Vertices.size(); ++i) {
             box.Encapsulate(geometry.Vertices[i].Position);
         }
-        parts.push_back({box, firstIndex, static_cast<std::uint32_t>(geometry.Indices.size()) - firstIndex});
+        TriangleCuller::Part& part =
+            parts.emplace_back(box, firstIndex, static_cast<std::uint32_t>(geometry.Indices.size()) - firstIndex);
+        if (hidesWhatIsBehind && IsLarge(box)) part.Occluder = member.Source->BoxCorners(member.Transform);
     }
     culler.reset();
     if (Graphics::IsSoftwareDevice()) culler.emplace(geometry, std::move(parts));

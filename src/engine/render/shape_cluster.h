@@ -32,6 +32,7 @@ public:
 
     void EnqueueIfInView(DrawQueue& queue, const Mat4& toWorld);
     void Draw(RenderPass& pass) override;
+    void AddOccluders(OcclusionGrid& grid) override;
 
 private:
     struct Member {

@@ -40,6 +40,7 @@ namespace {
 
 class Box : public Shape {
     Geometry BuildForm() const override { return Forms::Extrude(Forms::Rectangle(Size()), Size().z, Tile()); }
+    bool IsClosedBox() const override { return Size().x != 0 && Size().y != 0 && Size().z != 0; }
 };
 
 class Gable : public Shape {

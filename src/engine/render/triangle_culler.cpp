@@ -2,6 +2,7 @@
 
 #include "engine/render/frustum.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion_grid.h"
 #include "engine/render/render_pass.h"
 
 namespace wf {
@@ -48,6 +49,21 @@ TriangleCuller::TriangleCuller(const Geometry& geometry, std::vector<Part> parts
 
 bool TriangleCuller::Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
                             std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const {
+    return Select(viewpoint, localToWorld, isTwoSided, nullptr, indices, selection);
+}
+
+void TriangleCuller::AddOccluders(OcclusionGrid& grid, const Mat4& localToWorld) const {
+    for (const Part& part : parts) {
+        if (!part.Occluder) continue;
+        std::array<Vec3, 8> corners = *part.Occluder;
+        for (Vec3& corner : corners) corner = Vec3(localToWorld * Vec4(corner, 1));
+        grid.AddBox(corners);
+    }
+}
+
+bool TriangleCuller::Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
+                            const OcclusionGrid* occlusion, std::span<const std::uint32_t> indices,
+                            std::vector<std::uint32_t>& selection) const {
     const Frustum frustum(viewpoint.ViewProjection * localToWorld);
     // Only a camera in perspective has a point that triangles face towards or away from.
     const bool leavesOutBacks = !isTwoSided && viewpoint.HalfView != Vec2(0);
@@ -57,6 +73,7 @@ bool TriangleCuller::Select(const Viewpoint& viewpoint, const Mat4& localToWorld
     selection.clear();
     for (const Part& part : parts) {
         if (!frustum.Intersects(part.Box)) continue;
+        if (occlusion && occlusion->Hides(part.Box.Transformed(localToWorld))) continue;
         const std::uint32_t end = part.FirstIndex + part.IndexCount;
         if (!leavesOutBacks) {
             selection.insert(selection.end(), indices.begin() + part.FirstIndex, indices.begin() + end);

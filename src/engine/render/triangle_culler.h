@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +11,7 @@
 namespace wf {
 
 struct Geometry;
+class OcclusionGrid;
 struct Viewpoint;
 
 /// Picks the triangles of a mesh that a viewpoint may see. A device that works on the processor transforms and sets up
@@ -22,6 +25,8 @@ public:
         Bounds Box;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
+        /// Set for a large closed box drawn solid, which hides what lies behind it: its corners, as a box's bounds.
+        std::optional<std::array<Vec3, 8>> Occluder;
     };
 
     TriangleCuller(const Geometry& geometry, std::vector<Part> parts);
@@ -30,6 +35,11 @@ public:
     /// the mesh can be drawn whole. `isTwoSided` as the material draws it.
     bool Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
                 std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const;
+    /// The same, leaving out too the parts that `occlusion` hides. Only for a material that tests depth.
+    bool Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided, const OcclusionGrid* occlusion,
+                std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const;
+
+    void AddOccluders(OcclusionGrid& grid, const Mat4& localToWorld) const;
 
 private:
     std::vector<Part> parts;

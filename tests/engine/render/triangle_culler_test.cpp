@@ -11,6 +11,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion_grid.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/stock_materials.h"
 #include "support/drawing_test.h"
@@ -53,8 +54,11 @@ Scene Boxes() {
         const auto firstIndex = static_cast<std::uint32_t>(scene.Shapes.Indices.size());
         const Vec3 corner(place * Vec4(box.Vertices.front().Position, 1));
         Bounds bounds{corner, corner};
+        // A colour of its own, so that a box left out shows.
+        const auto shade = static_cast<std::uint8_t>(40 + 25 * turn);
         for (MeshVertex vertex : box.Vertices) {
             vertex.Position = Vec3(place * Vec4(vertex.Position, 1));
+            vertex.Tint = {shade, static_cast<std::uint8_t>(255 - shade), 128, 255};
             bounds.Encapsulate(vertex.Position);
             scene.Shapes.Vertices.push_back(vertex);
         }
@@ -131,6 +135,93 @@ TEST_F(TriangleCullerTest, FacesAwayAreLeftOutOnlyFromAOneSidedMaterialInPerspec
     }();
     EXPECT_FALSE(culler.Select(far, Mat4(1), true, indices, selection));
     EXPECT_EQ(selection.size(), indices.size());
+}
+
+/// The corners of a box of `size` about `at`, turned about the vertical, in the order of a box's bounds.
+std::array<Vec3, 8> Corners(Vec3 at, Vec3 size, float turn) {
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 offset((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+        corners[i] = at + glm::angleAxis(turn, Vec3(0, 1, 0)) * (offset * size);
+    }
+    return corners;
+}
+
+Bounds Around(Vec3 at, float half) {
+    return {at - half, at + half};
+}
+
+TEST(OcclusionGridTest, ABoxHidesOnlyWhatLiesWhollyBehindWhereItSurelyCovers) {
+    OcclusionGrid grid(Looking(true));
+    grid.AddBox(Corners({0, 0, 10}, {8, 8, 1}, 0));
+    EXPECT_TRUE(grid.Hides(Around({0, 0, 20}, 1)));
+    EXPECT_FALSE(grid.Hides(Around({0, 0, 5}, 1)));        // in front
+    EXPECT_TRUE(grid.Hides(Around({0, 0, 10.2f}, 0.2f)));  // inside the box, behind its face
+    EXPECT_FALSE(grid.Hides(Around({0, 0, 9.6f}, 0.4f)));  // reaching out of its face
+    EXPECT_FALSE(grid.Hides(Around({0, 10, 20}, 1)));      // peeking over the top
+    EXPECT_FALSE(grid.Hides(Around({9, 0, 20}, 1)));       // beside it
+    EXPECT_FALSE(grid.Hides(Around({0, 0, -20}, 1)));      // behind the camera
+
+    // Turned, a box covers less than its bounds would: what lies beyond the bounds' near corners but beside the box
+    // shows. Each face hides only what is behind it alone, so not what lies behind the edge between two.
+    OcclusionGrid turned(Looking(true));
+    turned.AddBox(Corners({0, 0, 10}, {6, 8, 6}, glm::radians(45.f)));
+    EXPECT_TRUE(turned.Hides(Around({-2.5f, 0, 30}, 1)));
+    EXPECT_FALSE(turned.Hides(Around({0, 0, 30}, 1)));
+    EXPECT_FALSE(turned.Hides(Around({15, 0, 30}, 0.5f)));
+
+    // Without perspective nothing is hidden.
+    OcclusionGrid flat(Looking(false));
+    flat.AddBox(Corners({0, 0, 10}, {8, 8, 1}, 0));
+    EXPECT_FALSE(flat.Hides(Around({0, 0, 20}, 1)));
+}
+
+TEST_F(TriangleCullerTest, WhatALargeBoxHidesIsLeftOutAndNoPixelChanges) {
+    Scene scene = Boxes();
+    // A wall across the view, with the boxes beyond it and some before it.
+    const Geometry wall = Forms::Extrude(Forms::Rectangle({8, 6}), 0.5f, {});
+    const Mat4 place = ComposeMatrix({0.2f, -0.1f, 8}, glm::angleAxis(0.2f, Vec3(0, 1, 0)), Vec3(1));
+    const auto firstVertex = static_cast<std::uint32_t>(scene.Shapes.Vertices.size());
+    const auto firstIndex = static_cast<std::uint32_t>(scene.Shapes.Indices.size());
+    const Vec3 start(place * Vec4(wall.Vertices.front().Position, 1));
+    Bounds bounds{start, start};
+    for (MeshVertex vertex : wall.Vertices) {
+        vertex.Position = Vec3(place * Vec4(vertex.Position, 1));
+        bounds.Encapsulate(vertex.Position);
+        scene.Shapes.Vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : wall.Indices) scene.Shapes.Indices.push_back(firstVertex + index);
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 corner((i & 1) ? 4.f : -4.f, (i & 2) ? 3.f : -3.f, (i & 4) ? 0.25f : -0.25f);
+        corners[i] = Vec3(place * Vec4(corner, 1));
+    }
+    scene.Parts.push_back({bounds, firstIndex, static_cast<std::uint32_t>(wall.Indices.size()), corners});
+
+    const TriangleCuller culler(scene.Shapes, scene.Parts);
+    const Mesh mesh(scene.Shapes);
+    const Viewpoint viewpoint = Looking(true);
+    OcclusionGrid grid(viewpoint);
+    culler.AddOccluders(grid, Mat4(1));
+    std::vector<std::uint32_t> open, behind;
+    culler.Select(viewpoint, Mat4(1), false, nullptr, mesh.Indices(), open);
+    culler.Select(viewpoint, Mat4(1), false, &grid, mesh.Indices(), behind);
+    EXPECT_LT(behind.size(), open.size());
+
+    const Lighting lighting{.SunColor = Color::Black,
+                            .AmbientSky = Color::White,
+                            .AmbientEquator = Color::White,
+                            .AmbientGround = Color::White};
+    const auto& material = *StockMaterials::Scenery(Surface::Opaque, nullptr, TextureWrap::Clamp);
+    const auto draw = [&](const std::vector<std::uint32_t>& selection) {
+        {
+            RenderPass pass(nullptr, viewpoint, lighting);
+            pass.Clear(Color::Black);
+            pass.Draw(mesh, material, Mat4(1), selection);
+        }
+        return Graphics::ReadScreen();
+    };
+    EXPECT_EQ(draw(behind), draw(open));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "engine/render/occlusion_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace wf {
+namespace {
+
+constexpr float kUncovered = std::numeric_limits<float>::infinity();
+/// Nearer than this to the camera, a corner is not projected: the face or box then counts for nothing.
+constexpr float kNearest = 0.05f;
+/// A box must lie this much further off than a face to count as behind it, against rounding.
+constexpr float kBehind = 0.01f;
+
+struct Projected {
+    Vec2 Point;
+    float Depth;
+};
+
+std::optional<Projected> Project(const Viewpoint& viewpoint, const Vec3& point) {
+    const float depth = glm::dot(point - viewpoint.Position, viewpoint.Forward);
+    const Vec4 clip = viewpoint.ViewProjection * Vec4(point, 1);
+    if (depth < kNearest || clip.w < kNearest) return std::nullopt;
+    return Projected{Vec2(clip) / clip.w, depth};
+}
+
+/// Twice the signed area of the triangle, positive when it turns counter-clockwise.
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+}  // namespace
+
+OcclusionGrid::OcclusionGrid(const Viewpoint& viewpoint)
+    : viewpoint(viewpoint), cover(kColumns * kRows, kUncovered), isUsable(viewpoint.HalfView != Vec2(0)) {}
+
+void OcclusionGrid::AddBox(const std::array<Vec3, 8>& corners) {
+    if (!isUsable) return;
+    // Each face as four corners round it; whichever way it turns on the screen, only its inside counts.
+    static constexpr std::array<std::array<int, 4>, 6> kFaces = {{
+        {0, 1, 3, 2},
+        {4, 5, 7, 6},
+        {0, 1, 5, 4},
+        {2, 3, 7, 6},
+        {0, 2, 6, 4},
+        {1, 3, 7, 5},
+    }};
+    for (const auto& face : kFaces) {
+        AddFace({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]});
+    }
+}
+
+void OcclusionGrid::AddFace(const std::array<Vec3, 4>& corners) {
+    std::array<Vec2, 4> points;
+    float farthest = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::optional<Projected> projected = Project(viewpoint, corners[i]);
+        if (!projected) return;
+        points[i] = projected->Point;
+        farthest = std::max(farthest, projected->Depth);
+    }
+    // A convex face holds a point where the point lies on the same side of all four edges.
+    const float turning = Turn(points[0], points[1], points[2]);
+    if (turning == 0) return;
+    const auto isInside = [&](Vec2 point) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (Turn(points[i], points[(i + 1) % points.size()], point) * turning < 0) return false;
+        }
+        return true;
+    };
+    // The cells wholly inside: a cell's corners inside a convex face put the whole cell inside it.
+    Vec2 low = points[0], high = points[0];
+    for (const Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const Vec2 cells(kColumns, kRows);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low + 1.f) / 2.f * cells)), glm::ivec2(0));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((high + 1.f) / 2.f * cells)), glm::ivec2(kColumns, kRows));
+    // A pixel more all round, so that no pixel of the cell is left to how the device draws an edge.
+    const Vec2 pixel = viewpoint.PixelSlope / viewpoint.HalfView;
+    for (int row = first.y; row < last.y; ++row) {
+        for (int column = first.x; column < last.x; ++column) {
+            const Vec2 from = Vec2(column, row) / cells * 2.f - 1.f - pixel;
+            const Vec2 to = Vec2(column + 1, row + 1) / cells * 2.f - 1.f + pixel;
+            if (!isInside(from) || !isInside(to) || !isInside({from.x, to.y}) || !isInside({to.x, from.y})) continue;
+            float& depth = cover[row * kColumns + column];
+            depth = std::min(depth, farthest);
+        }
+    }
+}
+
+bool OcclusionGrid::Hides(const Bounds& worldBox) const {
+    if (!isUsable) return false;
+    float nearest = kUncovered;
+    Vec2 low(kUncovered), high(-kUncovered);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? worldBox.max.x : worldBox.min.x, (i & 2) ? worldBox.max.y : worldBox.min.y,
+                          (i & 4) ? worldBox.max.z : worldBox.min.z);
+        const std::optional<Projected> projected = Project(viewpoint, corner);
+        if (!projected) return false;
+        nearest = std::min(nearest, projected->Depth);
+        low = glm::min(low, projected->Point);
+        high = glm::max(high, projected->Point);
+    }
+    const Vec2 cells(kColumns, kRows);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low + 1.f) / 2.f * cells)), glm::ivec2(0));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((high + 1.f) / 2.f * cells)), glm::ivec2(kColumns, kRows));
+    // Off the screen it is out of view, which the frustum decides.
+    if (first.x >= last.x || first.y >= last.y) return false;
+    for (int row = first.y; row < last.y; ++row) {
+        for (int column = first.x; column < last.x; ++column) {
+            if (!(cover[row * kColumns + column] + kBehind < nearest)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace wf
