@@ -9,7 +9,8 @@ namespace wf {
 namespace {
 
 constexpr float kUncovered = std::numeric_limits<float>::infinity();
-/// Nearer than this to the camera, a corner is not projected: the face or box then counts for nothing.
+/// Nearer than this to the camera, or nearer than its near plane, a corner is not projected: the face or box then
+/// counts for nothing, since the device cuts away what lies before that plane.
 constexpr float kNearest = 0.05f;
 /// A box must lie this much further off than a face to count as behind it, against rounding.
 constexpr float kBehind = 0.01f;
@@ -22,7 +23,7 @@ struct Projected {
 std::optional<Projected> Project(const Viewpoint& viewpoint, const Vec3& point) {
     const float depth = glm::dot(point - viewpoint.Position, viewpoint.Forward);
     const Vec4 clip = viewpoint.ViewProjection * Vec4(point, 1);
-    if (depth < kNearest || clip.w < kNearest) return std::nullopt;
+    if (depth < kNearest || clip.w < kNearest || clip.z < -clip.w) return std::nullopt;
     return Projected{Vec2(clip) / clip.w, depth};
 }
 
@@ -47,8 +48,14 @@ void OcclusionGrid::AddBox(const std::array<Vec3, 8>& corners) {
         {0, 2, 6, 4},
         {1, 3, 7, 5},
     }};
+    Vec3 center(0);
+    for (const Vec3& corner : corners) center += corner / 8.f;
     for (const auto& face : kFaces) {
-        AddFace({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]});
+        const std::array<Vec3, 4> round = {corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]};
+        // Only a face that the camera sees from outside is drawn; from within the box none is.
+        const Vec3 middle = (round[0] + round[1] + round[2] + round[3]) / 4.f;
+        if (glm::dot(middle - center, viewpoint.Position - middle) <= 0) continue;
+        AddFace(round);
     }
 }
 

@@ -162,6 +162,13 @@ TEST(OcclusionGridTest, ABoxHidesOnlyWhatLiesWhollyBehindWhereItSurelyCovers) {
     EXPECT_FALSE(grid.Hides(Around({9, 0, 20}, 1)));       // beside it
     EXPECT_FALSE(grid.Hides(Around({0, 0, -20}, 1)));      // behind the camera
 
+    // A face that the near plane cuts hides nothing, since the device leaves out the part before the plane; nor does a
+    // box round the camera, whose faces it sees from within.
+    OcclusionGrid close(Looking(true));
+    close.AddBox(Corners({0, 0, 0.5f}, {8, 8, 0.2f}, 0));
+    close.AddBox(Corners({0, 0, 0}, {30, 30, 30}, 0));
+    EXPECT_FALSE(close.Hides(Around({0, 0, 20}, 1)));
+
     // Turned, a box covers less than its bounds would: what lies beyond the bounds' near corners but beside the box
     // shows. Each face hides only what is behind it alone, so not what lies behind the edge between two.
     OcclusionGrid turned(Looking(true));
