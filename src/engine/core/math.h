@@ -73,6 +73,10 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    /// One of the eight corners, 0 to 7: at the high end of the axis `k` where bit `k` of `index` is set.
+    Vec3 Corner(int index) const {
+        return {(index & 1) ? max.x : min.x, (index & 2) ? max.y : min.y, (index & 4) ? max.z : min.z};
+    }
     /// The smallest axis-aligned box around this one after the transform.
     Bounds Transformed(const Mat4& matrix) const;
 };

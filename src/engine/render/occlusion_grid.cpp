@@ -83,15 +83,13 @@ void OcclusionGrid::AddFace(const std::array<Vec3, 4>& corners) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    const Vec2 cells(kColumns, kRows);
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low + 1.f) / 2.f * cells)), glm::ivec2(0));
-    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((high + 1.f) / 2.f * cells)), glm::ivec2(kColumns, kRows));
+    const auto [first, last] = CellsOver(low, high);
     // A pixel more all round, so that no pixel of the cell is left to how the device draws an edge.
     const Vec2 pixel = viewpoint.PixelSlope / viewpoint.HalfView;
     for (int row = first.y; row < last.y; ++row) {
         for (int column = first.x; column < last.x; ++column) {
-            const Vec2 from = Vec2(column, row) / cells * 2.f - 1.f - pixel;
-            const Vec2 to = Vec2(column + 1, row + 1) / cells * 2.f - 1.f + pixel;
+            const Vec2 from = Vec2(column, row) / kCells * 2.f - 1.f - pixel;
+            const Vec2 to = Vec2(column + 1, row + 1) / kCells * 2.f - 1.f + pixel;
             if (!isInside(from) || !isInside(to) || !isInside({from.x, to.y}) || !isInside({to.x, from.y})) continue;
             float& depth = cover[row * kColumns + column];
             depth = std::min(depth, farthest);
@@ -99,22 +97,24 @@ void OcclusionGrid::AddFace(const std::array<Vec3, 4>& corners) {
     }
 }
 
+std::pair<glm::ivec2, glm::ivec2> OcclusionGrid::CellsOver(Vec2 low, Vec2 high) {
+    const glm::ivec2 first(glm::floor((low + 1.f) / 2.f * kCells));
+    const glm::ivec2 last(glm::ceil((high + 1.f) / 2.f * kCells));
+    return {glm::max(first, glm::ivec2(0)), glm::min(last, glm::ivec2(kColumns, kRows))};
+}
+
 bool OcclusionGrid::Hides(const Bounds& worldBox) const {
     if (!isUsable) return false;
     float nearest = kUncovered;
     Vec2 low(kUncovered), high(-kUncovered);
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner((i & 1) ? worldBox.max.x : worldBox.min.x, (i & 2) ? worldBox.max.y : worldBox.min.y,
-                          (i & 4) ? worldBox.max.z : worldBox.min.z);
-        const std::optional<Projected> projected = Project(viewpoint, corner);
+        const std::optional<Projected> projected = Project(viewpoint, worldBox.Corner(i));
         if (!projected) return false;
         nearest = std::min(nearest, projected->Depth);
         low = glm::min(low, projected->Point);
         high = glm::max(high, projected->Point);
     }
-    const Vec2 cells(kColumns, kRows);
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low + 1.f) / 2.f * cells)), glm::ivec2(0));
-    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((high + 1.f) / 2.f * cells)), glm::ivec2(kColumns, kRows));
+    const auto [first, last] = CellsOver(low, high);
     // Off the screen it is out of view, which the frustum decides.
     if (first.x >= last.x || first.y >= last.y) return false;
     for (int row = first.y; row < last.y; ++row) {

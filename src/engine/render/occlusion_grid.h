@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,8 +15,7 @@ class OcclusionGrid {
 public:
     explicit OcclusionGrid(const Viewpoint& viewpoint);
 
-    /// A closed box, opaque and drawn, by its corners in the world: corner `i` is at the high end of axis `k` where
-    /// bit `k` of `i` is set, as for a box's bounds.
+    /// A closed box, opaque and drawn, by its corners in the world, in the order of `Bounds::Corner`.
     void AddBox(const std::array<Vec3, 8>& corners);
 
     /// Whether every point of the box lies behind a face that covers the screen where it shows.
@@ -24,7 +24,10 @@ public:
 private:
     static constexpr int kColumns = 24;
     static constexpr int kRows = 40;
+    static constexpr Vec2 kCells{kColumns, kRows};
 
+    /// The first and one past the last cell, by column and row, that meet the part of the screen from `low` to `high`.
+    static std::pair<glm::ivec2, glm::ivec2> CellsOver(Vec2 low, Vec2 high);
     void AddFace(const std::array<Vec3, 4>& corners);
 
     Viewpoint viewpoint;

@@ -62,9 +62,7 @@ std::optional<std::array<Vec3, 8>> Shape::BoxCorners(const Mat4& transform) cons
     const Mat4 matrix = transform * Placement();
     std::array<Vec3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 corner((i & 1) ? extent.max.x : extent.min.x, (i & 2) ? extent.max.y : extent.min.y,
-                          (i & 4) ? extent.max.z : extent.min.z);
-        corners[i] = Vec3(matrix * Vec4(corner, 1));
+        corners[i] = Vec3(matrix * Vec4(extent.Corner(static_cast<int>(i)), 1));
     }
     return corners;
 }

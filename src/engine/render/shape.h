@@ -23,7 +23,7 @@ public:
 
     /// Adds the shape's triangles, moved from its object's space by `transform`.
     void AppendTo(Geometry& geometry, const Mat4& transform) const;
-    /// For a closed box, its corners, moved by `transform`, in the order of a box's bounds. Empty for other shapes.
+    /// For a closed box, its corners, moved by `transform`, in the order of `Bounds::Corner`. Empty for other shapes.
     std::optional<std::array<Vec3, 8>> BoxCorners(const Mat4& transform) const;
 
     std::shared_ptr<Mesh> SharedMesh() const override;

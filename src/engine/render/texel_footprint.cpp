@@ -46,9 +46,7 @@ Slopes SlopesOf(const Bounds& bounds, const Viewpoint& viewpoint) {
     const Slopes whole{-viewpoint.HalfView, viewpoint.HalfView};
     Slopes seen{Vec2(kUnbounded), Vec2(-kUnbounded)};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                         (corner & 4) ? bounds.max.z : bounds.min.z);
-        const Vec3 offset = point - viewpoint.Position;
+        const Vec3 offset = bounds.Corner(corner) - viewpoint.Position;
         const float depth = glm::dot(offset, viewpoint.Forward);
         if (depth <= 0) return whole;
         const Vec2 slope(glm::dot(offset, viewpoint.Right) / depth, glm::dot(offset, viewpoint.Up) / depth);

@@ -21,8 +21,9 @@ Vec4 PlaneOf(const Vec3& a, const Vec3& b, const Vec3& c) {
     return {unit, -glm::dot(unit, a)};
 }
 
-}  // namespace
-
+/// +1 where a triangle whose normal (by the right-hand rule) points towards a perspective camera is front-facing on the
+/// screen, -1 where it is back-facing. The same for the triangles of any transform, mirrored or not, measured in its
+/// own space, since the renderer turns the winding round for a mirror.
 float FrontFacingSign(const Viewpoint& viewpoint) {
     // A triangle straight ahead, and the way its corners turn on the screen.
     const Vec3 a = viewpoint.Position + viewpoint.Forward;
@@ -38,6 +39,8 @@ float FrontFacingSign(const Viewpoint& viewpoint) {
     return area * towards > 0 ? 1.f : -1.f;
 }
 
+}  // namespace
+
 TriangleCuller::TriangleCuller(const Geometry& geometry, std::vector<Part> parts) : parts(std::move(parts)) {
     const std::vector<std::uint32_t>& indices = geometry.Indices;
     planes.reserve(indices.size() / 3);
@@ -45,11 +48,6 @@ TriangleCuller::TriangleCuller(const Geometry& geometry, std::vector<Part> parts
         planes.push_back(PlaneOf(geometry.Vertices[indices[i]].Position, geometry.Vertices[indices[i + 1]].Position,
                                  geometry.Vertices[indices[i + 2]].Position));
     }
-}
-
-bool TriangleCuller::Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
-                            std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const {
-    return Select(viewpoint, localToWorld, isTwoSided, nullptr, indices, selection);
 }
 
 void TriangleCuller::AddOccluders(OcclusionGrid& grid, const Mat4& localToWorld) const {

@@ -25,31 +25,27 @@ public:
         Bounds Box;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
-        /// Set for a large closed box drawn solid, which hides what lies behind it: its corners, as a box's bounds.
+        /// Set for a large closed box drawn solid, which hides what lies behind it: its corners, in the order of
+        /// `Bounds::Corner`.
         std::optional<std::array<Vec3, 8>> Occluder;
     };
 
     TriangleCuller(const Geometry& geometry, std::vector<Part> parts);
 
-    /// Fills `selection` with the triangles that may show, in the mesh's order. False when that is all of them, so that
-    /// the mesh can be drawn whole. `isTwoSided` as the material draws it.
-    bool Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided,
-                std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const;
-    /// The same, leaving out too the parts that `occlusion` hides. Only for a material that tests depth.
+    /// Fills `selection` with the triangles that may show, in the mesh's order: false when that is all of them, so that
+    /// the mesh can be drawn whole. `isTwoSided` as the material draws it. The parts that `occlusion` hides are left
+    /// out too, where it is given: only for a material that tests depth.
     bool Select(const Viewpoint& viewpoint, const Mat4& localToWorld, bool isTwoSided, const OcclusionGrid* occlusion,
                 std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& selection) const;
 
+    /// Adds the large solid boxes among the parts.
     void AddOccluders(OcclusionGrid& grid, const Mat4& localToWorld) const;
 
 private:
     std::vector<Part> parts;
-    /// For each triangle: its normal, unscaled, and the offset for which dot(normal, p) + w is 0 on its plane.
+    /// For each triangle: its unit normal, and the offset for which dot(normal, p) + w is 0 on its plane; zero for one
+    /// without an area.
     std::vector<Vec4> planes;
 };
-
-/// +1 where a triangle whose normal (by the right-hand rule) points towards a perspective camera is front-facing on
-/// the screen, -1 where it is back-facing. The same for the triangles of any transform, mirrored or not, measured in
-/// its own space, since the renderer turns the winding round for a mirror.
-float FrontFacingSign(const Viewpoint& viewpoint);
 
 }  // namespace wf

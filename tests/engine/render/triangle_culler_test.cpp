@@ -103,8 +103,8 @@ TEST_F(TriangleCullerTest, WhatIsLeftOutChangesNoPixelUnderAnyTransformMirroredO
             for (const Mat4& localToWorld : {Mat4(1), turned, mirrored}) {
                 const Viewpoint viewpoint = Looking(inPerspective);
                 std::vector<std::uint32_t> selection;
-                const bool isPart =
-                    culler.Select(viewpoint, localToWorld, material->State().IsTwoSided, mesh.Indices(), selection);
+                const bool isPart = culler.Select(viewpoint, localToWorld, material->State().IsTwoSided, nullptr,
+                                                  mesh.Indices(), selection);
                 EXPECT_TRUE(isPart);
                 EXPECT_FALSE(selection.empty());
                 EXPECT_EQ(draw(viewpoint, *material, localToWorld, &selection),
@@ -120,7 +120,7 @@ TEST_F(TriangleCullerTest, FacesAwayAreLeftOutOnlyFromAOneSidedMaterialInPerspec
     const auto& indices = scene.Shapes.Indices;
     const auto count = [&](bool inPerspective, bool isTwoSided) {
         std::vector<std::uint32_t> selection;
-        culler.Select(Looking(inPerspective), Mat4(1), isTwoSided, indices, selection);
+        culler.Select(Looking(inPerspective), Mat4(1), isTwoSided, nullptr, indices, selection);
         return selection.size() / 3;
     };
     // A box seen from outside shows at most three of its six sides.
@@ -133,7 +133,7 @@ TEST_F(TriangleCullerTest, FacesAwayAreLeftOutOnlyFromAOneSidedMaterialInPerspec
         viewpoint.ViewProjection = glm::orthoLH_NO(-50.f, 50.f, -50.f, 50.f, -50.f, 50.f);
         return viewpoint;
     }();
-    EXPECT_FALSE(culler.Select(far, Mat4(1), true, indices, selection));
+    EXPECT_FALSE(culler.Select(far, Mat4(1), true, nullptr, indices, selection));
     EXPECT_EQ(selection.size(), indices.size());
 }
 
@@ -141,8 +141,8 @@ TEST_F(TriangleCullerTest, FacesAwayAreLeftOutOnlyFromAOneSidedMaterialInPerspec
 std::array<Vec3, 8> Corners(Vec3 at, Vec3 size, float turn) {
     std::array<Vec3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 offset((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-        corners[i] = at + glm::angleAxis(turn, Vec3(0, 1, 0)) * (offset * size);
+        const Vec3 offset = Bounds{-size / 2.f, size / 2.f}.Corner(static_cast<int>(i));
+        corners[i] = at + glm::angleAxis(turn, Vec3(0, 1, 0)) * offset;
     }
     return corners;
 }
@@ -200,7 +200,7 @@ TEST_F(TriangleCullerTest, WhatALargeBoxHidesIsLeftOutAndNoPixelChanges) {
     for (const std::uint32_t index : wall.Indices) scene.Shapes.Indices.push_back(firstVertex + index);
     std::array<Vec3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 corner((i & 1) ? 4.f : -4.f, (i & 2) ? 3.f : -3.f, (i & 4) ? 0.25f : -0.25f);
+        const Vec3 corner = Bounds{{-4, -3, -0.25f}, {4, 3, 0.25f}}.Corner(static_cast<int>(i));
         corners[i] = Vec3(place * Vec4(corner, 1));
     }
     scene.Parts.push_back({bounds, firstIndex, static_cast<std::uint32_t>(wall.Indices.size()), corners});
