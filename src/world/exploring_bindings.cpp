@@ -5,6 +5,7 @@
 #include "world/actors/trigger_signals.h"
 #include "world/entrances/area_entrance.h"
 #include "world/hints/hints.h"
+#include "world/hints/notice.h"
 #include "world/signposts/signposts.h"
 
 namespace wf {
@@ -27,6 +28,7 @@ void BindExploring(Context& root) {
     root.BindLabeled<Ref<IAreaObstructionHint>>(Label::OfCurrentArea);
     root.Bind<Ref<IBlockIdleHint>>();
     root.Bind<Ref<IIdleHintUI>>();
+    root.Bind<Ref<INoticeUI>>();
 
     root.Bind<Ref<IAreaTitle>>();
     root.Bind<Ref<INextAreaIndicatorUI>>();

@@ -12,6 +12,7 @@
 #include "graffiti/tools/graffiti_camera.h"
 #include "graffiti/tools/tool_signals.h"
 #include "guides/tutorial/tutorial_commands.h"
+#include "progression/rewards/reward_commands.h"
 #include "world/input/touch_signals.h"
 
 // clang-format off
@@ -110,6 +111,9 @@ void GraffitiContext::BindShapes() {
         .Do<InstantiateShapeCommand>()
         .Do<AbortIfUITutorialStatusIsEmptyCommand>()
         .Do<DisablePlacementButtons>();
+
+    On<LockedShapeTappedEvent>()
+        .Do<SayWhatUnlocksShapeCommand>();
 
     On<TagToolOkTappedEvent>()
         .Do<SetTagToolUIVisibleCommand>(false)

@@ -42,7 +42,10 @@ const std::string& PlaceableShapeUIView::Name() const {
 }
 
 void PlaceableShapeUIView::OnClick() {
-    if (isLocked) return;
+    if (isLocked) {
+        if (lockedShapeTappedEvent) lockedShapeTappedEvent->Dispatch(isSticker, image->GetSprite());
+        return;
+    }
     ClickedSignal.Invoke(image->GetSprite());
     if (placeableShapeTappedEvent) placeableShapeTappedEvent->Dispatch(isSticker, image->GetSprite());
 }

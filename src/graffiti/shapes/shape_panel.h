@@ -10,6 +10,7 @@ namespace wf {
 class AnimatedPanel;
 class Image;
 class PagedScrollView;
+class LockedShapeTappedEvent;
 class PlaceableShapeTappedEvent;
 class Sprite;
 struct GameStateModel;
@@ -25,7 +26,7 @@ public:
 class IStencilsContainerUI : public virtual IView, public virtual IContainer {};
 class IStickersContainerUI : public virtual IView, public virtual IContainer {};
 
-/// The button of one stencil or sticker. A locked one hides its picture and takes no taps.
+/// The button of one stencil or sticker. A locked one hides its picture, and a tap on it asks what brings it.
 class PlaceableShapeUIView : public View {
 public:
     Event<std::shared_ptr<Sprite>> ClickedSignal;
@@ -43,6 +44,7 @@ private:
     void OnClick();
 
     Inject<PlaceableShapeTappedEvent> placeableShapeTappedEvent{this, "placeableShapeTappedEvent", Optional};
+    Inject<LockedShapeTappedEvent> lockedShapeTappedEvent{this, "lockedShapeTappedEvent", Optional};
 
     Handle<AnimatedButton> button;
     Handle<Image> image;

@@ -13,6 +13,8 @@ class Sprite;
 
 /// With whether it is a sticker, and its picture.
 class PlaceableShapeTappedEvent : public Signal<bool, std::shared_ptr<Sprite>> {};
+/// The same, for one that is still padlocked.
+class LockedShapeTappedEvent : public Signal<bool, std::shared_ptr<Sprite>> {};
 /// A shape stencil or a tag.
 class StencilInstantiatedEvent : public Signal<Handle<IStencil>> {};
 class StickerInstantiatedEvent : public Signal<Handle<IStencil>> {};

@@ -108,6 +108,10 @@ void AbortIfWallIsNotInAreaCommand::Execute() {
     if (!IsInCurrentArea(**wall, *blockStatus)) Abort();
 }
 
+void AbortIfCurrentAreaHasWallsCommand::Execute() {
+    if (walls->Count() > 0) Abort();
+}
+
 void SetTappedPointInfoCommand::Execute() {
     tappedPointStatus->ScreenPosition = *screenPosition;
     const std::optional<RaycastHit> hit = Physics::Raycast(cameraRef->Get()->ScreenPointToRay(*screenPosition));

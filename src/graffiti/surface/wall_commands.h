@@ -119,6 +119,11 @@ class AbortIfWallIsNotInAreaCommand : public Command {
     void Execute() override;
 };
 
+/// Goes on only where no wall may be painted yet: the current area has none of its own.
+class AbortIfCurrentAreaHasWallsCommand : public CurrentAreaWallsCommand<> {
+    void Execute() override;
+};
+
 /// Aborts when nothing lies under the tap.
 class SetTappedPointInfoCommand : public Command {
     Inject<TappedPointStatus> tappedPointStatus{this, "tappedPointStatus"};

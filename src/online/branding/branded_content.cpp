@@ -59,6 +59,17 @@ BrandedContentStatus::Item BrandedContentStatus::GetItemOfBrandOfType(ContentTyp
     return nullptr;
 }
 
+bool IsBrandGift(std::string_view spriteName) {
+    for (const std::string& path : Resources::List<BrandedContentItem>("BrandedContent")) {
+        const auto item = Resources::Load<BrandedContentItem>(path);
+        if (!item || (item->Type != ContentType::STICKER && item->Type != ContentType::STENCIL)) continue;
+        for (const std::string& content : item->Content) {
+            if (std::string_view(content).substr(content.rfind('/') + 1) == spriteName) return true;
+        }
+    }
+    return false;
+}
+
 void CheckForBrandedContentCommand::Execute() {
     brandedContentStatus->ClearAllItems();
     for (const std::string& path : Resources::List<BrandedContentItem>("BrandedContent")) {

@@ -29,6 +29,9 @@ struct BrandedContentItem {
     void Describe(Fields& f);
 };
 
+/// Whether some partner's edition, active or not, gives the sticker or stencil of that picture.
+bool IsBrandGift(std::string_view spriteName);
+
 /// The items that are active now.
 class BrandedContentStatus {
 public:

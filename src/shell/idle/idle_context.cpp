@@ -20,6 +20,7 @@
 #include "world/entrances/entrance_commands.h"
 #include "world/entrances/obstruction_guards.h"
 #include "world/hints/hint_commands.h"
+#include "world/hints/notice.h"
 #include "world/hud/pause_button.h"
 #include "world/input/movement_commands.h"
 #include "world/input/movement_guards.h"
@@ -265,6 +266,10 @@ void IdleContext::BindWalls() {
         .Do<AbortIfWallIsNotInAreaCommand>()
         .Do<SetTappedPointInfoCommand>()
         .Dispatch<PaintableObjectTappedEvent>();
+
+    On<WallTappedEvent>()
+        .Do<AbortIfCurrentAreaHasWallsCommand>()
+        .Do<ShowNoticeCommand>("notice-wall-later");
 }
 
 void IdleContext::BindTriggers() {

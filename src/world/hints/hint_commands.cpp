@@ -1,6 +1,7 @@
 #include "world/hints/hint_commands.h"
 
-#include "framework/helpers/coroutine_helper.h"
+#include "engine/platform/screen.h"
+#include "world/camera/camera_view.h"
 
 namespace wf {
 
@@ -42,7 +43,22 @@ void AbortIfIdleHintStatusNodeRepeatingIsFalseCommand::Execute() {
 }
 
 void WaitForIdleHintStatusNodeSpawnTimeCommand::ExecuteOverTime() {
-    CoroutineHelper::Delay(idleHintStatus->Node->SpawnTime, {this, &Command::Release});
+    StartRoutine(WaitForSubject());
+}
+
+Routine WaitForIdleHintStatusNodeSpawnTimeCommand::WaitForSubject() {
+    co_await WaitForSeconds(idleHintStatus->Node->SpawnTime);
+    while (idleHintStatus->Node && idleHintStatus->Node->Subject && !IsOnScreen(*idleHintStatus->Node->Subject))
+        co_await NextFrame();
+    Release();
+}
+
+bool WaitForIdleHintStatusNodeSpawnTimeCommand::IsOnScreen(const SceneObject& subject) const {
+    const Ptr<ICamera> camera = cameraRef->Live();
+    if (!camera) return true;
+    const Vec2 place = camera->WorldToScreenPoint(subject.Position());
+    const Vec2 screen = Screen::Size();
+    return place.x >= 0 && place.y >= 0 && place.x <= screen.x && place.y <= screen.y;
 }
 
 void AbortIfIdleHintUIIsNullCommand::Execute() {

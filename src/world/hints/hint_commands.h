@@ -7,6 +7,8 @@
 // A command that reads a hint view or a node runs only behind the guard that makes sure of it.
 namespace wf {
 
+class ICamera;
+
 using UpdateIdleHintOfCurrentAreaCommand = UpdateRefOfCurrentAreaCommand<IAreaIdleHint>;
 using UpdateObstructionHintOfCurrentAreaCommand = UpdateRefOfCurrentAreaCommand<IAreaObstructionHint>;
 using DispatchSpawnIdleHintOverTimeEventCommand = DispatchSignalCommand<SpawnIdleHintOverTimeEvent>;
@@ -69,10 +71,14 @@ class AbortIfIdleHintStatusNodeRepeatingIsFalseCommand : public Command {
     void Execute() override;
 };
 
+/// Then, for a hint that names a thing, until the thing is on screen. It lets go early when the node is cleared.
 class WaitForIdleHintStatusNodeSpawnTimeCommand : public Command {
     Inject<IdleHintStatus> idleHintStatus{this, "idleHintStatus"};
+    Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
 
     void ExecuteOverTime() override;
+    Routine WaitForSubject();
+    bool IsOnScreen(const SceneObject& subject) const;
 };
 
 class AbortIfIdleHintUIIsNullCommand : public Command {

@@ -4,6 +4,7 @@
 #include "gamedata/libraries/dialog_libraries.h"
 #include "world/areas/area_view_reference.h"
 #include "world/hints/hints.h"
+#include "world/hints/notice.h"
 
 namespace wf {
 namespace {
@@ -88,6 +89,8 @@ class IdleHintUIView : public View, public IIdleHintUI {
 
     void Initialize() override {
         idleHintUIRef->Set(this);
+        // Both stand in one place, and the hint has the newer word.
+        if (const auto notice = noticeUIRef->Live()) notice->PopoutAndDestroy();
         if (const auto& node = idleHintStatus->Node) {
             text->SetText(dialogLibraryRef->Get()->GetSentenceText(node->Dialog.DialogKey, 0).value_or(""));
         }
@@ -101,6 +104,7 @@ class IdleHintUIView : public View, public IIdleHintUI {
 
     Inject<Ref<DialogLibraryModel>> dialogLibraryRef{this, "dialogLibraryRef"};
     Inject<Ref<IIdleHintUI>> idleHintUIRef{this, "idleHintUIRef"};
+    Inject<Ref<INoticeUI>> noticeUIRef{this, "noticeUIRef"};
     Inject<IdleHintStatus> idleHintStatus{this, "idleHintStatus"};
     Inject<IdleHintUIDestroyedEvent> idleHintUIDestroyedEvent{this, "idleHintUIDestroyedEvent"};
 
@@ -124,6 +128,7 @@ void IdleHintNode::Describe(Fields& f) {
     HintNode::Describe(f);
     f("repeating", Repeating);
     f("spawnTime", SpawnTime);
+    f("subject", Subject);
 }
 
 }  // namespace wf

@@ -29,6 +29,8 @@ struct IdleHintNode : HintNode {
     bool Repeating = false;
     /// Seconds.
     float SpawnTime = 5;
+    /// What the hint names, if it names a thing: it waits until that is on screen.
+    Handle<SceneObject> Subject;
 
     void Describe(Fields& f);
 };
