@@ -120,7 +120,7 @@ protected:
 TEST_F(UICommandsTest, LayersAreStackedInOrderAndFollowTheScreen) {
     std::vector<std::string> names;
     for (SceneObject* layer : RootCanvas().GetRectTransform().Object().Children()) names.push_back(layer->Name());
-    EXPECT_THAT(names, ElementsAre("UI", "Background", "Window", "Prompt", "Overlay", "SceneLoad"));
+    EXPECT_THAT(names, ElementsAre("Veil", "UI", "Background", "Window", "Prompt", "Overlay", "SceneLoad"));
 
     Screen::SetSize(540, 1200);
     Step();
