@@ -8,6 +8,7 @@ cmake --install "$1" --prefix "$scratch/first" >/dev/null
 mv "$scratch/first" "$scratch/moved"
 test -s "$scratch/moved/share/applications/wallflower.desktop"
 test -s "$scratch/moved/share/icons/hicolor/scalable/apps/wallflower.svg"
+test -s "$scratch/moved/share/wallflower/content/Terms/en.html"
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"

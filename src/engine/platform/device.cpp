@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -93,6 +94,28 @@ bool OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Warning("Refusing to open '{}': only http and https addresses are opened", url);
         return false;
+    }
+    Log::Info("Opening {}", url);
+    if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    return false;
+}
+
+bool OpenFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    if (error || !std::filesystem::is_regular_file(path, error)) {
+        Log::Warning("Refusing to open '{}': it is not a file", file.string());
+        return false;
+    }
+    // Everything but the unreserved characters and the slashes is escaped, so that any name reads as one path.
+    std::string url = "file://";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
+            url += static_cast<char>(c);
+        } else {
+            url += fmt::format("%{:02X}", c);
+        }
     }
     Log::Info("Opening {}", url);
     if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;

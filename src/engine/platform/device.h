@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ void SetClipboard(const std::string& text);
 /// Hands an http(s) address to the browser, or only logs it when no window is on screen. Any other is refused with a
 /// warning.
 bool OpenUrl(const std::string& url);
+/// Hands a local file to the desktop as a file:// address, in the same way. A path that names no file is refused.
+bool OpenFile(const std::filesystem::path& file);
 
 /// The host shuts the game down after the current frame, as if the window had been closed.
 void RequestQuit();

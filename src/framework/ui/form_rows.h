@@ -31,7 +31,8 @@ private:
     Handle<Text> text;
 };
 
-/// A form's row for what is wrong. It is hidden until it has something to say, and gives a small nudge when it appears.
+/// A form's row for what is wrong, or for what worked. It is hidden until it has something to say, and gives a small
+/// nudge when it appears.
 class UserWarningLabel : public Component {
 public:
     void Describe(Fields& f) override;

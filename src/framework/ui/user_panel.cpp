@@ -93,4 +93,8 @@ UserWarningLabel& AbstractUserPanelUIView::ConstructWarning() {
     return AddRow<UserWarningLabel>(warningLabelPrefab);
 }
 
+UserWarningLabel& AbstractUserPanelUIView::ConstructNotice() {
+    return AddRow<UserWarningLabel>(noticeLabelPrefab);
+}
+
 }  // namespace wf

@@ -39,6 +39,8 @@ protected:
 
     ToggleLabel& ConstructToggleLabel(const std::string& key);
     UserWarningLabel& ConstructWarning();
+    /// Like a warning, for a word that something worked.
+    UserWarningLabel& ConstructNotice();
     /// A row of the form's own kind.
     SceneObject& ConstructRow(const Asset<Template>& prefab);
 
@@ -53,6 +55,7 @@ private:
     Asset<Template> dropdownLabelPrefab{"UI/Dropdown"};
     Asset<Template> filterDropdownLabelPrefab{"UI/Rows/FilterDropdown"};
     Asset<Template> warningLabelPrefab{"UI/Rows/Warning"};
+    Asset<Template> noticeLabelPrefab{"UI/Rows/Notice"};
     Asset<Template> toggleLabelPrefab{"UI/ToggleRow"};
 };
 

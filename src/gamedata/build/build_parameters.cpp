@@ -3,7 +3,9 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/device.h"
 #include "gamedata/build/builder_configurations.h"
+#include "gamedata/localization/language_status.h"
 
 namespace wf {
 namespace {
@@ -64,6 +66,23 @@ std::string BuildParameters::Branch() {
 
 std::string BuildParameters::TermsUrl() {
     return Configurations::GetParameter<std::string>("termsUrl");
+}
+
+std::filesystem::path BuildParameters::TermsFile() {
+    const std::string& language = Languages::SelectedLanguage();
+    std::string_view code = Languages::SUPPORTED_LANGUAGES_CODE.front();
+    for (size_t i = 0; i < Languages::SUPPORTED_LANGUAGES.size(); ++i) {
+        if (Languages::SUPPORTED_LANGUAGES[i] == language) code = Languages::SUPPORTED_LANGUAGES_CODE[i];
+    }
+    const std::filesystem::path folder = Resources::Root() / "Terms";
+    const std::filesystem::path file = folder / fmt::format("{}.html", code);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file : folder / "en.html";
+}
+
+bool BuildParameters::OpenTerms() {
+    const std::string url = TermsUrl();
+    return url.empty() ? Device::OpenFile(TermsFile()) : Device::OpenUrl(url);
 }
 
 bool BuildParameters::LogEnabled(LogType) {

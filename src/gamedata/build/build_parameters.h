@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 /// The switches of this build, from the resource "BuildConfigurations".
@@ -29,8 +30,12 @@ bool SendCustomAnalytics();
 /// Whether the build relies on an expansion file.
 bool SplitAPK();
 std::string Branch();
-/// The web page with the terms of use.
+/// The web page with the terms of use; empty for the copy that ships with the game.
 std::string TermsUrl();
+/// The shipped terms of use in the language of this run, or in English.
+std::filesystem::path TermsFile();
+/// Opens the terms of use in the browser: the web page, if one is set, or else the shipped copy.
+bool OpenTerms();
 
 /// Every channel is on exactly in debug builds.
 bool LogEnabled(LogType type);

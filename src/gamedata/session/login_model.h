@@ -62,4 +62,10 @@ struct UserLoginStatus {
     void Log() const;
 };
 
+/// What the next login panel tells the player once, such as that a logout or a new password worked: the end of a text
+/// key, or empty. It lives for the whole run, since a logout starts the user state afresh.
+struct LoginNoticeStatus {
+    std::string Notice;
+};
+
 }  // namespace wf

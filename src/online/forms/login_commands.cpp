@@ -74,6 +74,11 @@ void ResetPasswordCommand::ExecuteOverTime() {
 
 void ResetPasswordCommand::OnAnswer(bool success, const std::string& message) {
     status->ErrorMessage = success ? "" : FailureWord(message, {{"not match", "nomatch"}, {"timeout", "timeout"}});
+    if (success) {
+        loginNotice->Notice = "password-changed";
+        // The login panel then offers the name that the password belongs to.
+        userLoginStatus->Username = reset->Username;
+    }
     success ? successfulEvent->Dispatch() : failedEvent->Dispatch();
     Release();
 }

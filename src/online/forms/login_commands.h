@@ -9,6 +9,7 @@
 namespace wf {
 
 class IUserService;
+struct LoginNoticeStatus;
 
 struct RequestSecretQuestionStatus {
     std::string Username;
@@ -80,6 +81,8 @@ class ResetPasswordCommand : public Command {
     Inject<ResetPasswordSuccessfulEvent> successfulEvent{this, "successfulEvent"};
     Inject<ResetPasswordFailedEvent> failedEvent{this, "failedEvent"};
     Inject<ResetPasswordStatus> status{this, "status"};
+    Inject<LoginNoticeStatus> loginNotice{this, "loginNotice"};
+    Inject<UserLoginStatus> userLoginStatus{this, "userLoginStatus"};
     InjectParameter<PasswordReset> reset{this, "reset"};
 
     void ExecuteOverTime() override;

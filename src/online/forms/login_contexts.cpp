@@ -1,7 +1,6 @@
 #include "online/forms/login_contexts.h"
 
 #include "diagnostics/analytics_commands.h"
-#include "engine/platform/device.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/session/application_signals.h"
@@ -33,7 +32,7 @@ class SetNameExistsWarningVisibleCommand : public Command {
 };
 
 class OpenDisclaimerPageCommand : public Command {
-    void Execute() override { Device::OpenUrl(BuildParameters::TermsUrl()); }
+    void Execute() override { BuildParameters::OpenTerms(); }
 };
 
 }  // namespace

@@ -21,9 +21,12 @@ public:
         FormView::Initialize();
         loginUIRef->Set(this);
         const bool hasFailed = userLoginStatus->HasFailed();
-        usernameText->SetText(hasFailed ? userLoginStatus->Username : BackendInfo::PlayerPrefsUsername());
+        const std::string notice = std::exchange(loginNotice->Notice, "");
+        const bool afterReset = notice == "password-changed";
+        usernameText->SetText(hasFailed || afterReset ? userLoginStatus->Username : BackendInfo::PlayerPrefsUsername());
         rememberMeToggle->SetToggled(BackendInfo::PlayerPrefsRememberMe());
         if (hasFailed) SetWarning(*failWarning, "login-" + userLoginStatus->FailMessage);
+        if (!notice.empty() && !hasFailed) SetWarning(*noticeLabel, "login-" + notice);
         userLoginStatus->Reset();
         Listen(registerButton->ClickSignal, this, [this] { registerTapEvent->Dispatch({}); });
         Listen(resetButton->ClickSignal, this, [this] { resetPasswordTapEvent->Dispatch(); });
@@ -33,6 +36,7 @@ public:
 
 private:
     void ConstructInputs() override {
+        noticeLabel = &ConstructNotice();
         failWarning = &ConstructWarning();
         usernameText = &ConstructUsernameLabel("login-username");
         passwordText = &ConstructLabel("login-password");
@@ -59,9 +63,11 @@ private:
     Inject<RegisterTapEvent> registerTapEvent{this, "registerTapEvent"};
     Inject<ResetPasswordTapEvent> resetPasswordTapEvent{this, "resetPasswordTapEvent"};
     Inject<UserLoginStatus> userLoginStatus{this, "userLoginStatus"};
+    Inject<LoginNoticeStatus> loginNotice{this, "loginNotice"};
 
     Handle<AnimatedButton> registerButton;
     Handle<AnimatedButton> resetButton;
+    Handle<UserWarningLabel> noticeLabel;
     Handle<UserWarningLabel> failWarning;
     Handle<TextField> usernameText;
     Handle<TextField> passwordText;

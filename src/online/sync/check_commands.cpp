@@ -33,6 +33,11 @@ bool AreInConflict(const GameStateMetaModel& local, const GameStateMetaModel& cl
 void ResetCheckSyncTriesCommand::Execute() {
     status->CheckSyncTries = 0;
     status->CheckSyncFailed = false;
+    status->AnnounceAgreement = false;
+}
+
+void AbortIfManualSyncIsNotCommand::Execute(bool manual) {
+    if (status->AnnounceAgreement != manual) Abort();
 }
 
 void CheckGameSaveSyncCommand::ExecuteOverTime() {
@@ -76,13 +81,16 @@ void CheckGameSaveSyncCommand::FillStatus(const GameStateModel& save, DateTime c
 }
 
 void AbortIfNoSyncNeededCommand::Execute() {
-    if (std::exchange(status->ManualSync, false)) blockStatus->OverrideFadeOutWhenSwitching = true;
+    if (std::exchange(status->ManualSync, false)) {
+        blockStatus->OverrideFadeOutWhenSwitching = true;
+        status->AnnounceAgreement = true;
+    }
 
     if (!status->CloudSyncEnabled) {
         status->ShowCloudReminder ? showReminderEvent->Dispatch() : syncFinishedEvent->Dispatch();
     } else if (status->NoSyncNeeded) {
         status->LastSyncTime = status->CloudTimeStamp;
-        syncFinishedEvent->Dispatch();
+        agreedEvent->Dispatch();
     } else if (!status->HasCloudSave) {
         handleSyncSignal->Dispatch(false);
     } else {

@@ -14,6 +14,13 @@ class ResetCheckSyncTriesCommand : public SyncStatusCommand {
     void Execute() override;
 };
 
+/// Goes on only when the player asked for this sync, or only when they did not.
+class AbortIfManualSyncIsNotCommand : public CommandWith<bool> {
+    Inject<SyncGameSaveStatus> status{this, "status"};
+
+    void Execute(bool manual) override;
+};
+
 /// Fills the status from the cloud save's time and the local save.
 class CheckGameSaveSyncCommand : public LocalSaveCommand<> {
     Inject<IContext> context{this, "context"};
@@ -32,6 +39,7 @@ class CheckGameSaveSyncCommand : public LocalSaveCommand<> {
 class AbortIfNoSyncNeededCommand : public SyncStatusCommand {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
     Inject<GameSaveSyncFinishedEvent> syncFinishedEvent{this, "syncFinishedEvent"};
+    Inject<GameSaveSyncAgreedEvent> agreedEvent{this, "agreedEvent"};
     Inject<HandleSyncSignal> handleSyncSignal{this, "handleSyncSignal"};
     Inject<ShowGameSyncReminderEvent> showReminderEvent{this, "showReminderEvent"};
 

@@ -23,10 +23,12 @@ void SyncGameSaveContext::SetBindings() {
     Bind<CheckGameSaveSyncFailedEvent>();
     Bind<CheckGameSaveSyncFinished>();
     Bind<GameSaveSyncFailedEvent>();
+    Bind<GameSaveSyncAgreedEvent>();
     Bind<HandleSyncSignal>();
     Bind<ShowGameSyncReminderEvent>();
     Bind<Ref<ISyncGameUI>>();
     Bind<Ref<ISyncLoadUI>>();
+    Bind<Ref<ISyncDoneUI>>();
     Bind<Ref<ICloudReminderPopupUI>>();
 
     On<EnterContextSignal>()
@@ -81,6 +83,18 @@ void SyncGameSaveContext::SetBindings() {
     On<HandleSyncSignal>()
         .Do<HandleSyncCommand>();
 
+    // A sync that the player asked for ends with a word that it worked.
+    On<GameSaveSyncAgreedEvent>()
+        .Do<AbortIfManualSyncIsNotCommand>(true)
+        .Do<DestroyUIViewRefCommand<ISyncLoadUI>>(UIDestroyMode::Instant)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/SyncDoneUI", CanvasLayer::Overlay)
+        .Do<WaitForSecondsCommand>(2.f)
+        .Dispatch<GameSaveSyncFinishedEvent>();
+
+    On<GameSaveSyncAgreedEvent>()
+        .Do<AbortIfManualSyncIsNotCommand>(false)
+        .Dispatch<GameSaveSyncFinishedEvent>();
+
     On<GameSaveSyncFailedEvent>()
         .Do<DestroyUIViewRefCommand<ISyncLoadUI>>(UIDestroyMode::Instant)
         .Do<ShowCloudErrorCommand>();
@@ -99,6 +113,7 @@ void SyncGameSaveContext::SetBindings() {
 
     On<LeaveContextSignal>()
         .Do<DestroyUIViewRefCommand<ISyncLoadUI>>(UIDestroyMode::Instant)
+        .Do<DestroyUIViewRefCommand<ISyncDoneUI>>(UIDestroyMode::Popout)
         .Do<DestroyUIViewRefCommand<ILoginBackgroundUI>>(UIDestroyMode::Popout)
         .Do<DestroyUIViewRefCommand<ISyncGameUI>>(UIDestroyMode::Popout);
 }

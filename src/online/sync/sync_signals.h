@@ -7,6 +7,8 @@ namespace wf {
 /// Ends the sync state, whatever it decided: the game goes on from the local files.
 class GameSaveSyncFinishedEvent : public Signal<> {};
 class GameSaveSyncFailedEvent : public Signal<> {};
+/// The local save and the cloud's are the same now, whether or not one of them travelled.
+class GameSaveSyncAgreedEvent : public Signal<> {};
 
 class CheckGameSaveSyncFinished : public Signal<> {};
 class CheckGameSaveSyncFailedEvent : public Signal<> {};

@@ -10,7 +10,8 @@ inline constexpr DateTime kNoTime{std::chrono::local_days{std::chrono::year{1} /
 
 /// What the last check found and the last transfer did. Times are on the local wall clock.
 struct SyncGameSaveStatus {
-    bool ManualSync = false;  ///< Asked for in the pause menu.
+    bool ManualSync = false;         ///< Asked for in the pause menu.
+    bool AnnounceAgreement = false;  ///< This sync was asked for, so its success is told.
     bool CloudSyncEnabled = false;
     bool ShowCloudReminder = false;
     bool CurrentlySyncing = false;  ///< The upload on logout is running.

@@ -8,6 +8,7 @@ namespace wf {
 namespace {
 
 class SyncLoadUIView : public PlainUIView<ISyncLoadUI> {};
+class SyncDoneUIView : public PlainUIView<ISyncDoneUI> {};
 
 class CloudReminderPopupUIView
     : public OkNoPopupView<ICloudReminderPopupUI, PopupCloudReminderYesEvent, PopupCloudReminderNoEvent> {};
@@ -15,6 +16,7 @@ class CloudReminderPopupUIView
 }  // namespace
 
 WF_COMPONENT(SyncLoadUIView);
+WF_COMPONENT(SyncDoneUIView);
 WF_COMPONENT(CloudReminderPopupUIView);
 
 }  // namespace wf

@@ -14,6 +14,8 @@ public:
 };
 
 class ISyncLoadUI : public virtual IUIView {};
+/// Says that a sync which the player asked for has worked.
+class ISyncDoneUI : public virtual IUIView {};
 class ICloudReminderPopupUI : public virtual IUIView {};
 
 }  // namespace wf

@@ -59,7 +59,7 @@ void HandleSyncCommand::OnDownloaded(bool success, DateTime time) {
     if (!success || !MakeDownloadLocal(time)) return syncFailedEvent->Dispatch();
     status->NoteAgreement(time);
     // The cloud's summary then names this device, so that its next upload needs no question.
-    UploadMeta({this, [this](bool, DateTime) { syncFinishedEvent->Dispatch(); }});
+    UploadMeta({this, [this](bool, DateTime) { agreedEvent->Dispatch(); }});
 }
 
 bool HandleSyncCommand::MakeDownloadLocal(DateTime time) {
@@ -84,7 +84,7 @@ bool HandleSyncCommand::EnsureLocalFiles() {
 void HandleSyncCommand::OnUploaded(bool success, DateTime time) {
     if (!success) return syncFailedEvent->Dispatch();
     status->NoteAgreement(time);
-    syncFinishedEvent->Dispatch();
+    agreedEvent->Dispatch();
 }
 
 void HandleFailedSyncCommand::Execute() {

@@ -21,7 +21,7 @@ protected:
 /// Downloads or uploads the save. It does not hold its chain: the finished or the failed signal comes later.
 class HandleSyncCommand : public TransferCommand<> {
     InjectParameter<bool> useCloudSave{this, "useCloudSave"};
-    Inject<GameSaveSyncFinishedEvent> syncFinishedEvent{this, "syncFinishedEvent"};
+    Inject<GameSaveSyncAgreedEvent> agreedEvent{this, "agreedEvent"};
     Inject<GameSaveSyncFailedEvent> syncFailedEvent{this, "syncFailedEvent"};
 
     void Execute() override;

@@ -31,6 +31,7 @@ Routine LogoutCommand::LogOutWhenIdle() {
     syncService->StopAllProcesses();
     userService->Logout(*loginModelRef->Get());
     AudioView::Instance()->UpdateCityVolume(0);
+    loginNotice->Notice = "logged-out";
     logoutFinishedEvent->Dispatch();
 }
 

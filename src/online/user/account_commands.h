@@ -11,6 +11,7 @@ class IGameStateService;
 class IUserService;
 struct BlockStatus;
 struct GameStateModel;
+struct LoginNoticeStatus;
 struct SyncGameSaveStatus;
 struct UITutorialStatus;
 
@@ -25,6 +26,7 @@ class LogoutCommand : public Command {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
     Inject<UITutorialStatus> tutorialStatus{this, "tutorialStatus"};
     Inject<SyncGameSaveStatus> syncStatus{this, "syncStatus"};
+    Inject<LoginNoticeStatus> loginNotice{this, "loginNotice"};
 
     void Execute() override;
     Routine LogOutWhenIdle();

@@ -22,6 +22,7 @@ void BindUser(Context& root) {
     root.Bind<Ref<IRegisterPopupUIView>>();
     root.Bind<Ref<ILoginBackgroundUI>>();
     root.Bind<IUserService, OnlineUserService>();
+    root.Bind<LoginNoticeStatus>();
 }
 
 // clang-format off

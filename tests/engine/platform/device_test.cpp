@@ -26,5 +26,14 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     }
 }
 
+TEST_F(DeviceTest, OnlyFilesAreOpenedAsLocalPages) {
+    const Path page = Files::DataFolder() / "a page?.html";
+    ASSERT_FALSE(Files::WriteAtomically(page, "<p>hello</p>"));
+    EXPECT_TRUE(Device::OpenFile(page));
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains(testing::EndsWith("/a%20page%3F.html")));
+    EXPECT_FALSE(Device::OpenFile(Files::DataFolder()));
+    EXPECT_FALSE(Device::OpenFile(Files::DataFolder() / "missing.html"));
+}
+
 }  // namespace
 }  // namespace wf

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "gamedata/build/builder_configurations.h"
+#include "gamedata/localization/language_status.h"
 #include "support/engine_test.h"
 
 namespace wf {
@@ -29,6 +30,26 @@ TEST_F(BuildParametersTest, ABadParameterIsLoggedAndGivesTheDefault) {
     EXPECT_FALSE(BuildParameters::SplitAPK());
     EXPECT_THAT(TakeErrors(), ElementsAre("Could not convert build parameter with key: buildNumber",
                                           "Could not find build parameter with key: splitAPK"));
+}
+
+TEST_F(BuildParametersTest, TheShippedTermsAreInTheLanguageOfTheRun) {
+    for (size_t i = 0; i < Languages::SUPPORTED_LANGUAGES.size(); ++i) {
+        Languages::SetSelectedLanguage(Languages::SUPPORTED_LANGUAGES[i]);
+        const std::string code(Languages::SUPPORTED_LANGUAGES_CODE[i]);
+        const auto page = Files::Read(BuildParameters::TermsFile());
+        ASSERT_TRUE(page) << code;
+        EXPECT_THAT(*page, testing::HasSubstr(fmt::format(R"(<html lang="{}">)", code)));
+    }
+    Languages::SetSelectedLanguage("");
+    EXPECT_EQ(BuildParameters::TermsFile().filename(), "en.html");
+}
+
+TEST_F(BuildParametersTest, ASetTermsPageReplacesTheShippedOne) {
+    EXPECT_TRUE(BuildParameters::OpenTerms());
+    EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre(testing::StartsWith("Opening file://")));
+    PemberBuilderConfigurations::SetTemporaryParameter("termsUrl", "https://example.org/terms");
+    EXPECT_TRUE(BuildParameters::OpenTerms());
+    EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("Opening https://example.org/terms"));
 }
 
 }  // namespace

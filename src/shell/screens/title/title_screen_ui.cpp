@@ -1,7 +1,6 @@
 #include "shell/screens/title/title_screen_ui.h"
 
 #include "diagnostics/analytics_service_sender.h"
-#include "engine/platform/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -109,7 +108,7 @@ private:
 
     void OpenTerms() {
         AnalyticsServiceSender::SendCustomDesignEvent("Screen:TermsPopup:TermsClicked");
-        Device::OpenUrl(BuildParameters::TermsUrl());
+        BuildParameters::OpenTerms();
     }
 
     Inject<Ref<IPrivacyPopupUI>> privacyPopupUIRef{this, "privacyPopupUIRef"};
