@@ -48,13 +48,19 @@ std::string_view RefusalKey(HostError::Cause cause) {
 }  // namespace
 
 Refusal DescribeRefusal(const HostError& error, std::string_view locale) {
-    const auto texts = InternalXMLHelper::LoadInternalData<LocalizationModel>(LocalLocalizationService::TRANSLATION_PATH);
+    const auto texts =
+        InternalXMLHelper::LoadInternalData<LocalizationModel>(LocalLocalizationService::TRANSLATION_PATH);
     const std::string_view language = Languages::ForLocale(locale);
     const std::string detail = error.Kind == HostError::Cause::Other ? error.what() : error.File.string();
     // Without its texts the game is broken past telling; the terminal's English line still says why.
     if (!texts) return {"Wallflower", error.what()};
+    const auto text = [&](std::string_view in) {
+        return FillPlaceholders(texts->GetText(RefusalKey(error.Kind), false, in), {detail});
+    };
+    // The desktop's box may well lack a font for Devanagari, so the English stands below it.
+    const bool addsEnglish = language == Languages::HINGLISH_LANGUAGE;
     return {texts->GetText("start-refused-title", false, language),
-            FillPlaceholders(texts->GetText(RefusalKey(error.Kind), false, language), {detail})};
+            addsEnglish ? text(language) + "\n\n" + text(Languages::FALLBACK_LANGUAGE) : text(language)};
 }
 
 void ShowRefusal(const HostError& error, const GameOptions& options) {

@@ -83,8 +83,9 @@ void LocalGameStateService::Load(std::string_view username,
 GameStateMetaModel LocalGameStateService::LoadMeta(std::string_view username, bool temp) {
     const Path file = GetMetaFile(username, temp);
     if (!UserFiles::Exists(file)) return {};
-    if (const auto meta = SerializeHelper::Deserialize<GameStateMetaModel>(UserFiles::Absolute(file),
-                                                                         UserFiles::MAX_SUMMARY_BYTES)) return *meta;
+    if (const auto meta =
+            SerializeHelper::Deserialize<GameStateMetaModel>(UserFiles::Absolute(file), UserFiles::MAX_SUMMARY_BYTES))
+        return *meta;
     Log::Error("Could not deserialize game save meta info.");
     return {};
 }

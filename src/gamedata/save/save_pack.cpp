@@ -45,13 +45,6 @@ std::optional<uint64_t> TakeDataLength(std::string_view& rest) {
     return length;
 }
 
-/// What `Append` adds for the entry.
-std::size_t EntrySize(const Entry& entry) {
-    std::size_t lengthBytes = 1;
-    for (std::size_t length = entry.Name.size(); length >= kMoreFollows; length >>= kNameLengthBits) ++lengthBytes;
-    return 1 + lengthBytes + entry.Name.size() + kDataLengthBytes + entry.Data.size();
-}
-
 /// A name that a player could have made and that hides nothing: no control character, no leading dot (which would
 /// pass for a file half written), and short enough for any file system.
 bool IsPlainFileName(std::string_view name) {
@@ -64,7 +57,8 @@ bool IsPlainFileName(std::string_view name) {
 std::string Shown(std::string_view name) {
     constexpr std::size_t kShownBytes = 80;
     std::string shown(name.substr(0, kShownBytes));
-    std::ranges::replace_if(shown, [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
+    std::ranges::replace_if(
+        shown, [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
     return name.size() > kShownBytes ? shown + "…" : shown;
 }
 
@@ -116,8 +110,9 @@ std::optional<std::vector<PlacedEntry>> Judge(std::string_view pack, const Limit
     if (pack.size() > limits.MaxBytes) return refuse(fmt::format("it holds {} bytes", pack.size()));
     const auto entries = Read(pack);
     if (!entries) return refuse("it ends early or holds an impossible length");
-    std::size_t used = 1;
-    for (const Entry& entry : *entries) used += EntrySize(entry);
+    // The entries point into the pack, so the last one's end shows how much of it they fill.
+    const std::size_t used =
+        1 + (entries->empty() ? 0 : entries->back().Data.data() + entries->back().Data.size() - pack.data());
     if (used != pack.size()) return refuse(fmt::format("{} bytes follow its end", pack.size() - used));
     if (entries->size() > limits.MaxEntries) return refuse(fmt::format("it holds {} files", entries->size()));
 
@@ -125,10 +120,10 @@ std::optional<std::vector<PlacedEntry>> Judge(std::string_view pack, const Limit
     std::set<Path> names;
     for (const Entry& entry : *entries) {
         const auto file = RelativePathOf(entry.Name);
-        const auto folder = file ? std::ranges::find_if(limits.Folders, [&](const auto& allowed) {
-            return file->parent_path() == allowed.first;
-        })
-                                 : limits.Folders.end();
+        const auto folder =
+            file ? std::ranges::find_if(limits.Folders,
+                                        [&](const auto& allowed) { return file->parent_path() == allowed.first; })
+                 : limits.Folders.end();
         const std::string shown = Shown(entry.Name);
         if (folder == limits.Folders.end() || !IsPlainFileName(file->filename().string())) {
             return refuse(fmt::format("\"{}\" is not a file that it may hold", shown));

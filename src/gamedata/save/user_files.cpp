@@ -54,7 +54,8 @@ bool Exists(const Path& file) {
 std::optional<std::string> Read(const Path& file, std::uintmax_t limit) {
     std::error_code error;
     auto bytes = file.empty() ? std::nullopt : Files::Read(Absolute(file), limit, error);
-    if (error && error != std::errc::no_such_file_or_directory) Log::Warning("Can't read {}: {}", file.string(), error.message());
+    if (error && error != std::errc::no_such_file_or_directory)
+        Log::Warning("Can't read {}: {}", file.string(), error.message());
     return bytes;
 }
 
@@ -82,7 +83,8 @@ void Remove(const Path& file) {
 void ClearTemp() {
     const Path folder = Absolute(Path(TEMP_FOLDER));
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         // A link is removed, never what it leads to.
         if (const auto failure = Files::RemoveAll(entry->path())) {
             Log::Warning("Can't delete {}: {}", entry->path().string(), failure.message());
