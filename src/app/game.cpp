@@ -19,6 +19,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "gamedata/build/builder_configurations.h"
+#include "gamedata/localization/localization_model.h"
+#include "gamedata/localization/localization_service.h"
 #include "online/backend/backend_info.h"
 
 namespace wf {
@@ -34,7 +36,37 @@ Path DataFolderFor(const GameOptions& options) {
     return std::filesystem::absolute(options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder);
 }
 
+std::string_view RefusalKey(HostError::Cause cause) {
+    switch (cause) {
+        case HostError::Cause::FolderInUse: return "start-refused-in-use";
+        case HostError::Cause::FolderUnwritable: return "start-refused-unwritable";
+        case HostError::Cause::Other: break;
+    }
+    return "start-refused-other";
+}
+
 }  // namespace
+
+Refusal DescribeRefusal(const HostError& error, std::string_view locale) {
+    const auto texts =
+        InternalXMLHelper::LoadInternalData<LocalizationModel>(LocalLocalizationService::TRANSLATION_PATH);
+    const std::string_view language = Languages::ForLocale(locale);
+    const std::string detail = error.Kind == HostError::Cause::Other ? error.what() : error.File.string();
+    // Without its texts the game is broken past telling; the terminal's English line still says why.
+    if (!texts) return {"Wallflower", error.what()};
+    const auto text = [&](std::string_view in) {
+        return FillPlaceholders(texts->GetText(RefusalKey(error.Kind), false, in), {detail});
+    };
+    // The desktop's box may well lack a font for Devanagari, so the English stands below it.
+    const bool addsEnglish = language == Languages::HINGLISH_LANGUAGE;
+    return {texts->GetText("start-refused-title", false, language),
+            addsEnglish ? text(language) + "\n\n" + text(Languages::FALLBACK_LANGUAGE) : text(language)};
+}
+
+void ShowRefusal(const HostError& error, const GameOptions& options) {
+    const Refusal refusal = DescribeRefusal(error, options.Locale.empty() ? Device::Facts().Locale : options.Locale);
+    Window::ShowError(options.Mode, refusal.Title, refusal.Text);
+}
 
 Game::Game(const GameOptions& options)
     : lock(DataFolderFor(options)), window(options.Mode, options.Width, options.Height) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "app/options.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/frame.h"
@@ -32,5 +35,18 @@ private:
     Window window;
     WindowEvents events{window};
 };
+
+struct HostError;
+
+/// What the player reads when the game cannot start: their language's words, naming the file at fault.
+struct Refusal {
+    std::string Title;
+    std::string Text;
+};
+Refusal DescribeRefusal(const HostError& error, std::string_view locale);
+
+/// For a player who started the game from the desktop and sees no terminal. Returns once they have read it; at once
+/// where there is no desktop.
+void ShowRefusal(const HostError& error, const GameOptions& options);
 
 }  // namespace wf

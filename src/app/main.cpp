@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "engine/platform/host_error.h"
 
 int main(int argc, char** argv) {
     CLI::App program("Wallflower: walk through a paper city and paint its walls.", "wallflower");
@@ -8,7 +9,13 @@ int main(int argc, char** argv) {
     wf::AddGameOptions(program, options);
 
     return wf::RunProgram(program, argc, argv, [&] {
-        wf::Game(options).Run();
+        try {
+            wf::Game(options).Run();
+        } catch (const wf::HostError& refusal) {
+            // The terminal hears of it too, where there is one.
+            wf::ShowRefusal(refusal, options);
+            throw;
+        }
         return EXIT_SUCCESS;
     });
 }

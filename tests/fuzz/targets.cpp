@@ -1,7 +1,9 @@
 #include "fuzz/targets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "gamedata/libraries/credits_model.h"
 #include "gamedata/libraries/dialog_libraries.h"
@@ -115,6 +117,24 @@ void Pack(std::string_view input) {
     Require(!SavePack::Read(written), "a pack without its end mark is refused");
     written += SavePack::kEndMark;
     Require(SavePack::Read(written) == entries, "what was read can be written and read again unchanged");
+
+    const SavePack::Limits limits{
+        .MaxBytes = 1 << 12, .MaxEntries = 8, .Folders = {{"GameSaves", 64}, {"Textures", 16}}};
+    std::string fault;
+    const auto judged = SavePack::Judge(input, limits, fault);
+    Require(judged.has_value() == fault.empty(), "a refused pack says why, and an accepted one does not");
+    if (!judged) return;
+    Require(judged->size() <= limits.MaxEntries, "an accepted pack holds no more files than allowed");
+    std::set<Path> files;
+    for (const SavePack::PlacedEntry& entry : *judged) {
+        const auto folder = std::ranges::find(limits.Folders, entry.File.parent_path(),
+                                              [](const auto& allowed) { return Path(allowed.first); });
+        Require(folder != limits.Folders.end(), "every accepted file lies directly in an allowed folder");
+        Require(entry.Data.size() <= folder->second, "every accepted file is within its folder's bound");
+        const std::string name = entry.File.filename().string();
+        Require(Files::IsSafeName(name) && !name.starts_with('.'), "every accepted file has a plain name");
+        Require(files.insert(entry.File).second, "no accepted file comes twice");
+    }
 }
 
 }  // namespace wf::Fuzz

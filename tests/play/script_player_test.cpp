@@ -17,7 +17,9 @@
 namespace wf {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// Writes what happens to it to the data folder, which outlasts the game.
@@ -150,11 +152,39 @@ TEST_F(ScriptPlayerTest, ASignalQuitsInOrderAndTheGameCanStartAgain) {
     EXPECT_THAT(Notes(), testing::EndsWith("Yes "));
 }
 
-TEST_F(ScriptPlayerTest, ADataFolderThatIsTakenOrUnwritableIsRefused) {
+TEST_F(ScriptPlayerTest, ADataFolderThatIsTakenOrUnwritableIsRefusedInThePlayersLanguage) {
     Play("tap Yes");
-    EXPECT_THAT([&] { Game({.DataFolder = DataFolder()}); }, ThrowsMessage<HostError>(HasSubstr("another copy")));
-    EXPECT_THAT([&] { Game({.DataFolder = DataFolder() / "notes" / "below"}); },
-                ThrowsMessage<HostError>(HasSubstr("cannot write to the data folder")));
+    const auto refusal = [](const GameOptions& options) {
+        try {
+            Game game(options);
+        } catch (const HostError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no refusal";
+        return HostError("");
+    };
+    const HostError taken = refusal({.DataFolder = DataFolder()});
+    EXPECT_THAT(taken.what(), HasSubstr("another copy"));
+    EXPECT_EQ(taken.Kind, HostError::Cause::FolderInUse);
+    EXPECT_EQ(taken.File, DataFolder());
+    const HostError unwritable = refusal({.DataFolder = DataFolder() / "notes" / "below"});
+    EXPECT_THAT(unwritable.what(), HasSubstr("cannot write to the data folder"));
+    EXPECT_EQ(unwritable.Kind, HostError::Cause::FolderUnwritable);
+    EXPECT_EQ(unwritable.File, DataFolder() / "notes" / "below");
+
+    const std::pair<const char*, const char*> languages[] = {
+        {"en_US", "already open"}, {"es_ES", "ya está abierto"}, {"de_DE", "schon geöffnet"}, {"fr_FR", "déjà ouvert"},
+        {"nl_NL", "al open"},      {"pt_BR", "já está aberto"},  {"hi_IN", "पहले से खुला"}};
+    for (const auto& [locale, words] : languages) {
+        const Refusal shown = DescribeRefusal(taken, locale);
+        EXPECT_THAT(shown.Text, AllOf(HasSubstr(words), HasSubstr(DataFolder().string()))) << locale;
+        EXPECT_THAT(shown.Title, AllOf(HasSubstr("Wallflower"), Not(HasSubstr("key not found")))) << locale;
+    }
+    EXPECT_THAT(DescribeRefusal(unwritable, "nl").Text, HasSubstr((DataFolder() / "notes" / "below").string()));
+    EXPECT_THAT(DescribeRefusal(HostError("no window today"), "de").Text, HasSubstr("no window today"));
+
+    // Where no window would be seen, nothing waits for the player.
+    ShowRefusal(taken, {.Mode = WindowMode::Offscreen});
     Play("tap Yes");
     EXPECT_EQ(Notes(), "Yes Yes ");
 }

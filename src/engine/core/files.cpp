@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,23 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// Whether `path` is `folder` or lies below it; both absolute and normal.
+bool IsWithin(const Path& path, const Path& folder) {
+    const auto end = std::ranges::mismatch(folder, path).in1;
+    return end == folder.end() || (std::next(end) == folder.end() && end->empty());
+}
+
+struct ReadRefusalCategory : std::error_category {
+    const char* name() const noexcept override { return "read refusal"; }
+    std::string message(int value) const override {
+        switch (static_cast<ReadRefusal>(value)) {
+            case ReadRefusal::TooLarge: return "the file is larger than such a file can be";
+            case ReadRefusal::LeavesDataFolder: return "the file is a link that leads out of the data folder";
+        }
+        return "unknown refusal";
+    }
+};
+
 /// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
 void SyncFolder(const Path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -66,6 +84,7 @@ bool Exists(const Path& path) {
 }
 
 std::optional<std::string> Read(const Path& path) {
+    if (LeavesDataFolder(path)) return std::nullopt;
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
@@ -137,6 +156,60 @@ std::error_code RemoveAll(const Path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return error;
+}
+
+std::error_code make_error_code(ReadRefusal refusal) {
+    static const ReadRefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
+
+bool LeavesDataFolder(const Path& path) {
+    const Path& folder = DataFolder();
+    std::error_code error;
+    const Path absolute = fs::absolute(path, error).lexically_normal();
+    if (folder.empty() || error || !IsWithin(absolute, fs::absolute(folder, error).lexically_normal())) return false;
+    // The folder itself may be a link, to another disk say; what counts is where it leads.
+    const Path realFolder = fs::canonical(folder, error);
+    const Path target = error ? Path() : fs::weakly_canonical(absolute, error);
+    return error || !IsWithin(target, realFolder);
+}
+
+std::optional<std::string> Read(const Path& path, std::uintmax_t limit, std::error_code& error) {
+    error.clear();
+    if (LeavesDataFolder(path)) {
+        error = ReadRefusal::LeavesDataFolder;
+        return std::nullopt;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    std::string bytes;
+    struct stat facts {};
+    if (fstat(file, &facts) != 0) {
+        error = LastError();
+    } else if (S_ISDIR(facts.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+    } else if (static_cast<std::uintmax_t>(facts.st_size) > limit) {
+        error = ReadRefusal::TooLarge;
+    }
+    // The size is only a hint: the file may grow while it is read, so one byte past the limit is asked for.
+    const std::uintmax_t wanted = std::min(limit, std::uintmax_t{1} << 62) + 1;
+    if (!error) bytes.reserve(std::min<std::uintmax_t>(facts.st_size, limit) + 1);
+    while (!error && bytes.size() < wanted) {
+        const size_t start = bytes.size();
+        const size_t chunk = std::min<std::uintmax_t>(wanted - start, 1 << 16);
+        bytes.resize(start + chunk);
+        const ssize_t count = read(file, bytes.data() + start, chunk);
+        bytes.resize(start + std::max<ssize_t>(count, 0));
+        if (count < 0 && errno != EINTR) error = LastError();
+        if (count == 0) break;
+    }
+    close(file);
+    if (!error && bytes.size() > limit) error = ReadRefusal::TooLarge;
+    if (error) return std::nullopt;
+    return bytes;
 }
 
 void SetWriteObserver(WriteObserver observer) {

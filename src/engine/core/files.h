@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace wf {
@@ -24,7 +26,18 @@ void SetDataFolder(Path folder);
 bool IsSafeName(std::string_view name);
 
 bool Exists(const Path& path);
+/// The whole file, however large. For what ships with the game; player data goes through the bounded `Read`.
 std::optional<std::string> Read(const Path& path);
+
+/// Why a bounded read refused a file that it could have read.
+enum class ReadRefusal { TooLarge = 1, LeavesDataFolder };
+std::error_code make_error_code(ReadRefusal refusal);
+
+/// The whole file, when it holds at most `limit` bytes; otherwise none, with `error` saying why. Within the data folder
+/// it reads nothing that a symbolic link leads out of the folder.
+std::optional<std::string> Read(const Path& path, std::uintmax_t limit, std::error_code& error);
+/// True for a path within the data folder whose links lead elsewhere, or that cannot be resolved.
+bool LeavesDataFolder(const Path& path);
 /// The files directly in a folder, sorted; none when there is no such folder.
 std::vector<Path> List(const Path& folder);
 
@@ -52,3 +65,6 @@ void SetWriteObserver(WriteObserver observer);
 }  // namespace Files
 
 }  // namespace wf
+
+template <>
+struct std::is_error_code_enum<wf::Files::ReadRefusal> : std::true_type {};

@@ -3,9 +3,12 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
+#include <openssl/sha.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <memory>
 
 namespace wf {
@@ -77,6 +80,22 @@ std::optional<std::string> Des::Encrypt(std::string_view plain, const Block& key
 
 std::optional<std::string> Des::Decrypt(std::string_view cipher, const Block& key, const Block& initialVector) {
     return RunDes(Direction::Decrypt, cipher, key, initialVector);
+}
+
+std::optional<std::string> Secrets::RandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (std::size_t filled = 0; filled < count;) {
+        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) filled += got;
+    }
+    return bytes;
+}
+
+std::string Secrets::Sha256(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(Bytes(bytes), bytes.size(), Writable(digest));
+    return digest;
 }
 
 }  // namespace wf

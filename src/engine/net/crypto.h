@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,5 +29,14 @@ std::optional<std::string> Encrypt(std::string_view plain, const Block& key, con
 std::optional<std::string> Decrypt(std::string_view cipher, const Block& key, const Block& initialVector);
 
 }  // namespace Des
+
+namespace Secrets {
+
+/// From the system's random source, fit for keys. None when it cannot give that many.
+std::optional<std::string> RandomBytes(std::size_t count);
+/// SHA-256: 32 bytes.
+std::string Sha256(std::string_view bytes);
+
+}  // namespace Secrets
 
 }  // namespace wf

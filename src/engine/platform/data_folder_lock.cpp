@@ -13,8 +13,10 @@
 namespace wf {
 namespace {
 
-HostError Unwritable(const std::filesystem::path& folder, const std::string& reason) {
-    return HostError(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
+HostError Unwritable(const std::filesystem::path& folder, const std::string& reason,
+                     const std::filesystem::path& file = {}) {
+    return HostError(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason),
+                     HostError::Cause::FolderUnwritable, file.empty() ? folder : file);
 }
 
 }  // namespace
@@ -26,11 +28,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
 
     descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw Unwritable(folder, std::strerror(errno));
+    if (descriptor < 0) throw Unwritable(folder, std::strerror(errno), folder / ".lock");
     // A file system that cannot lock at all is no reason not to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor);
-    throw HostError(fmt::format("another copy of the game is already using the data folder {}", folder.string()));
+    throw HostError(fmt::format("another copy of the game is already using the data folder {}", folder.string()),
+                    HostError::Cause::FolderInUse, folder);
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -70,8 +70,19 @@ public:
 
 private:
     std::vector<Entry>& Entries() {
-        if (!entries) entries = Json::Read<std::vector<Entry>>(Files::Read(ListFile()).value_or(""));
+        if (!entries) entries = Json::Read<std::vector<Entry>>(ReadList().value_or(""));
         return entries ? *entries : entries.emplace();
+    }
+
+    /// A few reminders, each a line or two: far less than this.
+    static std::optional<std::string> ReadList() {
+        constexpr std::uintmax_t kMaxListBytes = 1 << 20;
+        std::error_code error;
+        auto text = Files::Read(ListFile(), kMaxListBytes, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            Log::Warning("Can't read {}: {}", ListFile().string(), error.message());
+        }
+        return text;
     }
 
     void Remove(auto predicate) {

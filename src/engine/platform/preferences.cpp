@@ -15,15 +15,19 @@ Path StoreFile() {
     return Files::DataFolder() / "preferences.json";
 }
 
+/// A handful of switches and names: far less than this.
+constexpr std::uintmax_t kMaxStoreBytes = 1 << 20;
+
 Json Load() {
     if (!Files::Exists(StoreFile())) return Json::object();
-    Json values = Json::parse(Files::Read(StoreFile()).value_or(""), nullptr, false);
+    std::error_code error;
+    Json values = Json::parse(Files::Read(StoreFile(), kMaxStoreBytes, error).value_or(""), nullptr, false);
     if (values.is_object()) return values;
 
     const Path aside = Path(StoreFile()).concat(".damaged");
     const bool kept = !Files::Move(StoreFile(), aside);
-    Log::Warning("{} cannot be read, so the settings start afresh{}", StoreFile().string(),
-                 kept ? "; it is kept as " + aside.string() : "");
+    Log::Warning("{} cannot be read{}, so the settings start afresh{}", StoreFile().string(),
+                 error ? ": " + error.message() : "", kept ? "; it is kept as " + aside.string() : "");
     return Json::object();
 }
 

@@ -146,6 +146,13 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
+void Window::ShowError(WindowMode mode, const std::string& title, const std::string& text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool unseen = driver && (driver == std::string_view("offscreen") || driver == std::string_view("dummy"));
+    if (mode == WindowMode::Offscreen || unseen || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool Window::IsOnDesktop() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");

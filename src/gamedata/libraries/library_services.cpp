@@ -7,6 +7,7 @@
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/libraries/quest_meta_library.h"
 #include "gamedata/libraries/question_library.h"
+#include "gamedata/save/user_files.h"
 
 namespace wf {
 
@@ -60,7 +61,7 @@ void LocalMessageMetaService::LoadInternalLibrary(const OnLoaded<MessageMetaLibr
 
 void LocalMessageMetaService::LoadExternalLibrary(const Path& path, const OnLoaded<MessageMetaLibraryModel>& onSuccess,
                                                   const Callback<>& onFailed) {
-    if (auto library = SerializeHelper::Deserialize<MessageMetaLibraryModel>(path)) {
+    if (auto library = SerializeHelper::Deserialize<MessageMetaLibraryModel>(path, UserFiles::MAX_SAVE_BYTES)) {
         onSuccess(std::move(library));
     } else {
         onFailed();

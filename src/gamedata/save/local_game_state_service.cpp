@@ -30,7 +30,7 @@ std::shared_ptr<GameStateModel> StartingState() {
 }
 
 std::shared_ptr<GameStateModel> Read(const Path& file) {
-    return SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file));
+    return SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file), UserFiles::MAX_SAVE_BYTES);
 }
 
 template <class T>
@@ -83,7 +83,9 @@ void LocalGameStateService::Load(std::string_view username,
 GameStateMetaModel LocalGameStateService::LoadMeta(std::string_view username, bool temp) {
     const Path file = GetMetaFile(username, temp);
     if (!UserFiles::Exists(file)) return {};
-    if (const auto meta = SerializeHelper::Deserialize<GameStateMetaModel>(UserFiles::Absolute(file))) return *meta;
+    if (const auto meta =
+            SerializeHelper::Deserialize<GameStateMetaModel>(UserFiles::Absolute(file), UserFiles::MAX_SUMMARY_BYTES))
+        return *meta;
     Log::Error("Could not deserialize game save meta info.");
     return {};
 }
@@ -93,7 +95,7 @@ bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_vie
     if (protectedUsers.contains(username)) return false;
 
     const Path metaFile = GetMetaFile(username, false);
-    const auto oldMeta = Files::Read(UserFiles::Absolute(metaFile));
+    const auto oldMeta = UserFiles::Read(metaFile, UserFiles::MAX_SUMMARY_BYTES);
     if (!SaveMeta(gameSave, username)) return false;
     if (Write(GetGameSaveFile(username, false), gameSave)) return true;
 

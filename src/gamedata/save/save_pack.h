@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -26,5 +28,23 @@ inline constexpr char kEndMark = 0;
 std::optional<std::vector<Entry>> Read(std::string_view pack);
 /// Where an entry belongs below the base folder, with either kind of separator. None for a name that could lead out.
 std::optional<Path> RelativePathOf(std::string_view name);
+
+/// What a pack may hold, so that it can be judged before any of it is written.
+struct Limits {
+    std::uintmax_t MaxBytes = 0;
+    std::size_t MaxEntries = 0;
+    /// The folders that files may lie in, directly, with the most that a file in each may hold.
+    std::vector<std::pair<std::string_view, std::uintmax_t>> Folders;
+};
+
+struct PlacedEntry {
+    Path File;  ///< Relative to the base folder.
+    std::string_view Data;
+};
+
+/// The whole pack's entries, when it ends at its end mark and is within the limits: each entry a file with a plain
+/// name, not hidden, directly in one of the folders, named once and within that folder's bound. Otherwise none, and
+/// `fault` says why.
+std::optional<std::vector<PlacedEntry>> Judge(std::string_view pack, const Limits& limits, std::string& fault);
 
 }  // namespace wf::SavePack

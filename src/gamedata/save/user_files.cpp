@@ -51,6 +51,14 @@ bool Exists(const Path& file) {
     return Files::Exists(Absolute(file));
 }
 
+std::optional<std::string> Read(const Path& file, std::uintmax_t limit) {
+    std::error_code error;
+    auto bytes = file.empty() ? std::nullopt : Files::Read(Absolute(file), limit, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        Log::Warning("Can't read {}: {}", file.string(), error.message());
+    return bytes;
+}
+
 bool Write(const Path& file, std::string_view bytes) {
     const std::string error = WriteUnlogged(file, Absolute(file), bytes);
     if (!error.empty()) Log::Error("{}", error);
@@ -70,6 +78,21 @@ bool Move(const Path& from, const Path& to) {
 
 void Remove(const Path& file) {
     if (Exists(file)) Succeeded(Files::Remove(Absolute(file)), "delete", file);
+}
+
+void ClearTemp() {
+    const Path folder = Absolute(Path(TEMP_FOLDER));
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        // A link is removed, never what it leads to.
+        if (const auto failure = Files::RemoveAll(entry->path())) {
+            Log::Warning("Can't delete {}: {}", entry->path().string(), failure.message());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("Can't empty {}: {}", folder.string(), error.message());
+    }
 }
 
 }  // namespace wf::UserFiles

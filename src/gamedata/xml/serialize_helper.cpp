@@ -203,9 +203,14 @@ bool detail::ReadRecordXml(std::string_view text, void* record, const FieldType&
     return isRead;
 }
 
-std::optional<std::string> detail::ReadRecordFile(const Path& path) {
+std::optional<std::string> detail::ReadRecordFile(const Path& path, std::uintmax_t limit) {
     if (!Files::Exists(path)) Log::Warning("SerializeHelper: Unable to find file at path: {}", path.string());
-    return Files::Read(path);
+    std::error_code error;
+    auto text = Files::Read(path, limit, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("SerializeHelper: Can't read {}: {}", path.string(), error.message());
+    }
+    return text;
 }
 
 }  // namespace wf

@@ -13,7 +13,7 @@ namespace wf {
 namespace detail {
 std::string WriteRecordXml(const void* record, const FieldType& type);
 bool ReadRecordXml(std::string_view text, void* record, const FieldType& type, std::string* problem);
-std::optional<std::string> ReadRecordFile(const Path& path);
+std::optional<std::string> ReadRecordFile(const Path& path, std::uintmax_t limit);
 }  // namespace detail
 
 /// Records as XML documents, in the form that docs/file-formats.md describes: the root is named after the type, and
@@ -39,10 +39,11 @@ std::shared_ptr<T> DeserializeString(std::string_view text, std::string* problem
     return detail::ReadRecordXml(text, record.get(), FieldTypeOf<T>(), problem) ? record : nullptr;
 }
 
-/// Null for a missing file, with a warning, and for an unreadable one, in silence.
+/// Null, with a warning, for a file that is missing, cannot be read or holds more than `limit` bytes; and for one that
+/// is not a T.
 template <class T>
-std::shared_ptr<T> Deserialize(const Path& path) {
-    const auto text = detail::ReadRecordFile(path);
+std::shared_ptr<T> Deserialize(const Path& path, std::uintmax_t limit) {
+    const auto text = detail::ReadRecordFile(path, limit);
     return text ? DeserializeString<T>(*text) : nullptr;
 }
 

@@ -31,7 +31,7 @@ std::optional<std::string> ReadBytes(std::string_view identifier) {
     const Path file = GenerateFilePath(identifier, false);
     if (!UserFiles::Exists(file)) return std::nullopt;
 
-    std::optional<std::string> bytes = Files::Read(UserFiles::Absolute(file));
+    std::optional<std::string> bytes = UserFiles::Read(file, UserFiles::MAX_PICTURE_BYTES);
     if (bytes && !bytes->empty()) return bytes;
     Log::Error("Load Texture Error: bytes null or empty after loading path: {}", UserFiles::Absolute(file).string());
     return std::nullopt;

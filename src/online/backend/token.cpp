@@ -1,6 +1,7 @@
 #include "online/backend/token.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -12,6 +13,12 @@ namespace wf {
 namespace {
 
 constexpr std::string_view kCacheFileName = "Ak73J31aNpq";
+constexpr std::string_view kSecretFileName = "Ak73J31aNpq.key";
+constexpr std::size_t kSecretBytes = 32;
+/// Keeps the key of the cache apart from anything else that may one day be derived from the secret.
+constexpr std::string_view kKeyContext = "token cache:";
+/// A token is a few hundred bytes, the cache little more.
+constexpr std::uintmax_t kMaxCacheBytes = 64 << 10;
 constexpr Des::Block kKeyFilling{0x3b, 0xc4, 0x19, 0x72, 0xe8, 0x5d, 0xa6, 0x0f};
 constexpr Des::Block kKeyMask{0x91, 0x2e, 0xd7, 0x48, 0x63, 0xba, 0x05, 0xfc};
 
@@ -43,20 +50,62 @@ Path CacheFile() {
     return Files::DataFolder() / kCacheFileName;
 }
 
-Des::Block DeviceIdOver(Des::Block block) {
+Path SecretFile() {
+    return Files::DataFolder() / kSecretFileName;
+}
+
+struct CacheKey {
+    Des::Block Key{};
+    Des::Block InitialVector{};
+};
+
+/// The key of caches written before the secret: it comes from the device's id, which anyone on the machine can work
+/// out, so it is only ever used to read such a cache once.
+CacheKey DeviceIdKey() {
     const std::string& id = Device::Facts().Id;
-    std::copy_n(id.begin(), std::min(id.size(), block.size()), block.begin());
-    return block;
-}
-
-Des::Block InitialVector() {
-    return DeviceIdOver({});
-}
-
-Des::Block Key() {
-    Des::Block key = DeviceIdOver(kKeyFilling);
-    std::ranges::transform(key, kKeyMask, key.begin(), std::bit_xor<uint8_t>());
+    const auto deviceIdOver = [&](Des::Block block) {
+        std::copy_n(id.begin(), std::min(id.size(), block.size()), block.begin());
+        return block;
+    };
+    CacheKey key{.Key = deviceIdOver(kKeyFilling), .InitialVector = deviceIdOver({})};
+    std::ranges::transform(key.Key, kKeyMask, key.Key.begin(), std::bit_xor<uint8_t>());
     return key;
+}
+
+CacheKey SecretKey(std::string_view secret) {
+    const std::string digest = Secrets::Sha256(std::string(kKeyContext).append(secret));
+    CacheKey key;
+    std::copy_n(digest.begin(), key.Key.size(), key.Key.begin());
+    std::copy_n(digest.begin() + key.Key.size(), key.InitialVector.size(), key.InitialVector.begin());
+    return key;
+}
+
+/// None for a secret that is missing, damaged, or readable by others, who could then read the cache.
+std::optional<std::string> ReadSecret() {
+    std::error_code error;
+    auto secret = Files::Read(SecretFile(), kSecretBytes, error);
+    const auto permissions = std::filesystem::status(SecretFile(), error).permissions();
+    using enum std::filesystem::perms;
+    if (!secret || secret->size() != kSecretBytes || (permissions & (group_all | others_all)) != none) {
+        return std::nullopt;
+    }
+    return secret;
+}
+
+/// The secret, made on first use. None, with a warning, when it cannot be made.
+std::optional<std::string> Secret() {
+    if (auto secret = ReadSecret()) return secret;
+    auto secret = Secrets::RandomBytes(kSecretBytes);
+    const std::error_code error = secret ? Files::WriteAtomically(SecretFile(), *secret, Files::Access::OwnerOnly)
+                                         : std::make_error_code(std::errc::resource_unavailable_try_again);
+    if (!error) return secret;
+    Log::Warning("Error when making the token cache's key:{}", error.message());
+    return std::nullopt;
+}
+
+std::optional<Token> Decipher(std::string_view cipher, const CacheKey& key) {
+    const auto json = Des::Decrypt(cipher, key.Key, key.InitialVector);
+    return json ? Json::Read<Token>(*json) : std::nullopt;
 }
 
 }  // namespace
@@ -80,7 +129,10 @@ void Token::Describe(Fields& f) {
 }
 
 void TokenCache::SaveToken(const Token& token) {
-    const auto cipher = Des::Encrypt(Json::Write(WrittenToken{token}), Key(), InitialVector());
+    const auto secret = Secret();
+    if (!secret) return;
+    const CacheKey key = SecretKey(*secret);
+    const auto cipher = Des::Encrypt(Json::Write(WrittenToken{token}), key.Key, key.InitialVector);
     const std::error_code error = cipher ? Files::WriteAtomically(CacheFile(), *cipher, Files::Access::OwnerOnly)
                                          : std::make_error_code(std::errc::not_supported);
     if (error) Log::Warning("Error when writing token cache:{}", error.message());
@@ -88,10 +140,22 @@ void TokenCache::SaveToken(const Token& token) {
 
 std::optional<Token> TokenCache::RestoreToken() {
     if (!Files::Exists(CacheFile())) return std::nullopt;
-    const auto cipher = Files::Read(CacheFile());
-    const auto json = cipher ? Des::Decrypt(*cipher, Key(), InitialVector()) : std::nullopt;
-    auto token = json ? Json::Read<Token>(*json) : std::nullopt;
-    if (!token) Log::Warning("Error when reading token cache:the file is damaged or comes from another device");
+    std::error_code error;
+    const auto cipher = Files::Read(CacheFile(), kMaxCacheBytes, error);
+    if (!cipher) {
+        Log::Warning("Error when reading token cache:{}", error.message());
+        return std::nullopt;
+    }
+    const auto secret = ReadSecret();
+    if (auto token = secret ? Decipher(*cipher, SecretKey(*secret)) : std::nullopt) return token;
+
+    // Written before the cache had a secret key: read once, so that the player stays logged in, and never again.
+    auto token = Decipher(*cipher, DeviceIdKey());
+    if (!token) {
+        Log::Warning("Error when reading token cache:the file is damaged or comes from another device");
+        return std::nullopt;
+    }
+    SaveToken(*token);
     return token;
 }
 

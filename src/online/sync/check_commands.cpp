@@ -6,6 +6,7 @@
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/game_state_service.h"
+#include "gamedata/save/user_files.h"
 #include "online/sync/game_save_sync_service.h"
 #include "online/sync/sync_status.h"
 #include "world/areas/area_statuses.h"
@@ -100,7 +101,7 @@ void AbortIfNoSyncNeededCommand::Execute() {
 }
 
 void DownloadCloudMetaInfoCommand::ExecuteOverTime() {
-    gameStateService->DeleteMeta(Username(), true);
+    UserFiles::ClearTemp();
     syncService->DownloadCloudMeta(gameStateService->GetSaveLocation(true),
                                    {this, &DownloadCloudMetaInfoCommand::OnDownloaded});
 }
@@ -110,12 +111,14 @@ void DownloadCloudMetaInfoCommand::OnDownloaded(bool success, DateTime) {
         CoroutineHelper::Delay(kSecondsBeforeComparing, {this, &DownloadCloudMetaInfoCommand::Compare});
         return;
     }
+    UserFiles::ClearTemp();
     downloadFailedEvent->Dispatch();
     Release();
 }
 
 void DownloadCloudMetaInfoCommand::Compare() {
     status->CloudMeta = gameStateService->LoadMeta(Username(), true);
+    UserFiles::ClearTemp();
     status->Conflict = AreInConflict(status->LocalMeta, status->CloudMeta);
     Release();
     downloadFinishedEvent->Dispatch();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/save_pack.h"
+#include "gamedata/save/user_files.h"
 #include "online/backend/backend_info.h"
 #include "online/backend/backend_request.h"
 #include "online/sync/sync_status.h"
@@ -19,6 +20,20 @@ constexpr int DOWNLOAD_TIMEOUT = 240;
 constexpr int UPLOAD_TIMEOUT = 240;
 constexpr const char* CLOUD_SAVE_ID = "GameSaveSyncServicePackFile";
 constexpr const char* CLOUD_META_ID = "GameSaveSyncServiceMetaFile";
+
+/// The portal takes no larger blob, and the game's own packs hold a save, a few libraries and two pictures for each
+/// painted wall.
+const SavePack::Limits kPackLimits{.MaxBytes = 256 << 20,
+                                   .MaxEntries = 4096,
+                                   .Folders = {{UserFiles::GAMESAVE_FOLDER, UserFiles::MAX_SAVE_BYTES},
+                                               {UserFiles::TEXTURE_FOLDER, UserFiles::MAX_PICTURE_BYTES}}};
+
+std::optional<std::uintmax_t> LimitOf(const Path& file) {
+    for (const auto& [folder, limit] : kPackLimits.Folders) {
+        if (file.parent_path() == folder) return limit;
+    }
+    return std::nullopt;
+}
 
 struct DownloadUrlModel {
     std::string timestamp;
@@ -188,9 +203,13 @@ std::optional<std::string> GameSaveSyncService::PackLocalSave(const Path& baseFo
             Log::Warning("PackLocalSave: Cannot not find local save file: {}", path.string());
             continue;
         }
-        const auto data = Files::Read(path);
+        // What the other end would refuse is never sent, nor a link to something outside the data folder.
+        std::error_code error;
+        const auto limit = LimitOf(file);
+        const auto data = limit ? Files::Read(path, *limit, error) : std::nullopt;
         if (!data || !SavePack::Append(pack, {file.native(), *data})) {
-            Log::Error("PackLocalSave: Can't read {}", path.string());
+            Log::Error("PackLocalSave: Can't read {}: {}", path.string(),
+                       limit ? error.message() : "it is not a file that a pack may hold");
             return std::nullopt;
         }
     }
@@ -199,22 +218,28 @@ std::optional<std::string> GameSaveSyncService::PackLocalSave(const Path& baseFo
 }
 
 bool GameSaveSyncService::UnpackLocalSave(const Path& baseFolder, std::string_view pack) {
-    const auto entries = SavePack::Read(pack);
+    std::string fault;
+    const auto entries = SavePack::Judge(pack, kPackLimits, fault);
     if (!entries) {
-        Log::Warning("UnpackLocalSave: The pack is damaged.");
+        Log::Warning("UnpackLocalSave: The pack is refused: {}", fault);
         return false;
     }
-    bool success = true;
-    for (const SavePack::Entry& entry : *entries) {
-        const auto file = SavePack::RelativePathOf(entry.Name);
-        const std::error_code error = file ? Files::WriteAtomically(baseFolder / *file, entry.Data)
-                                           : std::make_error_code(std::errc::permission_denied);
-        if (!error) continue;
-        Log::Warning("UnpackLocalSave: Cannot not write local save file: {}\r\nException: {}",
-                     (baseFolder / file.value_or(entry.Name)).string(), error.message());
-        success = false;
+    std::vector<Path> written;
+    for (const SavePack::PlacedEntry& entry : *entries) {
+        const Path path = baseFolder / entry.File;
+        std::error_code error = Files::CreateFolder(path.parent_path());
+        if (!error) error = Files::WriteAtomically(path, entry.Data);
+        if (!error) {
+            written.push_back(path);
+            continue;
+        }
+        Log::Warning("UnpackLocalSave: Cannot not write local save file: {}\r\nException: {}", path.string(),
+                     error.message());
+        // Half a pack must not pass for a whole one.
+        for (const Path& file : written) Files::Remove(file);
+        return false;
     }
-    return success;
+    return true;
 }
 
 }  // namespace wf

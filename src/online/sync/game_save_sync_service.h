@@ -20,7 +20,8 @@ class IGameSaveSyncService {
 public:
     virtual ~IGameSaveSyncService() = default;
 
-    /// A cloud file that does not exist is a success with nothing written. No folders are made.
+    /// A cloud file that does not exist is a success with nothing written. A pack is judged whole before any of it is
+    /// written, and a failure leaves nothing of it.
     virtual void DownloadCloudSave(const Path& baseFolder, SyncCallback onDone) = 0;
     virtual void DownloadCloudMeta(const Path& baseFolder, SyncCallback onDone) = 0;
     virtual void UploadLocalSave(const Path& baseFolder, std::vector<Path> files, SyncCallback onDone) = 0;
@@ -42,9 +43,11 @@ public:
     void GetCloudSaveTimestamp(SyncCallback onDone) override;
     void StopAllProcesses() override;
 
-    /// Leaves out a file that is missing. None when one is there but cannot be read.
+    /// Leaves out a file that is missing. None when one is there but cannot be read, or would be refused at the other
+    /// end.
     static std::optional<std::string> PackLocalSave(const Path& baseFolder, const std::vector<Path>& files);
-    /// True when every entry was written. A damaged pack writes nothing.
+    /// True when every entry was written, making their folders. A pack that is damaged or holds what the game's packs
+    /// never hold writes nothing, and one that cannot be written whole leaves nothing.
     static bool UnpackLocalSave(const Path& baseFolder, std::string_view pack);
 
 private:

@@ -51,12 +51,14 @@ void HandleSyncCommand::Execute() {
 
 void HandleSyncCommand::Download() {
     // What an earlier attempt left behind must not pass for a part of this one.
-    gameStateService->DeleteSave(Username(), true);
+    UserFiles::ClearTemp();
     syncService->DownloadCloudSave(gameStateService->GetSaveLocation(true), {this, &HandleSyncCommand::OnDownloaded});
 }
 
 void HandleSyncCommand::OnDownloaded(bool success, DateTime time) {
-    if (!success || !MakeDownloadLocal(time)) return syncFailedEvent->Dispatch();
+    const bool isLocal = success && MakeDownloadLocal(time);
+    UserFiles::ClearTemp();
+    if (!isLocal) return syncFailedEvent->Dispatch();
     status->NoteAgreement(time);
     // The cloud's summary then names this device, so that its next upload needs no question.
     UploadMeta({this, [this](bool, DateTime) { agreedEvent->Dispatch(); }});

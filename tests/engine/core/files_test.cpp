@@ -36,5 +36,58 @@ TEST_F(FilesTest, OutsideTextCannotLeaveItsFolder) {
     EXPECT_FALSE(Resources::ReadText((Files::DataFolder() / "secret").string()));
 }
 
+TEST_F(FilesTest, ABoundedReadTakesNoMoreThanItsLimit) {
+    const Path path = Files::DataFolder() / "settings";
+    ASSERT_FALSE(Files::WriteAtomically(path, "12345"));
+    std::error_code error;
+    EXPECT_EQ(Files::Read(path, 5, error), "12345");
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(Files::Read(path, 4, error));
+    EXPECT_EQ(error, Files::ReadRefusal::TooLarge);
+    EXPECT_FALSE(Files::Read(Files::DataFolder() / "missing", 5, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(Files::Read(Files::DataFolder(), 5, error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+
+    // A file that only claims to be small, as those of /proc do, is bounded all the same.
+    EXPECT_FALSE(Files::Read("/proc/self/maps", 16, error));
+    EXPECT_EQ(error, Files::ReadRefusal::TooLarge);
+}
+
+TEST_F(FilesTest, NoReadFollowsALinkOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const Path folder = Files::DataFolder();
+    const Path outside = folder.parent_path() / (folder.filename().string() + "-outside");
+    ASSERT_FALSE(Files::CreateFolder(outside));
+    ASSERT_FALSE(Files::WriteAtomically(outside / "secret", "secret"));
+    ASSERT_FALSE(Files::WriteAtomically(folder / "mine", "mine"));
+    ASSERT_FALSE(Files::CreateFolder(folder / "Textures"));
+    fs::create_symlink(outside / "secret", folder / "Textures" / "a.png");
+    fs::create_symlink("../../" + outside.filename().string() + "/secret", folder / "Textures" / "b.png");
+    fs::create_directory_symlink(outside, folder / "Saves");
+    fs::create_symlink(folder / "mine", folder / "Textures" / "c.png");
+    fs::create_symlink("../mine", folder / "Textures" / "d.png");
+
+    std::error_code error;
+    for (const Path& leaving : {folder / "Textures/a.png", folder / "Textures/b.png", folder / "Saves/secret"}) {
+        EXPECT_FALSE(Files::Read(leaving, 100, error)) << leaving;
+        EXPECT_EQ(error, Files::ReadRefusal::LeavesDataFolder) << leaving;
+        EXPECT_FALSE(Files::Read(leaving)) << leaving;
+    }
+    for (const Path& staying : {folder / "Textures/c.png", folder / "Textures/d.png"}) {
+        EXPECT_EQ(Files::Read(staying, 100, error), "mine") << staying;
+    }
+    EXPECT_EQ(Files::Read(outside / "secret", 100, error), "secret");
+
+    // The data folder itself may well be a link, to another disk say.
+    const Path linked = outside / "linked-data";
+    fs::create_directory_symlink(folder, linked);
+    Files::SetDataFolder(linked);
+    EXPECT_EQ(Files::Read(linked / "Textures/d.png", 100, error), "mine");
+    EXPECT_FALSE(Files::Read(linked / "Textures/a.png", 100, error));
+    Files::SetDataFolder(folder);
+    fs::remove_all(outside);
+}
+
 }  // namespace
 }  // namespace wf

@@ -45,5 +45,43 @@ TEST(SavePackTest, NoNameLeadsOutOfTheBaseFolder) {
     }
 }
 
+std::string PackOf(std::initializer_list<SavePack::Entry> entries) {
+    std::string pack;
+    for (const SavePack::Entry& entry : entries) EXPECT_TRUE(SavePack::Append(pack, entry));
+    return pack + SavePack::kEndMark;
+}
+
+TEST(SavePackTest, AJudgedPackHoldsOnlyPlainFilesWithinTheirBounds) {
+    const SavePack::Limits limits{.MaxBytes = 400, .MaxEntries = 3, .Folders = {{"GameSaves", 10}, {"Textures", 4}}};
+    std::string fault;
+    const auto judged = SavePack::Judge(
+        PackOf({{"GameSaves\\a_GameSave.xml", "0123456789"}, {"Textures/a_w.png", "png"}}), limits, fault);
+    ASSERT_TRUE(judged) << fault;
+    ASSERT_EQ(judged->size(), 2u);
+    EXPECT_EQ((*judged)[0].File, Path("GameSaves/a_GameSave.xml"));
+    EXPECT_EQ((*judged)[1].Data, "png");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"too large", PackOf({{"Textures/a", std::string(390, 'x')}})},
+        {"too many", PackOf({{"Textures/a", ""}, {"Textures/b", ""}, {"Textures/c", ""}, {"Textures/d", ""}})},
+        {"a large file", PackOf({{"Textures/a", "12345"}})},
+        {"named twice", PackOf({{"Textures/a", ""}, {"Textures\\a", ""}})},
+        {"outside any folder", PackOf({{"a_GameSave.xml", ""}})},
+        {"in another folder", PackOf({{"Shared/a", ""}})},
+        {"too deep", PackOf({{"Textures/x/a", ""}})},
+        {"climbing", PackOf({{"Textures/../a", ""}})},
+        {"hidden", PackOf({{"Textures/.a.png.partial", ""}})},
+        {"a control character", PackOf({{"Textures/a\nb", ""}})},
+        {"a long name", PackOf({{"Textures/" + std::string(256, 'n'), ""}})},
+        {"truncated", PackOf({{"Textures/a", "png"}}).substr(0, 12)},
+        {"bytes after its end", PackOf({{"Textures/a", "png"}}) + "x"},
+    };
+    for (const auto& [name, pack] : refused) {
+        fault.clear();
+        EXPECT_FALSE(SavePack::Judge(pack, limits, fault)) << name;
+        EXPECT_FALSE(fault.empty()) << name;
+    }
+}
+
 }  // namespace
 }  // namespace wf

@@ -10,6 +10,7 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/save_pack.h"
+#include "gamedata/save/user_files.h"
 #include "play/playthrough.h"
 #include "support/portal/test_portal.h"
 
@@ -17,6 +18,7 @@ namespace wf {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* kPicture = "Textures/ada_polaroid.png";
@@ -102,6 +104,17 @@ protected:
         std::map<Path, std::string> files;
         for (const char* each : {"GameSaves", "Textures"}) {
             for (const Path& file : Files::List(File(each))) files[file] = Files::Read(file).value();
+        }
+        return files;
+    }
+
+    /// Every file among the downloads, in any folder below them.
+    std::vector<Path> Leftovers() const {
+        std::vector<Path> files;
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(File("Temp"), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (!entry->is_directory()) files.push_back(entry->path());
         }
         return files;
     }
@@ -201,7 +214,22 @@ TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
          [](auto& reply) {
              reply.Body = PackOf({{kPicture, "x"}, {kSave, "<GameStateModel>"}});
          }},
+        {"too large a picture",
+         [&](auto& reply) {
+             reply.Body = PackOf({{kPicture, std::string(UserFiles::MAX_PICTURE_BYTES + 1, 'x')}, {kSave, save}});
+         }},
+        {"hidden",
+         [&](auto& reply) {
+             reply.Body = PackOf({{"GameSaves/.ada_GameSave.xml.partial", save}});
+         }},
+        {"outside the folders",
+         [&](auto& reply) {
+             reply.Body = PackOf({{kSave, save}, {"preferences.json", "{}"}});
+         }},
     };
+    // What an earlier transfer left, however it got there, goes with the next one.
+    ASSERT_TRUE(UserFiles::Write("Temp/Textures/ada_left.png", "x"));
+    ASSERT_TRUE(UserFiles::Write("Temp/Other/deep/x", "x"));
     Play(R"(allow-error "ada_GameSave.xml")");
     std::string button = "Preferred";
     for (const auto& [name, tamper] : downloads) {
@@ -210,7 +238,22 @@ TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
         while (Sight::Meets({Expectation::Type::Object, "Activity"})) game->Player().Frame();
         Play("expect state SyncGameSave");
         EXPECT_EQ(LocalGame(), before) << name;
+        EXPECT_THAT(Leftovers(), IsEmpty()) << name;
     }
+
+    // The disk fills up half way through the pack.
+    backend.ClearFaults();
+    int writes = 0;
+    Files::SetWriteObserver([&](Files::WriteStep step, const Path& path) {
+        const bool full = step == Files::WriteStep::Write && path.string().find("/Temp/") != std::string::npos;
+        return full && ++writes > 1 ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    Play("tap Retry \n until object Activity \n until object Error");
+    while (Sight::Meets({Expectation::Type::Object, "Activity"})) game->Player().Frame();
+    Files::SetWriteObserver(nullptr);
+    EXPECT_GT(writes, 1);
+    EXPECT_EQ(LocalGame(), before);
+    EXPECT_THAT(Leftovers(), IsEmpty());
 
     // While the last try runs, the other button is dead.
     backend.ClearFaults();
@@ -223,6 +266,7 @@ TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
     Play("until state Idle");
     EXPECT_EQ(Files::Read(File(kPicture)), "a flower");
     EXPECT_FALSE(Files::Exists(File("Textures/ada_stray.png")));
+    EXPECT_THAT(Leftovers(), IsEmpty());
 }
 
 TEST_F(CloudJourneyTest, AFailedCheckIsTriedTwiceAndCanStillLeadToTheChoice) {

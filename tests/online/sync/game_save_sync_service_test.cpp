@@ -11,17 +11,20 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class SyncServiceTest : public OnlineTest {
 protected:
     static constexpr const char* kSave = "<!DOCTYPE is fine in a blob>";
+    static constexpr const char* kSaveFile = "GameSaves/rosa_GameSave.xml";
 
     void SetUp() override {
         Register();
-        ASSERT_TRUE(UserFiles::Write("save.xml", kSave));
+        ASSERT_TRUE(UserFiles::Write(kSaveFile, kSave));
         ASSERT_FALSE(Files::CreateFolder(downloads));
     }
 
@@ -30,7 +33,7 @@ protected:
     }
     auto Upload() {
         return Await<bool, DateTime>([&](auto done) {
-            service.UploadLocalSave(Files::DataFolder(), {"missing.png", "save.xml"}, done);
+            service.UploadLocalSave(Files::DataFolder(), {"Textures/missing.png", kSaveFile}, done);
         });
     }
     auto Download() {
@@ -49,10 +52,10 @@ TEST_F(SyncServiceTest, FilesComeBackAsTheyWentUntilDiscarded) {
     ASSERT_TRUE(uploaded);
     EXPECT_THAT(Timestamp(), FieldsAre(true, time));
     EXPECT_THAT(Download(), FieldsAre(true, time));
-    EXPECT_THAT(Files::List(downloads), ElementsAre(downloads / "save.xml"));
-    EXPECT_EQ(Files::Read(downloads / "save.xml"), kSave);
+    EXPECT_THAT(Files::List(downloads / "GameSaves"), ElementsAre(downloads / kSaveFile));
+    EXPECT_EQ(Files::Read(downloads / kSaveFile), kSave);
 
-    Await<bool, DateTime>([&](auto done) { service.UploadLocalMeta(Files::DataFolder(), "save.xml", done); });
+    Await<bool, DateTime>([&](auto done) { service.UploadLocalMeta(Files::DataFolder(), kSaveFile, done); });
     EXPECT_THAT(Await<bool>([&](auto done) { service.DiscardCloudSave(done); }), FieldsAre(true));
     EXPECT_THAT(Timestamp(), FieldsAre(true, kNoTime));
 }
@@ -95,8 +98,7 @@ TEST_F(SyncServiceTest, AnUploadFailsWithAnyOfItsSteps) {
 }
 
 TEST_F(SyncServiceTest, ADownloadNeverReadsALocalFile) {
-    ASSERT_TRUE(
-        UserFiles::Write("pack", GameSaveSyncService::PackLocalSave(Files::DataFolder(), {"save.xml"}).value()));
+    ASSERT_TRUE(UserFiles::Write("pack", GameSaveSyncService::PackLocalSave(Files::DataFolder(), {kSaveFile}).value()));
     Answer("GET /api/gamesave/", 200,
            fmt::format(R"({{"timestamp":"2024-05-17T09:30:00Z","downloadUrl":"file://{}"}})",
                        UserFiles::Absolute("pack").string()));
@@ -114,6 +116,43 @@ TEST_F(SyncServiceTest, AStoppedDownloadWritesNothingAndNeverCallsBack) {
     backend.ClearFaults();
     EXPECT_THAT(Timestamp(), FieldsAre(true, _));
     EXPECT_THAT(Files::List(downloads), IsEmpty());
+}
+
+TEST_F(SyncServiceTest, APackThatCannotBeWrittenWholeLeavesNothing) {
+    ASSERT_TRUE(UserFiles::Write("Textures/rosa_wall.png", "paint"));
+    ASSERT_TRUE(std::get<0>(Await<bool, DateTime>([&](auto done) {
+        service.UploadLocalSave(Files::DataFolder(), {"Textures/rosa_wall.png", kSaveFile}, done);
+    })));
+
+    // The disk fills up after the picture.
+    int writes = 0;
+    Files::SetWriteObserver([&](Files::WriteStep step, const Path&) {
+        return step == Files::WriteStep::Write && ++writes > 1 ? std::make_error_code(std::errc::no_space_on_device)
+                                                               : std::error_code();
+    });
+    EXPECT_THAT(Download(), FieldsAre(false, _));
+    Files::SetWriteObserver(nullptr);
+    EXPECT_THAT(Files::List(downloads / "Textures"), IsEmpty());
+    EXPECT_THAT(Files::List(downloads / "GameSaves"), IsEmpty());
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("No space left on device")));
+
+    EXPECT_THAT(Download(), FieldsAre(true, _));
+    EXPECT_THAT(Files::List(downloads / "Textures"), ElementsAre(downloads / "Textures/rosa_wall.png"));
+}
+
+TEST_F(SyncServiceTest, NothingIsPackedThatTheOtherEndWouldRefuseOrThatLiesOutsideTheDataFolder) {
+    const Path outside = Files::DataFolder().parent_path() / (Files::DataFolder().filename().string() + ".secret");
+    ASSERT_FALSE(Files::WriteAtomically(outside, "secret"));
+    ASSERT_FALSE(Files::CreateFolder(Files::DataFolder() / "Textures"));
+    std::filesystem::create_symlink(outside, Files::DataFolder() / "Textures/rosa_wall.png");
+    ASSERT_TRUE(UserFiles::Write("Textures/rosa_large.png", std::string(UserFiles::MAX_PICTURE_BYTES + 1, 'x')));
+    ASSERT_TRUE(UserFiles::Write("notes.txt", "notes"));
+
+    for (const char* file : {"Textures/rosa_wall.png", "Textures/rosa_large.png", "notes.txt"}) {
+        EXPECT_FALSE(GameSaveSyncService::PackLocalSave(Files::DataFolder(), {kSaveFile, file})) << file;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file)));
+    }
+    std::filesystem::remove(outside);
 }
 
 }  // namespace
