@@ -13,7 +13,6 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/platform/window.h"
 
 namespace wf::Device {
 namespace {
@@ -76,15 +75,20 @@ DeviceFacts& Facts() {
     return Global<DeviceState>().Facts;
 }
 
+bool IsOnDesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
+}
+
 std::string Clipboard() {
-    if (!Window::IsOnDesktop()) return Global<DeviceState>().Clipboard;
+    if (!IsOnDesktop()) return Global<DeviceState>().Clipboard;
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
 void SetClipboard(const std::string& text) {
     Global<DeviceState>().Clipboard = text;
-    if (Window::IsOnDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
+    if (IsOnDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
     }
 }
@@ -95,7 +99,7 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     Log::Info("Opening {}", url);
-    if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
+    if (!IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open {}: {}", url, SDL_GetError());
     return false;
 }

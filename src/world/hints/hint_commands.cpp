@@ -1,6 +1,6 @@
 #include "world/hints/hint_commands.h"
 
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 
 namespace wf {
 

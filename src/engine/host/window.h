@@ -31,9 +31,6 @@ public:
 
     SDL_Window* Native() const { return window; }
 
-    /// Whether the game is on a real display, where it shares the clipboard and may open a browser.
-    static bool IsOnDesktop();
-
 private:
     void Open(WindowMode mode, int width, int height);
     void Close();
