@@ -9,9 +9,9 @@
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/host/application.h"
 #include "engine/net/http.h"
 #include "engine/net/reachability.h"
-#include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/host_error.h"
@@ -83,7 +83,7 @@ Game::Game(const GameOptions& options)
     if (options.Seed) Random::Seed(*options.Seed);
     if (options.SteppedClock) Clock::StepFrom(Clock::UtcNow());
     Global<Reachability>().SetPortal(options.PortalUrl.empty() ? BackendInfo::ConfiguredPortal() : options.PortalUrl);
-    if (Window::IsOnDesktop()) {
+    if (Device::IsOnDesktop()) {
         if (const auto icon = Resources::Load<Texture>("Other/app-icon")) window.SetIcon(icon->GetPicture());
         Audio::OpenDevice();
     }

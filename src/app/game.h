@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "app/options.h"
+#include "engine/host/frame.h"
+#include "engine/host/window.h"
+#include "engine/host/window_events.h"
 #include "engine/platform/data_folder_lock.h"
-#include "engine/platform/frame.h"
-#include "engine/platform/window.h"
-#include "engine/platform/window_events.h"
 
 namespace wf {
 

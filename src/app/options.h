@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/window.h"
+#include "engine/host/window.h"
 
 namespace CLI {
 class App;

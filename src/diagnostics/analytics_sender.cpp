@@ -7,7 +7,7 @@
 #include "engine/net/json.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/device.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"

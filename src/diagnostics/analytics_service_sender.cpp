@@ -7,7 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/analytics_sdk.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/session/session_info.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"

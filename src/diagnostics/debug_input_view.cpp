@@ -4,7 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/debug_panel.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/game_state_model.h"

@@ -1,7 +1,7 @@
 #include "diagnostics/capture_screenshot.h"
 
 #include "engine/core/resources.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/scene/template.h"
 #include "gamedata/build/builder_configurations.h"
 #include "support/engine_test.h"

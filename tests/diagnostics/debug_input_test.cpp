@@ -1,7 +1,7 @@
 #include "diagnostics/debug_input_view.h"
 
 #include "engine/core/resources.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/debug_panel.h"

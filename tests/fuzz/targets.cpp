@@ -47,7 +47,7 @@ void Play(MessageMetaLibraryModel& library) {
     status.GameState = std::make_shared<GameStateModel>();
     for (const MessageMetaModel& entry : library.Messages) {
         library.GetNextMessageFromSender(status, entry.Sender);
-        const auto log = std::make_shared<MessageLog>(MessageLog::From(entry));
+        const auto log = std::make_shared<MessageLog>(entry.ToLog());
         library.GetNormalMessageReplyModel(*log, 1, 0);
         status.GameState->MessageLogs.push_back(log);
     }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "engine/host/window.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/window.h"
 #include "engine/render/picture.h"
 #include "support/engine_test.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 
 namespace wf {
 

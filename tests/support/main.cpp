@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -1,6 +1,6 @@
 #include "support/ui_test.h"
 
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/template.h"
 

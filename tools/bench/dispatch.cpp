@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "bench/bench.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "framework/core/context.h"
 
 namespace wf {

@@ -1,5 +1,5 @@
 #include "bench/bench.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
 #include "play/temporary_folder.h"

@@ -8,6 +8,7 @@
 #include "engine/core/xml.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "framework/helpers/find.h"
 #include "framework/helpers/object_id.h"
 #include "gamedata/build/builder_configurations.h"
 #include "gamedata/libraries/asset_libraries.h"
@@ -19,7 +20,6 @@
 #include "gamedata/libraries/question_library.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/localization/localization_service.h"
-#include "gamedata/records/find.h"
 #include "gamedata/records/mood_models.h"
 #include "gamedata/save/game_state_model.h"
 

@@ -6,7 +6,7 @@
 #include "content-check/rules.h"
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "play/error_watch.h"
 #include "play/temporary_folder.h"
 

@@ -1,6 +1,6 @@
 #include "content-check/rules.h"
 #include "engine/core/resources.h"
-#include "engine/platform/window.h"
+#include "engine/host/window.h"
 #include "engine/render/shader.h"
 
 namespace wf {

@@ -11,6 +11,28 @@ SOURCES = Path(__file__).resolve().parents[2] / "src"
 RANKS = {"engine": 0, "framework": 1, "gamedata": 2, "shell": 4, "app": 5}
 FEATURE_RANK = 3
 
+# The engine's own headers: the frame loop's steps and the insides of the graphics device, the renderer, the sound
+# driver, the font rasteriser and the desktop's service records. Code outside src/engine goes through the public ones.
+ENGINE_ONLY = {
+    "engine/audio/mixer.h",
+    "engine/audio/sound_device.h",
+    "engine/platform/service_record.h",
+    "engine/render/draw_queue.h",
+    "engine/render/drawable.h",
+    "engine/render/frame_drawing.h",
+    "engine/render/gpu_device.h",
+    "engine/render/gpu_object.h",
+    "engine/render/occlusion_grid.h",
+    "engine/render/render_pass.h",
+    "engine/render/render_world.h",
+    "engine/render/shader.h",
+    "engine/render/shape_cluster.h",
+    "engine/render/texel_footprint.h",
+    "engine/render/triangle_culler.h",
+    "engine/text/font_face.h",
+    "engine/ui/canvas_walk.h",
+}
+
 DEVICE_HEADER = re.compile(r"SDL|GLES|GL/|EGL/|KHR/|curl/|AL/|alc?\.h$|alext\.h$")
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -49,14 +71,24 @@ def faults(file, verdicts):
                 yield number, f'"{header}" brings SDL, GL, curl or OpenAL outside the engine'
 
 
+def engine_only_faults(file):
+    """Outside the engine, none of its own headers may be included."""
+    if file.relative_to(SOURCES).parts[0] == "engine":
+        return
+    for number, header in includes(file):
+        if header in ENGINE_ONLY:
+            yield number, f'"{header}" is the engine\'s own; only src/engine may include it'
+
+
 def main():
     verdicts = {}
     report = [
         f"{file.relative_to(SOURCES.parent)}:{number}: {fault}"
         for file in sorted(SOURCES.rglob("*"))
         if file.suffix in (".h", ".cpp")
-        for number, fault in faults(file, verdicts)
-    ]
+        for number, fault in (*faults(file, verdicts), *engine_only_faults(file))
+    ] + [f'tools/dev/check_layers.py: "{header}" is listed as the engine\'s own but does not exist'
+         for header in sorted(ENGINE_ONLY) if not (SOURCES / header).is_file()]
     return "\n".join(report) or None
 
 

@@ -1,9 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/host/frame.h"
 #include "engine/net/http.h"
-#include "engine/platform/frame.h"
 #include "gamedata/libraries/dictionary_helper.h"
 #include "gamedata/libraries/enum_names.h"
 #include "gamedata/libraries/sheet_import.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/clock.h"
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/screen.h"
 #include "play/script.h"
 #include "play/script_player.h"

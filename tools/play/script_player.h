@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/options.h"
-#include "engine/input/input.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
 #include "play/error_watch.h"
 #include "play/sight.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/animation/curve.h"
+#include "engine/core/curve.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/input/picking.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
 namespace wf::Gestures {

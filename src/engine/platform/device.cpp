@@ -14,7 +14,6 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/platform/window.h"
 
 namespace wf::Device {
 namespace {
@@ -77,15 +76,20 @@ DeviceFacts& Facts() {
     return Global<DeviceState>().Facts;
 }
 
+bool IsOnDesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
+}
+
 std::string Clipboard() {
-    if (!Window::IsOnDesktop()) return Global<DeviceState>().Clipboard;
+    if (!IsOnDesktop()) return Global<DeviceState>().Clipboard;
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
 void SetClipboard(const std::string& text) {
     Global<DeviceState>().Clipboard = text;
-    if (Window::IsOnDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
+    if (IsOnDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
     }
 }
@@ -96,7 +100,7 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     Log::Info("Opening {}", url);
-    if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
+    if (!IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open {}: {}", url, SDL_GetError());
     return false;
 }
@@ -118,7 +122,7 @@ bool OpenFile(const std::filesystem::path& file) {
         }
     }
     Log::Info("Opening {}", url);
-    if (!Window::IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
+    if (!IsOnDesktop() || SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open {}: {}", url, SDL_GetError());
     return false;
 }

@@ -22,6 +22,9 @@ namespace Device {
 /// Read from the machine on first use. The host and tests may overwrite any of them.
 DeviceFacts& Facts();
 
+/// Whether the game is on a real display, where it shares the clipboard and may open a browser.
+bool IsOnDesktop();
+
 /// The desktop's clipboard while a window is on screen, otherwise one of the game's own.
 std::string Clipboard();
 void SetClipboard(const std::string& text);

@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/render_world.h"

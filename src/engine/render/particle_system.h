@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animation/curve.h"
+#include "engine/core/curve.h"
 #include "engine/render/renderer.h"
 
 namespace wf {

@@ -1,7 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/log.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/enabled_components.h"
 #include "engine/ui/graphic.h"

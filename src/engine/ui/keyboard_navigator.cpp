@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen_query.h"

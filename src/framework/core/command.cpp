@@ -1,7 +1,7 @@
 #include "framework/core/command.h"
 
+#include "framework/core/coroutine_helper.h"
 #include "framework/core/signal_response.h"
-#include "framework/helpers/coroutine_helper.h"
 
 namespace wf::inline Corvane::Internal {
 

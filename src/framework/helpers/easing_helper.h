@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
+#include "engine/core/curve.h"
 
 namespace wf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/command.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 
 namespace wf {
 

@@ -3,15 +3,15 @@
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/input/keyboard.h"
+#include "engine/platform/input.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 
 namespace wf {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/ui/touch_widgets.h"
 
 #include "engine/core/clock.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/movie_player.h"
 #include "engine/scene/template.h"
 #include "framework/ui/animated_widget.h"

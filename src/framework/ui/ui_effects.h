@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
+#include "engine/core/curve.h"
 #include "engine/scene/component.h"
 
 namespace wf {

@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 #include "gamedata/xml/internal_xml_helper.h"
 
 namespace wf {

@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 
 namespace wf {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 
 namespace wf {
 namespace {

@@ -7,6 +7,7 @@
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/libraries/quest_meta_library.h"
 #include "gamedata/libraries/question_library.h"
+#include "gamedata/save/dictionary_files.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "framework/helpers/find.h"
 #include "gamedata/libraries/messaging_status.h"
-#include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
 
 namespace wf {
@@ -37,7 +37,7 @@ bool MessageMetaLibraryModel::ParseAllMessageTriggersAndConditions() {
 }
 
 const MessageMetaModel* MessageMetaLibraryModel::GetModel(const MessageLog& log) const {
-    const auto found = std::ranges::find_if(Messages, [&](const auto& entry) { return log.Equals(entry); });
+    const auto found = std::ranges::find_if(Messages, [&](const auto& entry) { return entry.Matches(log); });
     return found == Messages.end() ? ReportMissing(log.MessageKey) : &*found;
 }
 
@@ -76,7 +76,8 @@ MessageMetaLibraryModel::NextMessage MessageMetaLibraryModel::GetNextMessageFrom
         if (entry.Sender == sender && entry.Type != MessageType::DAILY) script.push_back(&entry);
     }
     const MessageLog* last = LastScriptedMessage(*status.GameState, sender);
-    const auto received = std::ranges::find_if(script, [&](const auto* entry) { return last && last->Equals(*entry); });
+    const auto received =
+        std::ranges::find_if(script, [&](const auto* entry) { return last && entry->Matches(*last); });
 
     for (auto next = received == script.end() ? script.begin() : received + 1; next != script.end(); ++next) {
         const MessageMetaModel& entry = **next;

@@ -3,9 +3,10 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "framework/helpers/find.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/enum_names.h"
 #include "gamedata/libraries/messaging_status.h"
-#include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/xml/xml_text.h"
 
@@ -164,6 +165,23 @@ bool MessageMetaModel::ShouldTrigger(MessagingStatus& status) const {
     bool firesAll = true;
     for (const auto& [trigger, value] : ParsedTriggers) firesAll &= Fires(trigger, value, status, Sender);
     return firesAll;
+}
+
+MessageLog MessageMetaModel::ToLog() const {
+    const auto date = ParsedTriggers.find(MessageTrigger::Date);
+    const DateTime arrival = date == ParsedTriggers.end() ? Clock::LocalNow() : std::get<DateTime>(date->second);
+    return {.MessageKey = MessageKey,
+            .Sender = Sender,
+            .FromPlayer = Type == MessageType::REPLY,
+            .Date = DateTimeHelper::ToUnixTime(arrival),
+            .Type = Type,
+            .ReplyType = ReplyType,
+            .Reward = RewardIdentifier,
+            .RewardType = RewardType};
+}
+
+bool MessageMetaModel::Matches(const MessageLog& log) const {
+    return log.Sender == Sender && log.Type == Type && log.MessageKey == MessageKey && log.ReplyType == ReplyType;
 }
 
 void MessageMetaModel::Describe(Fields& f) {

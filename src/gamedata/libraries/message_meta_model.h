@@ -50,6 +50,11 @@ struct MessageMetaModel {
     /// A drawing trigger starts its sender's count when there is none yet.
     bool ShouldTrigger(MessagingStatus& status) const;
 
+    /// A log of this entry without text, dated by its date trigger or else now.
+    MessageLog ToLog() const;
+    /// Whether the log is of this entry.
+    bool Matches(const MessageLog& log) const;
+
     void Describe(Fields& f);
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 
 namespace wf {
 namespace {
@@ -25,15 +25,6 @@ std::string Highlight(std::string_view text, int size, std::string_view color) {
 }
 
 }  // namespace
-
-void PageMetaModel::Describe(Fields& f) {
-    f("@PageKey", PageKey);
-    f("@PhaseKey", PhaseKey);
-    f("@BlockKey", BlockKey);
-    f("Title", Title);
-    f("ShortQuestion", ShortQuestion);
-    f("Question", Question);
-}
 
 void PageMetaLibraryModel::Describe(Fields& f) {
     f("PageMetaModels", PageMetaModels);

@@ -7,19 +7,9 @@
 
 #include "gamedata/localization/language_status.h"
 #include "gamedata/localization/localized_text.h"
+#include "gamedata/records/page_meta_model.h"
 
 namespace wf {
-
-struct PageMetaModel {
-    std::string PageKey;
-    std::string PhaseKey;  ///< In lower case, as is the block.
-    std::string BlockKey;
-    LocalizedText Title;
-    LocalizedText ShortQuestion;  ///< Words between asterisks are highlighted.
-    LocalizedText Question;
-
-    void Describe(Fields& f);
-};
 
 /// The journal's prompts. A key that no page has logs an error and gives none.
 struct PageMetaLibraryModel : LocalizedLibraryModel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/libraries/dictionary_type.h"
+#include "gamedata/save/dictionary_type.h"
 
 namespace wf::SheetImport {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
-#include "gamedata/libraries/dictionary_type.h"
+#include "gamedata/save/dictionary_type.h"
 
 /// The web app in front of the authoring spreadsheet. The build parameters that start with "spreadsheet" configure it.
 namespace wf::SpreadsheetConnector {

@@ -3,8 +3,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "framework/helpers/find.h"
 #include "gamedata/localization/hinglish.h"
-#include "gamedata/records/find.h"
 
 namespace wf {
 

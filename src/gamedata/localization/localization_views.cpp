@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "framework/helpers/find.h"
 #include "gamedata/localization/localization_model.h"
-#include "gamedata/records/find.h"
 
 namespace wf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "framework/helpers/find.h"
 #include "gamedata/localization/language_status.h"
-#include "gamedata/records/find.h"
 
 namespace wf {
 

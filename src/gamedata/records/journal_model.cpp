@@ -2,8 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/utf8.h"
-#include "gamedata/libraries/page_libraries.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
+#include "gamedata/records/page_meta_model.h"
 
 namespace wf {
 namespace {

@@ -10,7 +10,6 @@
 namespace wf {
 
 class Fields;
-struct MessageMetaModel;
 
 WF_ENUM(MessageType, NONE, NORMAL, OPTIONAL, DAILY, REPLY);
 /// How the player answers: not at all, with a written-out choice, or in their own words.
@@ -34,14 +33,10 @@ struct MessageLog {
     std::optional<std::string> Reward;
     wf::RewardType RewardType = wf::RewardType::NONE;
 
-    /// A log without text, dated by the entry's date trigger or else now.
-    static MessageLog From(const MessageMetaModel& entry);
-
     bool IsReceived() const;
     bool HasCollectableReward() const { return RewardType != wf::RewardType::NONE && !CollectedReward; }
     /// Whether the message waits for the player.
     bool HasReplyAction() const { return !FromPlayer && (Reply == kUnanswered || HasCollectableReward()); }
-    bool Equals(const MessageMetaModel& entry) const;
 
     void Describe(Fields& f);
 };

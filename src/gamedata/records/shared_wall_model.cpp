@@ -1,7 +1,7 @@
 #include "gamedata/records/shared_wall_model.h"
 
 #include "engine/core/fields.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 
 namespace wf {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/preferences.h"
+#include "framework/helpers/find.h"
 #include "framework/helpers/time_helpers.h"
-#include "gamedata/records/find.h"
 
 namespace wf {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/platform/device.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
-#include "gamedata/libraries/dictionary_helper.h"
+#include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/xml/internal_xml_helper.h"

@@ -1,8 +1,8 @@
 #include "graffiti/palette/color_commands.h"
 
 #include "diagnostics/analytics_service_sender.h"
+#include "framework/helpers/find.h"
 #include "framework/ui/ui_commands.h"
-#include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/palette/palette_signals.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
-#include "gamedata/records/find.h"
+#include "framework/helpers/find.h"
 #include "gamedata/save/game_state_model.h"
 
 namespace wf {

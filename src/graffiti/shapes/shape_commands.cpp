@@ -2,8 +2,8 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
+#include "framework/helpers/find.h"
 #include "framework/ui/ui_commands.h"
-#include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/rewards/reward_status.h"
 

@@ -6,7 +6,7 @@
 #include "engine/net/json.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/preferences.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/build/builder_configurations.h"
 #include "online/backend/backend_request.h"

@@ -1,8 +1,8 @@
 #include "online/sync/check_commands.h"
 
 #include "engine/core/log.h"
+#include "framework/core/coroutine_helper.h"
 #include "framework/core/i_context.h"
-#include "framework/helpers/coroutine_helper.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/game_state_service.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
-#include "gamedata/libraries/dictionary_helper.h"
+#include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/user_files.h"
 #include "graffiti/surface/persistent_texture_helper.h"

@@ -1,7 +1,7 @@
 #include "online/user/account_commands.h"
 
 #include "framework/helpers/time_helpers.h"
-#include "gamedata/libraries/dictionary_helper.h"
+#include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/session/session_info.h"
 #include "graffiti/surface/persistent_texture_helper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
 #include "online/backend/backend_info.h"

@@ -1,6 +1,6 @@
 #include "shell/root/application_view.h"
 
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/dropdown.h"
 #include "framework/ui/animated_widget.h"
 #include "guides/tutorial/tutorial.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/build/build_parameters.h"
 #include "world/areas/area_statuses.h"

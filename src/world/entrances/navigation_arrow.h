@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/curve.h"
+#include "engine/core/curve.h"
 #include "framework/core/view.h"
 
 namespace wf {

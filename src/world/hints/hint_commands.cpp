@@ -1,6 +1,7 @@
 #include "world/hints/hint_commands.h"
 
 #include "engine/platform/screen.h"
+#include "framework/core/coroutine_helper.h"
 #include "world/camera/camera_view.h"
 
 namespace wf {

@@ -1,7 +1,7 @@
 #include "engine/core/routine.h"
 
 #include "engine/core/clock.h"
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "support/engine_test.h"
 
 namespace wf {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/resources.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/platform/preferences.h"
 
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "support/engine_test.h"
 
 namespace wf {

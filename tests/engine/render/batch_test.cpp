@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include "engine/core/resources.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/global.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"

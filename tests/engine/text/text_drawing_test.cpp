@@ -1,4 +1,4 @@
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 #include "engine/render/graphics.h"
 #include "engine/text/text_mesh.h"
 #include "support/drawing_test.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/debug_panel.h"
 
 #include "engine/input/gestures.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "support/engine_test.h"
 

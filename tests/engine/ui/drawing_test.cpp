@@ -1,5 +1,6 @@
+#include "engine/host/window.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/window.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/scene/template.h"
 #include "engine/ui/screen_query.h"
 #include "support/ui_test.h"

@@ -1,4 +1,4 @@
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "support/ui_test.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/text_field.h"
 
-#include "engine/input/input.h"
-#include "engine/input/keyboard.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/keyboard.h"
 #include "engine/ui/keyboard_navigator.h"
 #include "engine/ui/text.h"
 #include "support/ui_test.h"

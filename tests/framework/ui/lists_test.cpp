@@ -1,4 +1,4 @@
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/text_field.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/ui_commands.h"
 
 #include "engine/core/global.h"
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"

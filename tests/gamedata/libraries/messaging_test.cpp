@@ -10,6 +10,7 @@
 #include "gamedata/libraries/message_library.h"
 #include "gamedata/libraries/messaging_status.h"
 #include "gamedata/libraries/sheet_import.h"
+#include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/session_info.h"
@@ -142,7 +143,7 @@ TEST_F(MessagingTest, AScriptPassesOverOptionalMessagesAndWaitsAtNormalOnes) {
     const auto receive = [&]() -> std::string {
         const auto [message, isLast] = library.GetNextMessageFromSender(status, 2);
         if (!message) return "nothing";
-        status.GameState->MessageLogs.push_back(std::make_shared<MessageLog>(MessageLog::From(*message)));
+        status.GameState->MessageLogs.push_back(std::make_shared<MessageLog>(message->ToLog()));
         return message->MessageKey + (isLast ? "!" : "");
     };
     for (const char* expected : {"first", "nothing", "last!", "nothing"}) EXPECT_EQ(receive(), expected);
@@ -153,7 +154,7 @@ TEST_F(MessagingTest, RepliesAndDailyTextsSurviveWhatAuthorsLeaveOut) {
         {"MessageKey": "ask", "ReplyKeys": "yes"},
         {"MessageKey": "yes", "MessageType": "Reply"}, {"MessageKey": "reply-generic", "MessageType": "Reply"},
         {"MessageKey": "daily-streak", "English": "Day {0} {1} {"}, {"MessageKey": "daily-reward-xp", "English": "%s}"}])");
-    const MessageLog log = MessageLog::From(library.Messages[0]);
+    const MessageLog log = library.Messages[0].ToLog();
     EXPECT_EQ(library.GetNormalMessageReplyModel(log, 0, 0)->MessageKey, "yes");
     EXPECT_EQ(library.GetNormalMessageReplyModel(log, 1, 0)->MessageKey, "reply-generic");
     EXPECT_FALSE(library.GetNormalMessageReplyModel(log, 0, 1));

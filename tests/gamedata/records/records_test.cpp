@@ -1,5 +1,5 @@
 #include "engine/core/global.h"
-#include "gamedata/libraries/page_libraries.h"
+#include "gamedata/records/page_meta_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "support/engine_test.h"
 

@@ -1,5 +1,5 @@
-#include "engine/input/input.h"
-#include "engine/platform/frame.h"
+#include "engine/platform/input.h"
+#include "engine/host/frame.h"
 #include "engine/platform/screen.h"
 #include "world/camera/camera_rig_test.h"
 #include "world/input/touch_signals.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/window.h"
+#include "engine/host/window.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/graphics.h"
-
+#include "engine/platform/device.h"
 #include "engine/platform/host_error.h"
+#include "engine/render/frame_drawing.h"
+#include "engine/render/picture.h"
 
 namespace wf {
 namespace {
@@ -28,7 +29,7 @@ constexpr const char* kNoDisplay =
 
 Window::PixelSize SizeThatFits() {
     SDL_Rect desktop{};
-    if (!Window::IsOnDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
+    if (!Device::IsOnDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
     const int height = std::min(kDefaultSize.Height, static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktop));
     return {height * kDefaultSize.Width / kDefaultSize.Height, height};
 }
@@ -49,7 +50,7 @@ void StartVideo(WindowMode mode) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw HostError(driverChosen ? fmt::format("cannot start the video system: {}", SDL_GetError()) : kNoDisplay);
     // Left to itself SDL falls back to drawing where nobody can see it.
-    if (!driverChosen && !Window::IsOnDesktop()) throw HostError(kNoDisplay);
+    if (!driverChosen && !Device::IsOnDesktop()) throw HostError(kNoDisplay);
 }
 
 void AskForEs3() {
@@ -114,7 +115,7 @@ void Window::Open(WindowMode mode, int width, int height) {
     if (!context) throw HostError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
     KeepDriverLoaded();
     KeepFreedMemory();
-    SDL_GL_SetSwapInterval(IsOnDesktop() ? 1 : 0);
+    SDL_GL_SetSwapInterval(Device::IsOnDesktop() ? 1 : 0);
     SDL_StopTextInput();
 }
 
@@ -151,11 +152,6 @@ void Window::ShowError(WindowMode mode, const std::string& title, const std::str
     const bool unseen = driver && (driver == std::string_view("offscreen") || driver == std::string_view("dummy"));
     if (mode == WindowMode::Offscreen || unseen || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
-bool Window::IsOnDesktop() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && driver != std::string_view("offscreen") && driver != std::string_view("dummy");
 }
 
 }  // namespace wf

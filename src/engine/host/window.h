@@ -33,9 +33,6 @@ public:
 
     SDL_Window* Native() const { return window; }
 
-    /// Whether the game is on a real display, where it shares the clipboard and may open a browser.
-    static bool IsOnDesktop();
-
     /// Tells the player in the desktop's own box, before or without a window, and returns once it is closed. Without
     /// a display, or for a window of that mode that would not be seen, it returns at once.
     static void ShowError(WindowMode mode, const std::string& title, const std::string& text);

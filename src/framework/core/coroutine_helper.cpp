@@ -1,4 +1,4 @@
-#include "framework/helpers/coroutine_helper.h"
+#include "framework/core/coroutine_helper.h"
 
 #include "engine/core/global.h"
 

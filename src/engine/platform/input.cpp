@@ -1,4 +1,4 @@
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 
 namespace wf::Input {
 namespace {

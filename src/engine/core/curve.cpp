@@ -1,4 +1,4 @@
-#include "engine/animation/curve.h"
+#include "engine/core/curve.h"
 
 #include <fmt/format.h>
 

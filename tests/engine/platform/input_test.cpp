@@ -1,6 +1,6 @@
-#include "engine/input/input.h"
+#include "engine/platform/input.h"
 
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 #include "support/engine_test.h"
 
 namespace wf {

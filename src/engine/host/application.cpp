@@ -1,9 +1,9 @@
-#include "engine/platform/application.h"
+#include "engine/host/application.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/global.h"
-#include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_graph.h"
 
 namespace wf::Application {

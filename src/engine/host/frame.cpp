@@ -1,4 +1,4 @@
-#include "engine/platform/frame.h"
+#include "engine/host/frame.h"
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
@@ -7,10 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/input/gestures.h"
-#include "engine/input/input.h"
 #include "engine/net/reachability.h"
+#include "engine/platform/input.h"
 #include "engine/platform/notifications.h"
-#include "engine/render/graphics.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/input/keyboard.h"
+#include "engine/platform/keyboard.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,14 +1,14 @@
-#include "engine/platform/window_events.h"
+#include "engine/host/window_events.h"
 
 #include <SDL.h>
 
 #include <csignal>
 
-#include "engine/input/input.h"
-#include "engine/platform/application.h"
+#include "engine/host/application.h"
+#include "engine/host/window.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/window.h"
 #include "support/engine_test.h"
 
 namespace wf {
