@@ -2,6 +2,7 @@
 
 #include "framework/core/context.h"
 #include "framework/helpers/label.h"
+#include "world/actors/dialog_trigger.h"
 #include "world/actors/trigger_signals.h"
 #include "world/entrances/area_entrance.h"
 #include "world/hints/hints.h"
@@ -13,6 +14,8 @@ void BindExploring(Context& root) {
     root.Bind<TriggerEvent>();
     root.Bind<TriggerTapEvent>();
     root.Bind<TriggerTransitionEvent>();
+    root.Bind<TriggerDialogEvent>();
+    root.Bind<Refs<IDialogTrigger>>();
 
     root.Bind<EntranceEnteredViewEvent>();
     root.Bind<EntranceLeftViewEvent>();

@@ -5,8 +5,8 @@
 #include "gamedata/game_data_test.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/rewards/reward_bindings.h"
-#include "progression/rewards/reward_status.h"
-#include "progression/xp/xp_signals.h"
+#include "gamedata/records/reward_status.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 namespace {

@@ -1,10 +1,11 @@
 #include "graffiti/mode/graffiti_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "gamedata/signals/reward_signals.h"
 #include "graffiti/mode/brush.h"
 #include "graffiti/mode/brush_commands.h"
 #include "graffiti/mode/graffiti_signals.h"
@@ -17,9 +18,8 @@
 #include "graffiti/shapes/shape_commands.h"
 #include "graffiti/shapes/stencil_commands.h"
 #include "graffiti/tools/graffiti_camera.h"
-#include "guides/tutorial/tutorial_commands.h"
-#include "guides/tutorial/tutorial_signals.h"
-#include "progression/rewards/reward_commands.h"
+#include "tutorial/tutorial_commands.h"
+#include "tutorial/tutorial_signals.h"
 #include "world/actors/trigger_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/entrances/entrance_commands.h"
@@ -72,7 +72,7 @@ void GraffitiContext::SetBindings() {
 void GraffitiContext::BindEntry() {
     On<EnterContextSignal>()
         .Do<UnlockFirstSticker>()
-        .Do<UnlockRewardCommand>()
+        .Dispatch<UnlockRewardEvent>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiToolUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiStencilsUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/GraffitiBrushUI", CanvasLayer::UI)

@@ -1,4 +1,4 @@
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "graffiti/mode/graffiti_context.h"
 #include "graffiti/mode/tutorial_gates.h"
@@ -11,7 +11,7 @@
 #include "graffiti/shapes/tag_tool.h"
 #include "graffiti/tools/graffiti_camera.h"
 #include "graffiti/tools/tool_signals.h"
-#include "guides/tutorial/tutorial_commands.h"
+#include "tutorial/tutorial_commands.h"
 #include "world/input/touch_signals.h"
 
 // clang-format off

@@ -2,7 +2,7 @@
 
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/surface/wall.h"
-#include "progression/xp/xp_signals.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 

@@ -5,7 +5,7 @@
 
 #include "framework/helpers/condition.h"
 #include "graffiti/surface/wall_commands.h"
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 
 // The tutorials hand out the tools one by one: stickers, then paint, then stencils, then tags.
 namespace wf {

@@ -5,7 +5,7 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/records/find.h"
 #include "gamedata/save/game_state_model.h"
-#include "progression/rewards/reward_status.h"
+#include "gamedata/records/reward_status.h"
 
 namespace wf {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "graffiti/surface/paint_trigger_surface.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 
 namespace wf {
 

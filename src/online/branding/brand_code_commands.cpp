@@ -1,7 +1,7 @@
 #include "online/branding/brand_code_commands.h"
 
-#include "diagnostics/analytics_sender.h"
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/fields.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"

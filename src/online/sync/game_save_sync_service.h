@@ -32,6 +32,12 @@ public:
     virtual void StopAllProcesses() = 0;
 };
 
+/// Testers' switches for a cloud that does not answer: the debug panel sets them. In memory only.
+struct SyncFailureSwitches {
+    bool FailCheckSync = false;
+    bool FailSync = false;
+};
+
 class GameSaveSyncService : public IGameSaveSyncService {
 public:
     void DownloadCloudSave(const Path& baseFolder, SyncCallback onDone) override;
@@ -46,6 +52,9 @@ public:
     static std::optional<std::string> PackLocalSave(const Path& baseFolder, const std::vector<Path>& files);
     /// True when every entry was written. A damaged pack writes nothing.
     static bool UnpackLocalSave(const Path& baseFolder, std::string_view pack);
+
+    /// Read by every operation as it starts.
+    static SyncFailureSwitches& FailureSwitches();
 
 private:
     /// Hosts the transfers, so that they can be stopped apart from the game's other routines.

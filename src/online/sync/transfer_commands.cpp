@@ -6,7 +6,7 @@
 #include "gamedata/libraries/dictionary_helper.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/user_files.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "online/sync/sync_status.h"
 
 namespace wf {

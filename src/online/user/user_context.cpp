@@ -1,6 +1,6 @@
 #include "online/user/user_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/session_commands.h"
 #include "online/branding/logo_preroll_context.h"

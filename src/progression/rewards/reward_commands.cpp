@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "gamedata/save/game_state_model.h"
-#include "progression/rewards/reward_status.h"
-#include "progression/xp/xp_signals.h"
+#include "gamedata/records/reward_status.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 namespace {

@@ -1,4 +1,4 @@
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/general_button_commands.h"
 #include "framework/ui/ui_commands.h"

@@ -1,4 +1,4 @@
-#include "guides/tutorial/tutorial_commands.h"
+#include "tutorial/tutorial_commands.h"
 #include "shell/root/game_context.h"
 #include "world/input/touch_signals.h"
 

@@ -10,6 +10,7 @@
 #include "shell/screens/system_dialog/system_dialog_context.h"
 #include "shell/screens/title/title_screen_context.h"
 #include "world/actors/trigger_commands.h"
+#include "world/actors/trigger_signals.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/area_signals.h"
 #include "world/camera/camera_signals.h"

@@ -1,6 +1,6 @@
 #include "world/scenes/scene_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/utf8.h"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "framework/helpers/condition.h"
-#include "guides/dialog/dialog_key_reference.h"
+#include "gamedata/libraries/dialog_key_reference.h"
 
 namespace wf {
 
-class IGuardian;
 struct GameStateModel;
 
 WF_ENUM(DialogConditionRequirement, countIsMinimal, countIsMaximal);
@@ -36,18 +35,6 @@ private:
     int CountIn(const GameStateModel& gameState) const override;
 
     DialogKeyReference dialogKeyReference;
-};
-
-/// Counts the completed dialogs of one guardian.
-class GuardianDialogCondition : public DialogCountCondition {
-public:
-    void Describe(Fields& f) override;
-    bool Valid() const override;
-
-private:
-    int CountIn(const GameStateModel& gameState) const override;
-
-    Handle<IGuardian> guardianView;
 };
 
 }  // namespace wf

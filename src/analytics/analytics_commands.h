@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "diagnostics/analytic_sessions.h"
+#include "analytics/analytic_sessions.h"
 #include "framework/core/command.h"
 
 // None of these holds its chain.
 namespace wf {
 
 struct ApplicationTimeStatus;
-struct BlockStatus;
 struct GameStateModel;
-struct LocalizationModel;
 struct LoginModel;
 
 class InitializeAnalyticsServiceCommand : public Command {
@@ -21,14 +19,6 @@ class InitializeAnalyticsServiceCommand : public Command {
 /// Sends a whole colon path, such as "Screen:Credits:Entered".
 class RecordAnalyticsCommand : public CommandWith<std::string> {
     void Execute(const std::string& path) override;
-};
-
-class SetCurrentLocationAnalyticsCommand : public Command {
-    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-    Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
-    Inject<BlockStatus> blockStatus{this, "blockStatus"};
-
-    void Execute() override;
 };
 
 class RecordAreaVisitedAnalyticCommand : public Command {

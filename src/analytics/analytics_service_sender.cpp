@@ -1,4 +1,4 @@
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
-#include "guides/tutorial/tutorial_commands.h"
+#include "tutorial/tutorial_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "framework/helpers/condition.h"
 #include "framework/ui/animated_button.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/save/game_state_model.h"
-#include "guides/dialog/dialog_trigger.h"
+#include "world/actors/dialog_trigger.h"
 #include "world/audio/audio_view.h"
 
 namespace wf {

@@ -1,6 +1,6 @@
-#include "diagnostics/analytic_sessions.h"
+#include "analytics/analytic_sessions.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 
 namespace wf {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/command.h"
-#include "guides/tutorial/tutorial.h"
-#include "guides/tutorial/tutorial_signals.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_signals.h"
 
 namespace wf {
 

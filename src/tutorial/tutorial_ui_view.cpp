@@ -1,4 +1,4 @@
-#include "guides/tutorial/tutorial_ui_view.h"
+#include "tutorial/tutorial_ui_view.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -13,7 +13,7 @@
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
 #include "gamedata/save/game_state_model.h"
-#include "guides/tutorial/tutorial_highlight.h"
+#include "tutorial/tutorial_highlight.h"
 
 namespace wf {
 namespace {

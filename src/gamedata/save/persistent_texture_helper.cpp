@@ -1,4 +1,4 @@
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 
 #include <algorithm>
 #include <atomic>

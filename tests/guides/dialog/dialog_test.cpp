@@ -8,6 +8,7 @@
 #include "guides/dialog/guardian.h"
 #include "guides/dialog/guardian_commands.h"
 #include "support/game/street_test.h"
+#include "world/actors/trigger_signals.h"
 
 namespace wf {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 
 namespace wf {
 

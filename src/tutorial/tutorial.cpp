@@ -1,11 +1,11 @@
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 
 #include "engine/ui/rect_transform.h"
 #include "framework/core/context.h"
 #include "framework/helpers/condition.h"
 #include "framework/ui/animated_button.h"
-#include "guides/tutorial/tutorial_navigation.h"
-#include "guides/tutorial/tutorial_signals.h"
+#include "tutorial/tutorial_navigation.h"
+#include "tutorial/tutorial_signals.h"
 
 namespace wf {
 

@@ -1,7 +1,7 @@
-#include "guides/dialog/dialog_trigger.h"
+#include "world/actors/dialog_trigger.h"
 
-#include "guides/dialog/dialog_key_reference.h"
-#include "guides/dialog/dialog_signals.h"
+#include "gamedata/libraries/dialog_key_reference.h"
+#include "world/actors/trigger_signals.h"
 
 namespace wf {
 namespace {

@@ -1,6 +1,6 @@
-#include "guides/tutorial/tutorial_object_view.h"
+#include "tutorial/tutorial_object_view.h"
 
-#include "guides/dialog/dialog_conditions.h"
+#include "world/conditions/dialog_conditions.h"
 
 namespace wf {
 

@@ -1,4 +1,4 @@
-#include "guides/tutorial/tutorial_highlight.h"
+#include "tutorial/tutorial_highlight.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

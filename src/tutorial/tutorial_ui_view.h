@@ -1,7 +1,7 @@
 #pragma once
 
-#include "guides/tutorial/tutorial.h"
-#include "guides/tutorial/tutorial_signals.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_signals.h"
 
 namespace wf {
 

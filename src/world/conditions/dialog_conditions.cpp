@@ -1,12 +1,10 @@
-#include "guides/dialog/dialog_conditions.h"
+#include "world/conditions/dialog_conditions.h"
 
 #include "gamedata/save/game_state_model.h"
-#include "guides/dialog/guardian.h"
 
 namespace wf {
 
 WF_COMPONENT(DialogKeyCondition);
-WF_COMPONENT(GuardianDialogCondition);
 
 bool DialogCountCondition::Check() {
     const auto gameState = gameStateModelRef->Get();
@@ -23,20 +21,6 @@ void DialogKeyCondition::Describe(Fields& f) {
 
 int DialogKeyCondition::CountIn(const GameStateModel& gameState) const {
     return gameState.DialogCompletedCount(dialogKeyReference.DialogKey);
-}
-
-void GuardianDialogCondition::Describe(Fields& f) {
-    f("guardianView", guardianView);
-    f("completedDialogCountCondition", threshold);
-    f("dialogConditionRequirement", dialogConditionRequirement);
-}
-
-bool GuardianDialogCondition::Valid() const {
-    return guardianView.Get() != nullptr;
-}
-
-int GuardianDialogCondition::CountIn(const GameStateModel& gameState) const {
-    return guardianView ? gameState.GuardianDialogCompletedCount(guardianView->Id()) : 0;
 }
 
 }  // namespace wf

@@ -1,4 +1,4 @@
-#include "guides/tutorial/tutorial_navigation.h"
+#include "tutorial/tutorial_navigation.h"
 
 #include "framework/ui/animated_panel.h"
 #include "gamedata/save/game_state_model.h"

@@ -1,13 +1,13 @@
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 
 #include "engine/scene/scene_graph.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
 #include "graffiti/mode/tutorial_gates.h"
 #include "graffiti/surface/wall.h"
-#include "guides/dialog/dialog_signals.h"
-#include "guides/tutorial/tutorial_signals.h"
+#include "tutorial/tutorial_signals.h"
 #include "support/game/street_test.h"
+#include "world/actors/trigger_signals.h"
 
 namespace wf {
 namespace {

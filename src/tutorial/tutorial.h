@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/view.h"
-#include "guides/dialog/dialog_key_reference.h"
+#include "gamedata/libraries/dialog_key_reference.h"
 
 // docs/tutorials.md shows how a tutorial is authored.
 namespace wf {

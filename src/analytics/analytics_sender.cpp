@@ -1,4 +1,4 @@
-#include "diagnostics/analytics_sender.h"
+#include "analytics/analytics_sender.h"
 
 #include <cstdlib>
 

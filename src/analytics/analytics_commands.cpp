@@ -1,18 +1,14 @@
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 
-#include <locale>
-
-#include "diagnostics/analytics_sender.h"
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/platform/social_sdk.h"
 #include "framework/helpers/time_helpers.h"
-#include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/session/application_time_status.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
-#include "world/areas/area_statuses.h"
 
 namespace wf {
 namespace {
@@ -20,15 +16,6 @@ namespace {
 using AnalyticsSender::AnalyticsEntry;
 
 constexpr const char* kPartnerCode = "orrinvale";
-
-/// The letters of the group's English title.
-std::string StreetName(const IArea& area, const LocalizationModel& texts) {
-    const auto group = area.AreaGroup();
-    std::string name = group && !group->NameKey().empty() ? texts.GetText(group->NameKey(), false, "English") : "";
-    if (name.empty()) return "NoName";
-    std::erase_if(name, [](char c) { return !std::isalpha(c, std::locale::classic()); });
-    return name;
-}
 
 ISocialSdk& SocialSdk() {
     return *Global<PhoneServices>().Social;
@@ -42,14 +29,6 @@ void InitializeAnalyticsServiceCommand::Execute() {
 
 void RecordAnalyticsCommand::Execute(const std::string& path) {
     AnalyticsServiceSender::SendCustomDesignEvent(path);
-}
-
-void SetCurrentLocationAnalyticsCommand::Execute() {
-    const auto gameState = gameStateRef->Get();
-    if (!gameState) return;
-    const IArea& area = *blockStatus->CurrentArea;
-    AnalyticsServiceSender::SetCurrentLocation(gameState->CurrentPhase, gameState->CurrentBlock,
-                                               StreetName(area, *localizationModelRef->Get()), area.Name());
 }
 
 void RecordAreaVisitedAnalyticCommand::Execute() {
