@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_object_view.h"
 
-#include "world/conditions/dialog_conditions.h"
+#include "gamedata/libraries/dialog_conditions.h"
 
 namespace wf {
 

@@ -6,11 +6,15 @@
 #include "world/actors/trigger_signals.h"
 #include "world/entrances/area_entrance.h"
 #include "world/hints/hints.h"
+#include "world/scenes/scene_signals.h"
 #include "world/signposts/signposts.h"
 
 namespace wf {
 
 void BindExploring(Context& root) {
+    root.Bind<SceneLoadedEvent>();
+    root.Bind<LoadSceneFailedEvent>();
+
     root.Bind<TriggerEvent>();
     root.Bind<TriggerTapEvent>();
     root.Bind<TriggerTransitionEvent>();

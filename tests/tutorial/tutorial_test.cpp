@@ -3,10 +3,10 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
-#include "graffiti/mode/tutorial_gates.h"
 #include "graffiti/surface/wall.h"
-#include "tutorial/tutorial_signals.h"
+#include "graffiti/tutorial_gates.h"
 #include "support/game/street_test.h"
+#include "tutorial/tutorial_signals.h"
 #include "world/actors/trigger_signals.h"
 
 namespace wf {

@@ -7,8 +7,8 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "guides/dialog/dialog_status.h"
-#include "world/actors/dialog_trigger.h"
 #include "guides/dialog/dialog_ui.h"
+#include "world/actors/dialog_trigger.h"
 #include "world/areas/area_statuses.h"
 
 namespace wf {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/conditions/dialog_conditions.h"
+#include "gamedata/libraries/dialog_conditions.h"
 
 namespace wf {
 

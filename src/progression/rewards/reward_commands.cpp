@@ -5,8 +5,8 @@
 #include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
-#include "gamedata/save/game_state_model.h"
 #include "gamedata/records/reward_status.h"
+#include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
 
 namespace wf {

@@ -1,15 +1,15 @@
 #include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/general_button_commands.h"
-#include "graffiti/mode/graffiti_context.h"
+#include "graffiti/graffiti_context.h"
 #include "graffiti/mode/graffiti_signals.h"
-#include "graffiti/mode/tutorial_gates.h"
 #include "graffiti/surface/wall.h"
-#include "tutorial/tutorial_commands.h"
+#include "graffiti/tutorial_gates.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "social/prompt/graffiti_prompt_context.h"
 #include "social/prompt/graffiti_prompt_signals.h"
+#include "tutorial/tutorial_commands.h"
 
 // From a tap on a wall to painting it, and back.
 // clang-format off

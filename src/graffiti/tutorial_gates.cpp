@@ -1,8 +1,8 @@
-#include "graffiti/mode/tutorial_gates.h"
+#include "graffiti/tutorial_gates.h"
 
+#include "graffiti/mode/tool_panel.h"
 #include "graffiti/shapes/shape_panel.h"
 #include "graffiti/surface/wall.h"
-#include "graffiti/tools/tool_panel.h"
 
 namespace wf {
 

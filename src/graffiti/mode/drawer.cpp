@@ -1,4 +1,4 @@
-#include "graffiti/tools/drawer.h"
+#include "graffiti/mode/drawer.h"
 
 #include "engine/platform/preferences.h"
 #include "framework/helpers/view_helper.h"
@@ -6,7 +6,7 @@
 #include "framework/ui/animated_ui_group.h"
 #include "framework/ui/scroll_snap_pagination.h"
 #include "gamedata/session/login_model.h"
-#include "graffiti/tools/tool_signals.h"
+#include "graffiti/mode/tool_signals.h"
 
 namespace wf {
 

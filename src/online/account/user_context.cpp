@@ -1,4 +1,4 @@
-#include "online/user/user_context.h"
+#include "online/account/user_context.h"
 
 #include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"

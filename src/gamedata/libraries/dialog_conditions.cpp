@@ -1,4 +1,4 @@
-#include "world/conditions/dialog_conditions.h"
+#include "gamedata/libraries/dialog_conditions.h"
 
 #include "gamedata/save/game_state_model.h"
 

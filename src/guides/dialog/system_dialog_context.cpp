@@ -1,4 +1,4 @@
-#include "shell/screens/system_dialog/system_dialog_context.h"
+#include "guides/dialog/system_dialog_context.h"
 
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/application_signals.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/container_view.h"
+#include "graffiti/mode/panel_command.h"
 
 namespace wf {
 
@@ -97,6 +98,12 @@ private:
     Handle<ScrollSnapPagination> pagination;
 
     std::vector<Handle<SceneObject>> pages;
+};
+
+/// T is an `IDrawerUI`.
+template <class T>
+class SetDrawerVisibleCommand : public PanelCommand<T, bool> {
+    void Apply(T& drawer, bool visible) override { visible ? drawer.Show() : drawer.Hide(); }
 };
 
 }  // namespace wf

@@ -1,15 +1,15 @@
-#include "online/user/account_commands.h"
+#include "online/account/account_commands.h"
 
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/dictionary_helper.h"
 #include "gamedata/save/game_state_service.h"
-#include "gamedata/session/session_info.h"
 #include "gamedata/save/persistent_texture_helper.h"
-#include "tutorial/tutorial.h"
+#include "gamedata/session/session_info.h"
 #include "online/branding/branded_content.h"
 #include "online/sync/game_save_sync_service.h"
 #include "online/sync/sync_status.h"
 #include "online/user/user_service.h"
+#include "tutorial/tutorial.h"
 #include "world/areas/area_statuses.h"
 #include "world/audio/audio_view.h"
 
