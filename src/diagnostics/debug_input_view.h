@@ -4,7 +4,7 @@
 
 #include "diagnostics/debug_signals.h"
 #include "framework/core/view.h"
-#include "progression/xp/xp_signals.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "diagnostics/debug_commands.h"
 #include "diagnostics/debug_input_view.h"
 #include "engine/core/global.h"
@@ -24,6 +24,7 @@
 #include "graffiti/palette/palette_libraries.h"
 #include "guides/dialog/dialog_commands.h"
 #include "online/backend/backend_info.h"
+#include "online/sync/game_save_sync_service.h"
 #include "online/user/user_records.h"
 #include "online/user/user_service.h"
 #include "social/notifications/notification_service.h"
@@ -324,8 +325,9 @@ void DebugOptions::ScheduleTestNotification(int seconds, const std::string& titl
 }
 
 std::vector<DebugOption> DebugOptions::SwitchOptions() {
-    const auto sync = [](bool DebugOptions::*flag) {
-        return DebugProperty<bool>{[flag] { return Current().*flag; }, [flag](bool value) { Current().*flag = value; }};
+    const auto sync = [](bool SyncFailureSwitches::*flag) {
+        return DebugProperty<bool>{[flag] { return GameSaveSyncService::FailureSwitches().*flag; },
+                                   [flag](bool value) { GameSaveSyncService::FailureSwitches().*flag = value; }};
     };
     // Writing toggles, whatever is written: the panel shows the audio view's state, and a write means "the other one".
     const auto mute = [](bool music) {
@@ -340,8 +342,8 @@ std::vector<DebugOption> DebugOptions::SwitchOptions() {
                                    }};
     };
     return {
-        Property("FailCheckSync", "Syncing", sync(&DebugOptions::FailCheckSync)),
-        Property("FailSync", "Syncing", sync(&DebugOptions::FailSync)),
+        Property("FailCheckSync", "Syncing", sync(&SyncFailureSwitches::FailCheckSync)),
+        Property("FailSync", "Syncing", sync(&SyncFailureSwitches::FailSync)),
         Property("MuteMusic", "Audio", mute(true)),
         Property("MuteSFX", "Audio", mute(false)),
         Property<bool>("DeleteGameSaveOnStart", "Delete on startup:",

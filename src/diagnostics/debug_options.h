@@ -30,9 +30,6 @@ public:
     static bool SkipDialogs();
     static void SetSkipDialogs(bool value);
 
-    /// Save-sync failures, in memory.
-    bool FailCheckSync = false;
-    bool FailSync = false;
     /// What the study-code option was given.
     std::string tempStudyCode;
 

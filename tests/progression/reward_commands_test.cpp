@@ -3,10 +3,10 @@
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
 #include "gamedata/game_data_test.h"
+#include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/signals/xp_signals.h"
 #include "progression/rewards/reward_bindings.h"
-#include "progression/rewards/reward_status.h"
-#include "progression/xp/xp_signals.h"
 
 namespace wf {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/ui/canvas_ui.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/login_model.h"
-#include "guides/tutorial/tutorial.h"
 #include "support/game/street_test.h"
+#include "tutorial/tutorial.h"
 
 namespace wf {
 namespace {

@@ -11,7 +11,7 @@
 #include "gamedata/records/dialog_logs.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "graffiti/surface/wall.h"
 #include "play/playthrough.h"
 #include "play/temporary_folder.h"

@@ -1,15 +1,35 @@
 #!/usr/bin/env python3
-"""Checks that each layer includes only what lies below it, and that device libraries stay inside the engine."""
+"""Checks the include rules of src/: the layers, the order of the game layer's features, folders that include each other
+in a circle, and device libraries outside the engine. docs/architecture.md explains the order."""
 
 import re
 import sys
+from collections import defaultdict
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 
-# Every other folder of src/ is a feature. Features are peers and may include each other.
-RANKS = {"engine": 0, "framework": 1, "gamedata": 2, "shell": 4, "app": 5}
-FEATURE_RANK = 3
+# The layers, lowest first. Each includes only those below it. Every folder of src/ that is not named here belongs to
+# the game layer, and must be in FEATURES.
+LAYERS = {"engine": 0, "framework": 1, "gamedata": 2, "game": 3, "app": 4}
+
+# The game layer's top folders, lowest first. A feature includes only those on earlier rows; folders on one row stand
+# beside each other and include neither.
+FEATURES = [
+    ("analytics",),  # reports what happens; needs only the game data, and every feature reports
+    ("world",),  # the streets, areas, actors and the camera: the ground that the other features stand on
+    ("tutorial",),  # the UI tutorial's steps over the world; graffiti, online, social and the shell start them
+    ("graffiti",),  # painting a wall of the world, with tutorial steps in it
+    ("progression",),  # XP and rewards, which painting earns through signals
+    ("journal",),  # pages and the city's liveliness; it will grow next to XP and rewards
+    ("guides",),  # dialogs with the world's characters, soon guardians and exercises
+    ("online",),  # accounts, branding and cloud saves; moves the wall files and resets the tutorial
+    ("social",),  # local notifications and the share prompt over a painted wall
+    # ("phone",) comes here: its photo hunts and messages schedule social's notifications
+    ("diagnostics",),  # the debug tools, which reach into every feature and are wired only by the shell
+    ("shell",),  # the root, the idle state's routing, scene loading and the screens: it knows every feature
+]
+FEATURE_RANK = {folder: rank for rank, row in enumerate(FEATURES) for folder in row}
 
 # The engine's own headers: the frame loop's steps and the insides of the graphics device, the renderer, the sound
 # driver, the font rasteriser and the desktop's service records. Code outside src/engine goes through the public ones.
@@ -37,8 +57,8 @@ DEVICE_HEADER = re.compile(r"SDL|GLES|GL/|EGL/|KHR/|curl/|AL/|alc?\.h$|alext\.h$
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 
-def rank(folder):
-    return RANKS.get(folder, FEATURE_RANK)
+def layer(top):
+    return LAYERS.get(top, LAYERS["game"])
 
 
 def includes(file):
@@ -56,39 +76,146 @@ def exposes_device(header, seen=frozenset()):
     return any(exposes_device(inner, seen | {header}) for _, inner in includes(SOURCES / header))
 
 
-def faults(file, verdicts):
-    layer = file.relative_to(SOURCES).parts[0]
-    for number, header in includes(file):
-        target = header.split("/")[0]
-        if target == "..":
-            yield number, f'"{header}" is not written from src/'
-        elif (SOURCES / target).is_dir() and rank(target) > rank(layer):
-            yield number, f'{layer} may not include "{header}", which lies above it'
-        elif layer != "engine":
-            if header not in verdicts:
-                verdicts[header] = exposes_device(header)
-            if verdicts[header]:
-                yield number, f'"{header}" brings SDL, GL, curl or OpenAL outside the engine'
+# Each rule takes the including file's top folder and the header as written, and returns a fault or None.
 
 
-def engine_only_faults(file):
-    """Outside the engine, none of its own headers may be included."""
-    if file.relative_to(SOURCES).parts[0] == "engine":
-        return
-    for number, header in includes(file):
-        if header in ENGINE_ONLY:
-            yield number, f'"{header}" is the engine\'s own; only src/engine may include it'
+def written_from_src(top, header, verdicts):
+    if header.split("/")[0] == "..":
+        return f'"{header}" is not written from src/'
+
+
+def layers_below(top, header, verdicts):
+    target = header.split("/")[0]
+    if (SOURCES / target).is_dir() and layer(target) > layer(top):
+        return f'{top} may not include "{header}", which lies in a higher layer'
+
+
+def features_in_order(top, header, verdicts):
+    target = header.split("/")[0]
+    if target == top or target not in FEATURE_RANK or top not in FEATURE_RANK:
+        return None
+    if FEATURE_RANK[target] > FEATURE_RANK[top]:
+        return f'{top} may not include "{header}": {target} stands above it'
+    if FEATURE_RANK[target] == FEATURE_RANK[top]:
+        return f'{top} may not include "{header}": {target} stands beside it'
+
+
+def devices_in_engine(top, header, verdicts):
+    if top == "engine":
+        return None
+    if header not in verdicts:
+        verdicts[header] = exposes_device(header)
+    if verdicts[header]:
+        return f'"{header}" brings SDL, GL, curl or OpenAL outside the engine'
+
+
+def engine_headers_in_engine(top, header, verdicts):
+    if top != "engine" and header in ENGINE_ONLY:
+        return f'"{header}" is the engine\'s own; only src/engine may include it'
+
+
+RULES = [written_from_src, layers_below, features_in_order, devices_in_engine, engine_headers_in_engine]
+
+
+def sources():
+    return sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
+
+
+def unplaced_folders():
+    """Game-layer folders missing from FEATURES, and names in FEATURES that are no folder."""
+    folders = {path.name for path in SOURCES.iterdir() if path.is_dir() and path.name not in LAYERS}
+    for folder in sorted(folders - FEATURE_RANK.keys()):
+        yield f"src/{folder}: a feature that is missing from the order in {Path(__file__).name}"
+    for folder in sorted(FEATURE_RANK.keys() - folders):
+        yield f"src/{folder}: in the order in {Path(__file__).name}, but there is no such folder"
+
+
+def include_faults(files):
+    verdicts = {}
+    for file in files:
+        top = file.relative_to(SOURCES).parts[0]
+        for number, header in includes(file):
+            for rule in RULES:
+                if fault := rule(top, header, verdicts):
+                    yield f"{file.relative_to(SOURCES.parent)}:{number}: {fault}"
+
+
+def folder_graph(files):
+    """For each folder that holds files, the other folders it includes, with one include that shows each edge."""
+    graph = defaultdict(dict)
+    for file in files:
+        folder = file.parent.relative_to(SOURCES).as_posix()
+        for number, header in includes(file):
+            target = Path(header).parent.as_posix()
+            if target != folder and (SOURCES / header).is_file():
+                graph[folder].setdefault(target, f"{file.relative_to(SOURCES.parent)}:{number}")
+    return graph
+
+
+def strongly_connected(graph):
+    """The groups of two or more folders that reach each other, each sorted."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for target in sorted(graph.get(node, ())):
+            if target not in index:
+                visit(target)
+                low[node] = min(low[node], low[target])
+            elif target in on_stack:
+                low[node] = min(low[node], index[target])
+        if low[node] == index[node]:
+            group = []
+            while not group or group[-1] != node:
+                group.append(stack.pop())
+                on_stack.discard(group[-1])
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    sys.setrecursionlimit(max(1000, 4 * len(graph) + 100))
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return sorted(groups)
+
+
+def shortest_circle(graph, group):
+    """A shortest circle through the group's first folder, staying inside the group."""
+    start, members = group[0], set(group)
+    paths, frontier = {start: [start]}, [start]
+    while frontier:
+        following = []
+        for node in frontier:
+            for target in sorted(graph[node]):
+                if target == start:
+                    return paths[node] + [start]
+                if target in members and target not in paths:
+                    paths[target] = paths[node] + [target]
+                    following.append(target)
+        frontier = following
+    return [start]
+
+
+def circle_faults(files):
+    graph = folder_graph(files)
+    for group in strongly_connected(graph):
+        circle = shortest_circle(graph, group)
+        steps = "".join(f"\n    {a} -> {b}  ({graph[a][b]})" for a, b in zip(circle, circle[1:]))
+        yield f"src/ folders that include each other in a circle: {', '.join(group)}{steps}"
+
+
+def missing_engine_headers():
+    """Names in ENGINE_ONLY that are no header, which would guard nothing."""
+    for header in sorted(ENGINE_ONLY):
+        if not (SOURCES / header).is_file():
+            yield f'tools/dev/check_layers.py: "{header}" is listed as the engine\'s own but does not exist'
 
 
 def main():
-    verdicts = {}
-    report = [
-        f"{file.relative_to(SOURCES.parent)}:{number}: {fault}"
-        for file in sorted(SOURCES.rglob("*"))
-        if file.suffix in (".h", ".cpp")
-        for number, fault in (*faults(file, verdicts), *engine_only_faults(file))
-    ] + [f'tools/dev/check_layers.py: "{header}" is listed as the engine\'s own but does not exist'
-         for header in sorted(ENGINE_ONLY) if not (SOURCES / header).is_file()]
+    files = sources()
+    report = [*unplaced_folders(), *include_faults(files), *circle_faults(files), *missing_engine_headers()]
     return "\n".join(report) or None
 
 

@@ -16,7 +16,7 @@
 #include "engine/platform/keyboard.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "play/script.h"
 
 namespace wf {

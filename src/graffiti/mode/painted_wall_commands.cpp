@@ -1,8 +1,8 @@
 #include "graffiti/mode/painted_wall_commands.h"
 
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/signals/xp_signals.h"
 #include "graffiti/surface/wall.h"
-#include "progression/xp/xp_signals.h"
 
 namespace wf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
-#include "graffiti/tools/drawer.h"
+#include "graffiti/mode/drawer.h"
 
 namespace wf {
 

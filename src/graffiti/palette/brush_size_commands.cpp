@@ -1,6 +1,6 @@
 #include "graffiti/palette/brush_size_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/palette/palette_libraries.h"
 #include "graffiti/palette/palette_signals.h"

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "graffiti/mode/drawer.h"
 #include "graffiti/mode/graffiti_status_commands.h"
+#include "graffiti/mode/tool_panel.h"
 #include "graffiti/palette/brush_panel.h"
-#include "graffiti/tools/tool_commands.h"
 
 namespace wf {
 
 class IBrush;
+struct GameStateModel;
 
 using SetBrushesUIVisibleCommand = SetDrawerVisibleCommand<IBrushSelectionUI>;
 

@@ -1,6 +1,6 @@
 #include "graffiti/palette/color_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "framework/helpers/find.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"

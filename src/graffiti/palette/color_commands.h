@@ -1,10 +1,13 @@
 #pragma once
 
+#include "graffiti/mode/drawer.h"
 #include "graffiti/mode/graffiti_status_commands.h"
+#include "graffiti/mode/tool_panel.h"
 #include "graffiti/palette/color_panel.h"
-#include "graffiti/tools/tool_commands.h"
 
 namespace wf {
+
+struct GameStateModel;
 
 class GameStateRecentColorsUpdatedEvent;
 

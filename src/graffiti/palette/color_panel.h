@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graffiti/mode/drawer.h"
 #include "graffiti/palette/palette_libraries.h"
-#include "graffiti/tools/drawer.h"
 
 namespace wf {
 

@@ -8,12 +8,6 @@ namespace wf {
 WF_RESOURCE(GraffitiColorLibrary);
 WF_RESOURCE(GraffitiBrushLibrary);
 
-bool IsSameColor(Color a, Color b) {
-    constexpr float kSquaredTolerance = 1e-10f;
-    const Color d = a - b;
-    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < kSquaredTolerance;
-}
-
 void ColorData::Describe(Fields& f) {
     f("color", Color);
     f("pack", Pack);

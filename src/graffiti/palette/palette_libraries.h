@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "graffiti/mode/brush.h"
+#include "graffiti/surface/color_match.h"
 
 namespace wf {
-
-/// Equal but for rounding, such as a save's.
-bool IsSameColor(Color a, Color b);
 
 struct ColorData {
     wf::Color Color;

@@ -2,7 +2,7 @@
 
 #include "framework/core/view.h"
 #include "framework/helpers/label.h"
-#include "graffiti/tools/panel_command.h"
+#include "graffiti/mode/panel_command.h"
 
 namespace wf {
 

@@ -4,8 +4,8 @@
 #include "engine/render/sprite.h"
 #include "framework/helpers/find.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
-#include "progression/rewards/reward_status.h"
 
 namespace wf {
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "graffiti/mode/drawer.h"
+#include "graffiti/mode/tool_panel.h"
 #include "graffiti/shapes/shape_catalogue.h"
 #include "graffiti/shapes/shape_panel.h"
-#include "graffiti/tools/tool_commands.h"
 
 namespace wf {
+
+struct GameStateModel;
 
 struct RewardStatus;
 

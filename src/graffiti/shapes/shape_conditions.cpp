@@ -6,10 +6,10 @@
 #include "framework/helpers/label.h"
 #include "gamedata/records/condition_types.h"
 #include "gamedata/save/game_state_model.h"
+#include "graffiti/mode/drawer.h"
 #include "graffiti/shapes/selected_stencil_tool.h"
 #include "graffiti/shapes/stencil.h"
 #include "graffiti/surface/wall.h"
-#include "graffiti/tools/drawer.h"
 
 namespace wf {
 namespace {

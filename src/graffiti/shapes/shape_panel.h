@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "graffiti/tools/drawer.h"
+#include "graffiti/mode/drawer.h"
 
 namespace wf {
 

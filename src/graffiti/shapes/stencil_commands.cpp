@@ -1,6 +1,6 @@
 #include "graffiti/shapes/stencil_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/helpers/command_condition.h"
+#include "graffiti/mode/panel_command.h"
 #include "graffiti/shapes/shape_signals.h"
 #include "graffiti/shapes/stencil.h"
 #include "graffiti/surface/wall_commands.h"
-#include "graffiti/tools/panel_command.h"
 
 namespace wf {
 

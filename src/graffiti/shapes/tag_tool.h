@@ -4,7 +4,7 @@
 
 #include "engine/core/resources.h"
 #include "framework/core/view.h"
-#include "graffiti/tools/panel_command.h"
+#include "graffiti/mode/panel_command.h"
 
 namespace wf {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/helpers/object_id.h"
-#include "graffiti/palette/palette_libraries.h"
+#include "graffiti/surface/color_match.h"
 #include "graffiti/surface/paint_trigger_surface.h"
 #include "graffiti/surface/wall_view.h"
 #include "world/actors/trigger_signals.h"

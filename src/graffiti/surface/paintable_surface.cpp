@@ -7,9 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "framework/helpers/math_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "graffiti/surface/paint_canvas.h"
 #include "graffiti/surface/paint_layers.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 #include "graffiti/surface/texture_helper.h"
 
 namespace wf {

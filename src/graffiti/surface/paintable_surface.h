@@ -9,8 +9,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "graffiti/surface/paint_trigger_surface.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 
 namespace wf {
 

@@ -8,7 +8,7 @@
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/shapes/stencil.h"
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 #include "world/input/touch_signals.h"
 
 namespace wf {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "graffiti/mode/drawer.h"
+#include "graffiti/mode/panel_command.h"
+#include "graffiti/mode/tool_panel.h"
 #include "graffiti/surface/wall_commands.h"
-#include "graffiti/tools/drawer.h"
-#include "graffiti/tools/panel_command.h"
-#include "graffiti/tools/tool_panel.h"
 
 namespace wf {
 
@@ -34,12 +34,6 @@ class UpdateUndoInteractableCommand : public PanelCommand<IGraffitiToolUI> {
     Inject<Refs<IWall>> walls{this, "walls", Label::OfCurrentArea};
 
     void Apply(IGraffitiToolUI& panel) override;
-};
-
-/// T is an `IDrawerUI`.
-template <class T>
-class SetDrawerVisibleCommand : public PanelCommand<T, bool> {
-    void Apply(T& drawer, bool visible) override { visible ? drawer.Show() : drawer.Hide(); }
 };
 
 /// Removes the drawers and the tag tool at once, and lets the tool panel slide away.

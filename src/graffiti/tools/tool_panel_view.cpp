@@ -6,9 +6,9 @@
 #include "framework/ui/animated_ui_group.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/mode/graffiti_signals.h"
+#include "graffiti/mode/tool_signals.h"
 #include "graffiti/palette/palette_signals.h"
 #include "graffiti/palette/recent_colors.h"
-#include "graffiti/tools/tool_signals.h"
 #include "world/camera/camera_status.h"
 
 namespace wf {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/touch_widgets.h"
-#include "graffiti/tools/tool_panel.h"
+#include "graffiti/mode/tool_panel.h"
 
 namespace wf {
 

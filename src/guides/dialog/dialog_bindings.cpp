@@ -4,7 +4,6 @@
 #include "framework/helpers/label.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/dialog/dialog_status.h"
-#include "guides/dialog/dialog_trigger.h"
 #include "guides/dialog/dialog_ui.h"
 #include "guides/dialog/guardian.h"
 
@@ -12,9 +11,7 @@ namespace wf {
 
 void BindDialogs(Context& root) {
     root.Bind<DialogFinishedEvent>();
-    root.Bind<TriggerDialogEvent>();
     root.Bind<GuardianGreetingTappedEvent>();
-    root.Bind<Refs<IDialogTrigger>>();
     root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
     root.Bind<DialogStatus>();
 }

@@ -1,14 +1,14 @@
 #include "guides/dialog/dialog_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/resources.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "guides/dialog/dialog_status.h"
-#include "guides/dialog/dialog_trigger.h"
 #include "guides/dialog/dialog_ui.h"
+#include "world/actors/dialog_trigger.h"
 #include "world/areas/area_statuses.h"
 
 namespace wf {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/helpers/condition.h"
-#include "guides/dialog/dialog_key_reference.h"
+#include "gamedata/libraries/dialog_key_reference.h"
 #include "guides/dialog/dialog_status.h"
 
 namespace wf {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/signal.h"
-#include "world/actors/trigger_signals.h"
 
 namespace wf {
 
@@ -29,8 +28,6 @@ public:
 
 /// A tap after the last sentence.
 class DialogFinishedEvent : public Signal<> {};
-/// With the trigger's own key, not the dialog's.
-class TriggerDialogEvent : public TriggerEvent {};
 class GuardianGreetingTappedEvent : public Signal<> {};
 
 }  // namespace wf

@@ -1,7 +1,7 @@
 #include "online/branding/brand_code_commands.h"
 
-#include "diagnostics/analytics_sender.h"
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/fields.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
@@ -10,6 +10,7 @@
 #include "online/branding/brand_code_views.h"
 #include "online/branding/branded_content.h"
 #include "online/user/user_service.h"
+#include "world/hints/notice.h"
 
 namespace wf {
 namespace {
@@ -71,6 +72,12 @@ void PreviewBrandContentInPopupCommand::Execute() {
 
 void SetBrandCodeWarningMessage::Execute(const std::string& message) {
     brandCodeUIRef->Live()->ShowWarningMessage(message);
+}
+
+void SayWhatUnlocksShapeCommand::Execute() {
+    const bool isBrandGift = *sprite && IsBrandGift((*sprite)->Name());
+    ShowNotice(*context, *canvasUIRef->Live(), *noticeUIRef, *localizationModelRef->Get(),
+               isBrandGift ? "locked-partner" : "locked-later");
 }
 
 }  // namespace wf

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/command.h"
+#include "framework/core/i_context.h"
+#include "framework/ui/canvas_ui.h"
 #include "online/branding/brand_code_signals.h"
 
 namespace wf {
@@ -8,6 +12,9 @@ namespace wf {
 class BrandedContentStatus;
 class IBrandCodePopupUIView;
 class IBrandCodeUI;
+class INoticeUI;
+class LocalizationModel;
+class Sprite;
 class IUserService;
 struct GameStateModel;
 struct LoginModel;
@@ -62,6 +69,17 @@ class SetBrandCodeWarningMessage : public CommandWith<std::string> {
     Inject<Ref<IBrandCodeUI>> brandCodeUIRef{this, "brandCodeUIRef"};
 
     void Execute(const std::string& message) override;
+};
+
+/// Answers a tap on a padlocked sticker or stencil with what brings it.
+class SayWhatUnlocksShapeCommand : public Command {
+    Inject<IContext> context{this, "context"};
+    Inject<Ref<ICanvasUI>> canvasUIRef{this, "canvasUIRef"};
+    Inject<Ref<INoticeUI>> noticeUIRef{this, "noticeUIRef"};
+    Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
+    InjectParameter<std::shared_ptr<Sprite>> sprite{this, "sprite"};
+
+    void Execute() override;
 };
 
 }  // namespace wf

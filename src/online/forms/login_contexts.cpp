@@ -1,6 +1,7 @@
 #include "online/forms/login_contexts.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
+#include "engine/platform/device.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/session/application_signals.h"

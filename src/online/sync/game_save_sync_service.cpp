@@ -1,6 +1,6 @@
 #include "online/sync/game_save_sync_service.h"
 
-#include "diagnostics/debug_options.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/save_pack.h"
@@ -97,7 +97,7 @@ void ReportTimestamp(const BackendRequest& request, std::string_view context, Sy
 constexpr float kDebugFailureSeconds = 1;
 
 Routine GetTimestamp(SyncCallback onDone) {
-    if (DebugOptions::Current().FailCheckSync) {
+    if (GameSaveSyncService::FailureSwitches().FailCheckSync) {
         co_await WaitForSeconds(kDebugFailureSeconds);
         co_return onDone.Fire(false, kNoTime);
     }
@@ -109,7 +109,7 @@ Routine GetTimestamp(SyncCallback onDone) {
 }
 
 Routine Download(std::string cloudId, Path baseFolder, SyncCallback onDone) {
-    if (DebugOptions::Current().FailSync) {
+    if (GameSaveSyncService::FailureSwitches().FailSync) {
         co_await WaitForSeconds(kDebugFailureSeconds);
         co_return onDone.Fire(false, kNoTime);
     }
@@ -130,7 +130,7 @@ Routine Download(std::string cloudId, Path baseFolder, SyncCallback onDone) {
 }
 
 Routine Upload(std::string cloudId, Path baseFolder, std::vector<Path> files, SyncCallback onDone) {
-    if (DebugOptions::Current().FailSync) {
+    if (GameSaveSyncService::FailureSwitches().FailSync) {
         co_await WaitForSeconds(kDebugFailureSeconds);
         co_return onDone.Fire(false, kNoTime);
     }
@@ -215,6 +215,10 @@ std::optional<std::string> GameSaveSyncService::PackLocalSave(const Path& baseFo
     }
     pack += SavePack::kEndMark;
     return pack;
+}
+
+SyncFailureSwitches& GameSaveSyncService::FailureSwitches() {
+    return Global<SyncFailureSwitches>();
 }
 
 bool GameSaveSyncService::UnpackLocalSave(const Path& baseFolder, std::string_view pack) {

@@ -33,6 +33,12 @@ public:
     virtual void StopAllProcesses() = 0;
 };
 
+/// Testers' switches for a cloud that does not answer: the debug panel sets them. In memory only.
+struct SyncFailureSwitches {
+    bool FailCheckSync = false;
+    bool FailSync = false;
+};
+
 class GameSaveSyncService : public IGameSaveSyncService {
 public:
     void DownloadCloudSave(const Path& baseFolder, SyncCallback onDone) override;
@@ -49,6 +55,9 @@ public:
     /// True when every entry was written, making their folders. A pack that is damaged or holds what the game's packs
     /// never hold writes nothing, and one that cannot be written whole leaves nothing.
     static bool UnpackLocalSave(const Path& baseFolder, std::string_view pack);
+
+    /// Read by every operation as it starts.
+    static SyncFailureSwitches& FailureSwitches();
 
 private:
     /// Hosts the transfers, so that they can be stopped apart from the game's other routines.

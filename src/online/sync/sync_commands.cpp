@@ -2,7 +2,7 @@
 
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/save/game_state_service.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "online/sync/sync_status.h"
 #include "online/sync/sync_views.h"
 

@@ -5,8 +5,8 @@
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_service.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/save/user_files.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 #include "online/sync/sync_status.h"
 
 namespace wf {

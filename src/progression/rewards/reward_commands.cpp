@@ -2,15 +2,13 @@
 
 #include <cctype>
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "gamedata/localization/localization_model.h"
+#include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
-#include "online/branding/branded_content.h"
-#include "progression/rewards/reward_status.h"
-#include "progression/xp/xp_signals.h"
-#include "world/hints/notice.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 namespace {
@@ -21,12 +19,6 @@ std::string LettersAndDigits(std::string text) {
 }
 
 }  // namespace
-
-void SayWhatUnlocksShapeCommand::Execute() {
-    const bool isBrandGift = *sprite && IsBrandGift((*sprite)->Name());
-    ShowNotice(*context, *canvasUIRef->Live(), *noticeUIRef, *localizationModelRef->Get(),
-               isBrandGift ? "locked-partner" : "locked-later");
-}
 
 void UnlockRewardCommand::Execute() {
     GameStateModel& gameState = *gameStateRef->Get();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/command.h"
-#include "progression/xp/xp_signals.h"
+#include "gamedata/signals/xp_signals.h"
 
 namespace wf {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/dropdown.h"
 #include "framework/ui/animated_widget.h"
-#include "guides/tutorial/tutorial.h"
+#include "tutorial/tutorial.h"
 
 namespace wf {
 

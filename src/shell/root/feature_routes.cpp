@@ -1,9 +1,11 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
+#include "gamedata/signals/reward_signals.h"
 #include "guides/dialog/dialog_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/forms/register_popup.h"
 #include "online/user/user_signals.h"
+#include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
@@ -34,6 +36,9 @@ void RouteFeatures(Context& root) {
 
     root.OnChild<PauseContext, PopupRegisterDeclineClickedEvent>()
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout);
+
+    root.On<UnlockRewardEvent>()
+        .Do<UnlockRewardCommand>();
 
     root.On<IncreaseXPEvent>()
         .Do<AddXPFromEventCommand>()

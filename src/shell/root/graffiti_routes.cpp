@@ -1,15 +1,17 @@
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/general_button_commands.h"
-#include "graffiti/mode/graffiti_context.h"
+#include "graffiti/graffiti_context.h"
 #include "graffiti/mode/graffiti_signals.h"
-#include "graffiti/mode/tutorial_gates.h"
+#include "graffiti/shapes/shape_signals.h"
 #include "graffiti/surface/wall.h"
-#include "guides/tutorial/tutorial_commands.h"
+#include "graffiti/tutorial_gates.h"
+#include "online/branding/brand_code_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "social/prompt/graffiti_prompt_context.h"
 #include "social/prompt/graffiti_prompt_signals.h"
+#include "tutorial/tutorial_commands.h"
 
 // From a tap on a wall to painting it, and back.
 // clang-format off
@@ -29,6 +31,10 @@ void RouteGraffiti(Context& root) {
 
     root.OnChild<GraffitiContext, GraffitiCanceledEvent>()
         .GotoState<IdleContext>();
+
+    // Whether a partner's code brings a padlocked picture is the partner's content to say.
+    root.OnChild<GraffitiContext, LockedShapeTappedEvent>()
+        .Do<SayWhatUnlocksShapeCommand>();
 
     // Finding the first stencil leads straight to the wall on which it is tried out.
     root.On<FinishedUITutorialEvent>()

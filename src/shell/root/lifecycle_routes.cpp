@@ -1,4 +1,4 @@
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"

@@ -1,5 +1,5 @@
-#include "guides/tutorial/tutorial_commands.h"
 #include "shell/root/game_context.h"
+#include "tutorial/tutorial_commands.h"
 #include "world/input/touch_signals.h"
 
 // The root steps the tutorials on, whichever state started them.

@@ -1,10 +1,11 @@
 #include "shell/scenes/load_scene_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
 #include "journal/liveliness_commands.h"
 #include "shell/scenes/load_scene_ui.h"
+#include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"

@@ -1,7 +1,7 @@
 #include "shell/scenes/transition_commands.h"
 
 #include "engine/core/log.h"
-#include "world/actors/actor.h"
+#include "world/areas/actor.h"
 #include "world/areas/area_statuses.h"
 #include "world/areas/area_transition.h"
 #include "world/camera/camera_status.h"

@@ -1,10 +1,11 @@
 #include "shell/scenes/transition_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/ui/general_button_commands.h"
 #include "graffiti/surface/wall_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/actors/trigger_commands.h"
+#include "world/areas/area_analytics_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/entrances/entrance_commands.h"

@@ -3,10 +3,10 @@
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/application_signals.h"
-#include "guides/tutorial/tutorial_commands.h"
 #include "social/prompt/graffiti_prompt_commands.h"
 #include "social/prompt/graffiti_prompt_signals.h"
 #include "social/prompt/graffiti_prompt_ui.h"
+#include "tutorial/tutorial_commands.h"
 #include "world/entrances/entrance_commands.h"
 #include "world/input/touch_signals.h"
 

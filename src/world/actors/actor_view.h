@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "gamedata/records/actor_model.h"
-#include "world/actors/actor.h"
+#include "world/areas/actor.h"
 
 namespace wf {
 

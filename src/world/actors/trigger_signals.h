@@ -13,5 +13,7 @@ class TriggerEvent : public Signal<std::string> {};
 class TriggerTapEvent : public TriggerEvent {};
 class TriggerTransitionEvent : public TriggerEvent {};
 class TriggerPaintEvent : public TriggerEvent {};
+/// When a dialog, or the tutorial that ends with it, is finished; with the trigger's own key, not the dialog's.
+class TriggerDialogEvent : public TriggerEvent {};
 
 }  // namespace wf

@@ -1,15 +1,12 @@
 #include "world/areas/area_bindings.h"
 
 #include "framework/core/context.h"
-#include "world/actors/actor.h"
+#include "world/areas/actor.h"
 #include "world/areas/area_statuses.h"
-#include "world/scenes/scene_signals.h"
 
 namespace wf {
 
 void BindAreas(Context& root) {
-    root.Bind<SceneLoadedEvent>();
-    root.Bind<LoadSceneFailedEvent>();
     root.Bind<AreaGroupEnteredEvent>();
     root.Bind<AreaGroupExitedEvent>();
     root.Bind<AreaTransitionObstructionChangedEvent>();

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "framework/helpers/object_id.h"
-#include "world/actors/actor.h"
+#include "world/areas/actor.h"
 #include "world/areas/area_transition.h"
 #include "world/camera/camera_status.h"
 #include "world/camera/strafer.h"

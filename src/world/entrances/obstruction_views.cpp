@@ -2,7 +2,7 @@
 #include "framework/helpers/condition.h"
 #include "framework/helpers/object_id.h"
 #include "framework/ui/animated_button.h"
-#include "guides/dialog/dialog_conditions.h"
+#include "gamedata/libraries/dialog_conditions.h"
 #include "world/areas/area.h"
 
 namespace wf {

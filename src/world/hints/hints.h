@@ -6,7 +6,7 @@
 
 #include "framework/helpers/condition.h"
 #include "framework/ui/ui_view.h"
-#include "guides/dialog/dialog_key_reference.h"
+#include "gamedata/libraries/dialog_key_reference.h"
 
 // What the game says to a player who stands still, or who pushes against an obstructed way.
 namespace wf {

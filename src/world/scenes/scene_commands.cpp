@@ -1,6 +1,6 @@
 #include "world/scenes/scene_commands.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/utf8.h"
@@ -8,7 +8,7 @@
 #include "framework/core/i_context.h"
 #include "framework/helpers/list_helper.h"
 #include "gamedata/save/game_state_model.h"
-#include "world/actors/actor.h"
+#include "world/areas/actor.h"
 #include "world/areas/area_statuses.h"
 #include "world/phases/scene_light_settings.h"
 

@@ -1,6 +1,6 @@
 #include "framework/core/context.h"
 #include "framework/helpers/label.h"
-#include "graffiti/surface/persistent_texture_helper.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "graffiti/surface/wall.h"
 #include "support/game/painter_test.h"
 

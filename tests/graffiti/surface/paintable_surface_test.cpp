@@ -8,9 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/save/user_files.h"
 #include "graffiti/mode/brush_view.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 #include "support/drawing_test.h"
 #include "support/scene_builder.h"
 

@@ -1,5 +1,5 @@
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/save/user_files.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 #include "graffiti/surface/texture_helper.h"
 #include "support/engine_test.h"
 

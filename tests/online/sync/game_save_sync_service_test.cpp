@@ -1,6 +1,5 @@
 #include "online/sync/game_save_sync_service.h"
 
-#include "diagnostics/debug_options.h"
 #include "engine/net/http.h"
 #include "gamedata/save/user_files.h"
 #include "online/sync/sync_status.h"
@@ -61,7 +60,7 @@ TEST_F(SyncServiceTest, FilesComeBackAsTheyWentUntilDiscarded) {
 }
 
 TEST_F(SyncServiceTest, TheDebugSwitchesFailTheCheckOrTheTransfersAfterASecond) {
-    DebugOptions& options = DebugOptions::Current();
+    SyncFailureSwitches& options = GameSaveSyncService::FailureSwitches();
     options.FailCheckSync = true;
     const double start = Time::Now();
     EXPECT_THAT(Timestamp(), FieldsAre(false, kNoTime));

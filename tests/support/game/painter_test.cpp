@@ -4,9 +4,9 @@
 #include "engine/render/sprite.h"
 #include "framework/core/ref.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/session_info.h"
-#include "graffiti/surface/persistent_texture_helper.h"
 
 namespace wf {
 namespace {

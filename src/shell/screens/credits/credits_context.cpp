@@ -1,6 +1,6 @@
 #include "shell/screens/credits/credits_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 
 // clang-format off

@@ -1,6 +1,6 @@
 #include "shell/screens/pause/pause_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "framework/ui/general_button_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"

@@ -1,6 +1,6 @@
 #include "shell/screens/pause/pause_ui_view.h"
 
-#include "diagnostics/analytics_service_sender.h"
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/device.h"
 #include "engine/ui/graphic.h"

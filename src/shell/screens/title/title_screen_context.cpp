@@ -1,6 +1,6 @@
 #include "shell/screens/title/title_screen_context.h"
 
-#include "diagnostics/analytics_commands.h"
+#include "analytics/analytics_commands.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
 #include "framework/helpers/list_helper.h"

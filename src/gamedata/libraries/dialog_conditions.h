@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/helpers/condition.h"
+#include "gamedata/libraries/dialog_key_reference.h"
+
+namespace wf {
+
+struct GameStateModel;
+
+WF_ENUM(DialogConditionRequirement, countIsMinimal, countIsMaximal);
+
+/// Compares a count of completed dialogs with a threshold. It reads the game state anew for each check, so that a
+/// condition which outlives a load follows the loaded game. Without a game state the count is 0.
+class DialogCountCondition : public Condition {
+public:
+    bool Check() final;
+
+protected:
+    int threshold = 1;
+    DialogConditionRequirement dialogConditionRequirement = DialogConditionRequirement::countIsMinimal;
+
+private:
+    virtual int CountIn(const GameStateModel& gameState) const = 0;
+
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+};
+
+/// Counts the completions of one dialog, or of the tutorial step that speaks it.
+class DialogKeyCondition : public DialogCountCondition {
+public:
+    void Describe(Fields& f) override;
+    bool Valid() const override { return !dialogKeyReference.DialogKey.empty(); }
+
+private:
+    int CountIn(const GameStateModel& gameState) const override;
+
+    DialogKeyReference dialogKeyReference;
+};
+
+}  // namespace wf
