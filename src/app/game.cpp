@@ -75,6 +75,8 @@ Game::Game(const GameOptions& options)
     }
     Files::SetDataFolder(DataFolderFor(options));
     Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
+    Screen::SetReportedDpi(window.Dpi());
+    Screen::OverrideDpi(static_cast<float>(options.Dpi));
     if (!options.Locale.empty()) Device::Facts().Locale = options.Locale;
     if (!options.DeviceName.empty()) Device::Facts().Name = options.DeviceName;
     if (!options.Configuration.empty() && !PemberBuilderConfigurations::ApplyConfiguration(options.Configuration)) {

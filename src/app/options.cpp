@@ -14,13 +14,19 @@ namespace {
 
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
+constexpr int kLeastDpi = 50;
+constexpr int kMostDpi = 1000;
 constexpr int kBadOptionStatus = 2;
 
+std::optional<int> ParseWhole(std::string_view text, int least, int most) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || number < least || number > most) return std::nullopt;
+    return number;
+}
+
 std::optional<int> ParseSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    if (error != std::errc() || end != text.end() || side < kShortestSide || side > kLongestSide) return std::nullopt;
-    return side;
+    return ParseWhole(text, kShortestSide, kLongestSide);
 }
 
 void SetSize(GameOptions& options, const std::string& text) {
@@ -33,6 +39,15 @@ void SetSize(GameOptions& options, const std::string& text) {
     }
     options.Width = *width;
     options.Height = *height;
+}
+
+void SetDpi(GameOptions& options, const std::string& text) {
+    const std::optional<int> dpi = ParseWhole(text, kLeastDpi, kMostDpi);
+    if (!dpi) {
+        throw CLI::ValidationError("--dpi", fmt::format("'{}' is not a whole number of pixels per inch from {} to {}",
+                                                        text, kLeastDpi, kMostDpi));
+    }
+    options.Dpi = *dpi;
 }
 
 void SetLocale(GameOptions& options, const std::string& text) {
@@ -78,6 +93,8 @@ void AddGameOptions(CLI::App& program, GameOptions& options) {
     add("--size", "WxH", SetSize, "The window's size");
     program.add_flag_callback(
         "--fullscreen", [&options] { options.Mode = WindowMode::Fullscreen; }, "Fill the display");
+    add("--dpi", "N", SetDpi,
+        "The screen's pixels per inch, in place of what the display says (a phone's is about 400)");
     add("--locale", "L", SetLocale, "The device's locale, such as nl or en_US");
     program.add_option("--device-name", options.DeviceName, "The device's name in cloud saves")->type_name("N");
     program.add_option("--configuration", options.Configuration, "A build configuration, such as Debug")

@@ -21,6 +21,8 @@ struct GameOptions {
     int Width = 0;
     int Height = 0;
     WindowMode Mode = WindowMode::Offscreen;
+    /// Pixels per inch, in place of what the display says.
+    int Dpi = 0;
     std::string Locale{};
     std::string DeviceName{};
     /// The name of a set of overrides in "BuildConfigurations".

@@ -21,8 +21,9 @@ std::pair<int, std::string> Parse(std::vector<std::string> words, GameOptions& o
 
 TEST(OptionsTest, ReadsTheGamesOptions) {
     GameOptions options;
-    EXPECT_EQ(Parse({"--size", "540x960", "--locale", "pt-br", "--fullscreen"}, options).first, 0);
+    EXPECT_EQ(Parse({"--size", "540x960", "--locale", "pt-br", "--fullscreen", "--dpi", "420"}, options).first, 0);
     EXPECT_EQ(std::pair(options.Width, options.Height), std::pair(540, 960));
+    EXPECT_EQ(options.Dpi, 420);
     EXPECT_EQ(options.Locale, "pt_BR");
     EXPECT_EQ(options.Mode, WindowMode::Fullscreen);
 }
@@ -30,7 +31,8 @@ TEST(OptionsTest, ReadsTheGamesOptions) {
 TEST(OptionsTest, ABadOptionGivesOneLineThatNamesIt) {
     const std::vector<std::string> cases[] = {
         {"--size", "720"}, {"--size", "0x0"},           {"--size", "720x1280x3"}, {"--size", "99999999999x720"},
-        {"--locale", "1"}, {"--portal", "file:///etc"}, {"--data-dir"},           {"--colour"}};
+        {"--locale", "1"}, {"--portal", "file:///etc"}, {"--data-dir"},           {"--colour"},
+        {"--dpi", "0"},    {"--dpi", "420.5"},          {"--dpi", "-96"}};
     for (const auto& words : cases) {
         GameOptions options;
         const auto [status, message] = Parse(words, options);

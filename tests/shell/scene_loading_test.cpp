@@ -4,6 +4,7 @@
 #include "framework/core/context.h"
 #include "gamedata/build/builder_configurations.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/save/game_state_service.h"
 #include "support/game/game_test.h"
 #include "world/areas/area_statuses.h"
 
@@ -13,6 +14,20 @@ namespace {
 using testing::UnorderedElementsAre;
 
 constexpr const char* kPushRight = "drag 0.95 0.5 0.05 0.5 0.3 \n";
+
+void WriteSave(const Path& dataFolder, std::string_view fields) {
+    ASSERT_FALSE(Files::CreateFolder(dataFolder / "GameSaves"));
+    ASSERT_FALSE(Files::WriteAtomically(dataFolder / "GameSaves/_guest__GameSave.xml",
+                                        fmt::format("<GameStateModel>{}</GameStateModel>", fields)));
+}
+
+Context& Root() {
+    return *Context::Roots().at(0);
+}
+
+std::string CurrentArea() {
+    return Root().Resolve<BlockStatus>()->CurrentArea->Id();
+}
 
 /// Plays in a street of its own: three areas, of which the last has a transition that leads nowhere.
 class SceneLoadingTest : public GameTest {
@@ -30,13 +45,7 @@ public:
         }
     }
 
-    void StartWithSave(std::string_view fields) {
-        ASSERT_FALSE(Files::CreateFolder(DataFolder() / "GameSaves"));
-        ASSERT_FALSE(Files::WriteAtomically(DataFolder() / "GameSaves/_guest__GameSave.xml",
-                                            fmt::format("<GameStateModel>{}</GameStateModel>", fields)));
-    }
-
-    static std::string CurrentArea() { return Context::Roots().at(0)->Resolve<BlockStatus>()->CurrentArea->Id(); }
+    void StartWithSave(std::string_view fields) { WriteSave(DataFolder(), fields); }
 };
 
 TEST_F(SceneLoadingTest, AFirstVisitBeginsInTheOpeningArea) {
@@ -76,6 +85,37 @@ TEST_F(SceneLoadingTest, ATransitionThatLeadsNowhereReturnsToIdle) {
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("does not have any target area set")));
     Play("expect state Idle");
     EXPECT_EQ(CurrentArea(), "end");
+}
+
+// The morning exists for the central block alone, and begins with the prologue, which counts as no visit.
+class MorningFallbackTest : public GameTest {
+protected:
+    static constexpr const char* kRooftops = "affc9475-e465-43c9-b5e2-dbb28d5341d1";
+    static constexpr const char* kPark =
+        "<CurrentPhase>Normal</CurrentPhase><CurrentBlock>Park</CurrentBlock>"
+        "<CurrentAreaId>a3a68acf-6992-bafd-6acd-95321cdbea2e</CurrentAreaId>";
+
+    static GameStateModel& GameState() { return *Root().Resolve<Ref<GameStateModel>>()->Get(); }
+    static bool IsNewGame() { return Root().Resolve<IGameStateService>()->IsNewGame(GameState()); }
+};
+
+TEST_F(MorningFallbackTest, AGameThatHasSeenTheMorningGoesOnInTheStreetAndIsNoLongerNew) {
+    WriteSave(DataFolder(), std::string(kPark) +
+                                "<VisitedLogicScenes><string>Logic Central Normal</string>"
+                                "<string>Logic Park Disruption</string></VisitedLogicScenes>");
+    Play("until state Idle");
+    EXPECT_EQ(GameState().CurrentBlock, "Central");
+    EXPECT_NE(CurrentArea(), kRooftops);
+    EXPECT_FALSE(Root().Resolve<BlockStatus>()->CurrentArea->PreventSceneVisit());
+    EXPECT_TRUE(GameState().HasVisitedBlock("central"));
+    EXPECT_FALSE(IsNewGame());
+}
+
+TEST_F(MorningFallbackTest, AGameThatHasNotBeginsWithThePrologue) {
+    WriteSave(DataFolder(), kPark);
+    Play("until state TitleScreen");
+    EXPECT_TRUE(Root().Resolve<BlockStatus>()->CurrentArea->PreventSceneVisit());
+    EXPECT_TRUE(IsNewGame());
 }
 
 struct FakeDownloader : IExpansionDownloader {

@@ -74,13 +74,18 @@ TEST_F(StreetTest, CreditsRollToTheirEndPastSlowTaps) {
 }
 
 TEST_F(StreetTest, APartnersEditionShowsItsLogos) {
+    // A restart forgets the street, so each start builds it again.
+    const auto start = [&] {
+        Player().Restart();
+        BuildStreet("hasTitleScreen='true'");
+    };
     BuildStreet("hasTitleScreen='true'");
     Play("until state Idle");
     GameState().BrandCodes = {"orrinvale"};
-    Player().Restart();
+    start();
     // The codes of a loaded game take effect before the login from the next start on.
     Play("until state Idle");
-    Player().Restart();
+    start();
     Play("until object OrrinvaleLogo");
     WalkOn();
     Play("until state TitleScreen \n expect object SubLogo");

@@ -132,6 +132,13 @@ Window::PixelSize Window::Pixels() const {
     return size;
 }
 
+float Window::Dpi() const {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    float diagonal = 0;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+    return diagonal > 0 ? diagonal : 0;
+}
+
 void Window::SetIcon(const Picture& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;

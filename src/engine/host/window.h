@@ -25,6 +25,9 @@ public:
         int Height = 0;
     };
     PixelSize Pixels() const;
+    /// The pixels per inch of the display that the window is on; 0 where the display does not say, as offscreen or
+    /// under a virtual display.
+    float Dpi() const;
 
     void SetIcon(const Picture& icon);
 

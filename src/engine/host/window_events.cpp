@@ -124,6 +124,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
 void WindowEvents::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Screen::SetReportedDpi(window.Dpi());
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return Application::SetFocus(false);
         case SDL_WINDOWEVENT_RESTORED:

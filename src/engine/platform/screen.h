@@ -9,8 +9,13 @@ int Width();
 int Height();
 Vec2 Size();
 
-/// Pixels per inch as if the screen were a phone's, whatever the window's size. Never 0.
+/// Pixels per inch: the one that the host was told, else the display's, else a guess as if the screen were a phone's,
+/// whatever the window's size. Never 0.
 float Dpi();
+/// What the display says; 0 where it says nothing.
+void SetReportedDpi(float dpi);
+/// Wins over what the display says; 0 gives the display its say again.
+void OverrideDpi(float dpi);
 
 /// Sizes below one pixel count as one.
 void SetSize(int width, int height);

@@ -35,10 +35,14 @@ std::vector<Path> ListTextures(std::string_view username, bool temp) {
     std::vector<Path> textures;
     for (const Path& file : Files::List(Absolute(folder))) {
         const std::string name = file.filename().string();
+        if (name.size() <= prefix.size()) {
+            Log::Info("GetLocalTextureFileNames - Checking for {} - This file has short name: {}", username, name);
+            continue;
+        }
         if (!name.starts_with(prefix)) continue;
         // A further underscore means another user, whose name starts with this one's.
         const std::string rest = name.substr(prefix.size());
-        if (!rest.empty() && rest.find('_') == rest.npos && rest != kBillboardName) textures.push_back(folder / name);
+        if (rest.find('_') == rest.npos && rest != kBillboardName) textures.push_back(folder / name);
     }
     return textures;
 }

@@ -27,7 +27,8 @@ class IBrush : public virtual IView {
 public:
     virtual bool IsEnabled() const = 0;
     virtual void SetRotation(Quat rotation) = 0;
-    /// An enabled continuous brush also covers the way from its last position, until it is next moved or hidden.
+    /// Moves the dot at most once a puff, and a shown continuous brush not at all: it covers the way from its last
+    /// position with dots that last until the frame ends. A brush that was hidden goes to its first position at once.
     virtual void SetPosition(Vec3 position) = 0;
     virtual void SetEnabled(bool isEnabled) = 0;
     virtual void SetBrush(const BrushType& brushType) = 0;

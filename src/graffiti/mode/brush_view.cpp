@@ -1,6 +1,7 @@
 #include "graffiti/mode/brush_view.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/routine.h"
 #include "engine/render/batch.h"
 #include "engine/render/sprite.h"
 
@@ -61,29 +62,36 @@ void BrushView::Awake() {
 }
 
 void BrushView::SetPosition(Vec3 position) {
-    interpolationPool->RetireAll();
     const std::optional<Vec3> from = std::exchange(previousPosition, position);
-    const bool isContinuous = selectedBrushType.SprayFrequency == 0;
-    const bool isPuffDue = Time::Now() - timeAtLastPositionSet > selectedBrushType.SprayFrequency;
-    if (from && !isContinuous && !isPuffDue) return;
+    const double now = Time::Now();
+    if (from && !(now - timeAtLastPositionSet > selectedBrushType.SprayFrequency)) return;
 
-    timeAtLastPositionSet = Time::Now();
-    meshFilter->Object().SetPosition(position);
-    if (from && isContinuous && IsEnabled()) FillIn(*from, position);
+    timeAtLastPositionSet = now;
+    if (from && IsEnabled() && selectedBrushType.SprayFrequency == 0) {
+        FillIn(*from, position);
+    } else {
+        meshFilter->Object().SetPosition(position);
+    }
 }
 
 void BrushView::FillIn(Vec3 from, Vec3 to) {
     const float distance = glm::distance(from, to);
     for (float covered = 0; covered < distance; covered += INTERPOLATION_STEP_LENGTH) {
-        interpolationPool->SpawnDot(meshFilter->Object(), Lerp(from, to, covered / distance));
+        interpolationPool->SpawnDot(meshFilter->Object(), Lerp(from, to, Clamp01(covered / distance)));
     }
+    if (interpolationPool->HasDots() && !std::exchange(isRetiringDots, true)) StartRoutine(RetireDotsAtEndOfFrame());
+}
+
+// After the walls have filmed them, and before the next frame's touches.
+Routine BrushView::RetireDotsAtEndOfFrame() {
+    co_await WaitForEndOfFrame();
+    interpolationPool->RetireAll();
+    isRetiringDots = false;
 }
 
 void BrushView::SetEnabled(bool isEnabled) {
     meshFilter->Object().SetActive(isEnabled);
-    if (isEnabled) return;
-    interpolationPool->RetireAll();
-    previousPosition.reset();
+    if (!isEnabled) previousPosition.reset();
 }
 
 void BrushView::SetBrush(const BrushType& brushType) {

@@ -40,15 +40,18 @@ public:
 private:
     void Awake() override;
     void FillIn(Vec3 from, Vec3 to);
+    Routine RetireDotsAtEndOfFrame();
 
     /// Draws the dot.
     Handle<MeshRenderer> meshFilter;
     Handle<BrushPool> interpolationPool;
 
     BrushType selectedBrushType;
-    /// None until the brush has been placed since it was last hidden.
+    /// None until the brush has been placed since it was last hidden, so that a stroke never fills in from where the
+    /// last one ended.
     std::optional<Vec3> previousPosition;
     double timeAtLastPositionSet = 0;
+    bool isRetiringDots = false;
 };
 
 }  // namespace wf

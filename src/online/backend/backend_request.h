@@ -33,7 +33,10 @@ public:
     bool IsHtmlPage() const;
     /// Answered, with neither an error status nor a page.
     bool HasData() const;
-    bool SaysTrue() const { return HasData() && Response().Body == "true"; }
+    /// Answered with something other than a page, whatever the status.
+    bool IsAnswered() const { return !Response().IsNetworkError() && !IsHtmlPage(); }
+    /// The body alone decides: the portal may say "true" with an error status.
+    bool SaysTrue() const { return IsAnswered() && Response().Body == "true"; }
     template <class T>
     std::optional<T> Read() const {
         return HasData() ? Json::Read<T>(Response().Body) : std::nullopt;

@@ -111,7 +111,7 @@ LoginModel AcceptToken(Token token, const std::string& username, std::chrono::se
 Routine CheckProcess(std::string name, std::string url, Callback<bool, bool> onDone) {
     Process process(name, {.Method = HttpMethod::Post, .Url = url}, Access::Public);
     co_await process.Run();
-    process.Finish(process.HasData());
+    process.Finish(process.IsAnswered());
     onDone.Fire(!process.Response().IsNetworkError(), process.SaysTrue());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "framework/core/context.h"
@@ -127,6 +128,25 @@ TEST_F(UICommandsTest, LayersAreStackedInOrderAndFollowTheScreen) {
     EXPECT_THAT(RectTransform::Of(Windows())->ScreenRect(), IsRect(0, 0, 540, 1200));
     EXPECT_EQ(RootCanvas().ScaleToCanvas({100, 50}), Vec2(200, 100));
     EXPECT_EQ(RootCanvas().ScreenToCanvas({0, 600}), Vec2(-540, 0));
+}
+
+// The canvas asks for a twentieth of an inch.
+TEST_F(UICommandsTest, TheDragThresholdFollowsTheDisplaysDensityUnlessToldOtherwise) {
+    struct Case {
+        float Reported;
+        float Override;
+        int Pixels;
+    };
+    const Case cases[] = {{0, 0, 12}, {96, 0, 5}, {0, 420, 21}, {96, 420, 21}};
+    for (const auto [reported, override, pixels] : cases) {
+        Screen::SetReportedDpi(reported);
+        Screen::OverrideDpi(override);
+        for (const int width : {540, 720}) {
+            Screen::SetSize(width, 1280);
+            Step();
+        }
+        EXPECT_EQ(Global<EventSystem>().PixelDragThreshold(), pixels) << reported << " " << override;
+    }
 }
 
 TEST_F(UICommandsTest, ClosingWaitsForTheAnimationAndClosingAgainDoesNothing) {

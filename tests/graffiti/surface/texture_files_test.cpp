@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 class TextureFilesTest : public EngineTest {
 protected:
@@ -49,6 +50,23 @@ TEST_F(TextureFilesTest, ADownloadReplacesOnlyThatUsersFiles) {
     EXPECT_THAT(Folder(), ElementsAre(Pair("ann_park", "new"), Pair("bob_park", "old")));
 }
 
+TEST_F(TextureFilesTest, AUsersListHoldsTheirPaintAndPolaroidsAndSaysWhichNamesAreTooShort) {
+    for (const std::string name :
+         {"ann_park", "ann_park-HighRes", "ann_polaroid-spring", "ann_billboard", "ann_a_b", "anna_park", "bob_park"})
+        UserFiles::Write("Textures/" + name + ".png", "paint");
+    for (const std::string name : {"ann", "ann_"}) UserFiles::Write("Textures/" + name, "");
+    TakeLog(LogLevel::Info);
+
+    std::vector<std::string> listed;
+    for (const Path& file : UserFiles::ListTextures("ann", false)) listed.push_back(file.string());
+    std::ranges::sort(listed);
+    EXPECT_THAT(listed, ElementsAre("Textures/ann_park-HighRes.png", "Textures/ann_park.png",
+                                    "Textures/ann_polaroid-spring.png"));
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                UnorderedElementsAre("GetLocalTextureFileNames - Checking for ann - This file has short name: ann_",
+                                     testing::EndsWith("This file has short name: ann")));
+}
+
 TEST(TextureHelperTest, PointScaleTakesEveryFourthPixelHoweverTheRowsAreShared) {
     for (const int height : {1, 3, 61}) {
         Picture source(16, height * 4);
@@ -61,6 +79,30 @@ TEST(TextureHelperTest, PointScaleTakesEveryFourthPixelHoweverTheRowsAreShared) 
             for (int x = 0; x < 4; ++x) ASSERT_EQ(scaled.At(x, y), source.At(x * 4, y * 4));
         }
     }
+}
+
+// Ramps in red and green stay ramps at any size, whether the rows are shared or not.
+TEST(TextureHelperTest, BilinearScaleBlendsTheFourNearestPixels) {
+    Picture ramps(5, 3);
+    for (int y = 0; y < ramps.Height(); ++y) {
+        for (int x = 0; x < ramps.Width(); ++x)
+            ramps.At(x, y) = {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 100), 7, 255};
+    }
+    for (const int height : {1, 4, 40}) {
+        const Picture scaled = TextureHelper::BilinearScale(ramps, 8, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const Pixel wanted{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(std::lround(200.0 * y / height)),
+                                   7, 255};
+                ASSERT_EQ(scaled.At(x, y), wanted) << x << " " << y << " of " << height;
+            }
+        }
+    }
+
+    // A side of one pixel has nothing to blend with, and reads nothing beyond itself.
+    const Picture column(1, 2, {90, 0, 0, 255});
+    const Picture wide = TextureHelper::BilinearScale(column, 3, 3);
+    EXPECT_TRUE(std::ranges::all_of(wide.Pixels(), [](Pixel pixel) { return pixel == Pixel{90, 0, 0, 255}; }));
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(UserServiceTest, ChecksCodesAndListsHospitals) {
     EXPECT_THAT(checkBrand("orrinvale"), FieldsAre(false, false));
 }
 
+// Neither the status nor the letter case counts, only a body of exactly "true" that is not a page.
+TEST_F(UserServiceTest, AChecksAnswerIsItsBodyWhateverItsStatus) {
+    const std::tuple<int, const char*, bool> cases[] = {{200, "true", true},   {409, "true", true},
+                                                        {500, "false", false}, {200, "True", false},
+                                                        {200, " true", false}, {200, "<!DOCTYPE html>true", false}};
+    for (const auto& [status, body, yes] : cases) {
+        Answer("/user/userexists", status, body);
+        EXPECT_THAT(Await<bool>([&](auto done) { users.CheckUserName("rosa", done); }), FieldsAre(yes)) << body;
+        Answer("/user/studycode", status, body);
+        EXPECT_THAT(Await<bool>([&](auto done) { users.CheckStudyCodeAvailability("BLOOM24", done); }), FieldsAre(yes))
+            << body;
+        Answer("/brand/codeActive", status, body);
+        EXPECT_THAT((Await<bool, bool>([&](auto done) { users.CheckBrandCodeValidity("orrinvale", done); })),
+                    FieldsAre(true, yes))
+            << status << " " << body;
+    }
+}
+
 TEST_F(UserServiceTest, ResetsAPasswordByTheSecretQuestion) {
     Register();
     const auto reset = [&](const char* answer) {
