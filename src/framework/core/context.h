@@ -181,6 +181,12 @@ public:
         return static_cast<T*>(Resolve(TypeId::Of<T>(), label.Text));
     }
 
+    /// For tools: this context's own responses, and those it makes for attached children, by the child's class.
+    const Internal::CommandBinder& Responses() const { return *commandBinder; }
+    const std::map<std::type_index, std::unique_ptr<Internal::CommandBinder>>& ChildResponses() const {
+        return childCommandBinders;
+    }
+
 protected:
     virtual void SetBindings();
 
