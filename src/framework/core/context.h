@@ -224,11 +224,22 @@ private:
     Ptr<LeaveContextSignal> leaveSignal;
 };
 
+/// What every `ContextRoot` is, so that tools find the roots among the registered components.
+class AbstractContextRoot : public Component {
+public:
+    /// A new root of the component's class, not yet initialised.
+    virtual std::shared_ptr<Context> NewContext() const = 0;
+};
+
 /// The component that creates and enters the root context when it wakes, and owns it.
 template <class T>
-class ContextRoot : public Component {
+class ContextRoot : public AbstractContextRoot {
+public:
+    std::shared_ptr<Context> NewContext() const final { return std::make_shared<T>(); }
+
+private:
     void Awake() override {
-        context = std::make_shared<T>();
+        context = NewContext();
         context->Initialize(true);
     }
 
