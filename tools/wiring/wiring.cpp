@@ -58,6 +58,17 @@ const CommandBinder::Entry* EntryFor(const CommandBinder& binder, const Abstract
 
 }  // namespace
 
+std::vector<std::shared_ptr<Context>> NewContextRoots() {
+    std::vector<std::shared_ptr<Context>> roots;
+    for (const ComponentType* type : ComponentType::All()) {
+        const auto component = type->Create();
+        if (const auto* root = dynamic_cast<const AbstractContextRoot*>(component.get())) {
+            roots.push_back(root->NewContext());
+        }
+    }
+    return roots;
+}
+
 WiringMap::WiringMap(Context& root) {
     places.push_back({root.shared_from_this(), root.Name()});
     Walk();

@@ -9,8 +9,14 @@
 
 namespace wf {
 
+/// A new root of each kind that content can start, found among the registered components, not yet initialised.
+std::vector<std::shared_ptr<Context>> NewContextRoots();
+
 /// Every context that a root's tables can make, found by walking them, each attached where its maker would put it but
 /// never entered, so that its signals and responses are those of a running game. Nothing is dispatched.
+///
+/// Give it a root of its own: the responses that a context makes for its children are shared by the child's class, so
+/// a child of a class that the map attaches too would lose them once the map is gone.
 class WiringMap {
 public:
     struct Place {
@@ -24,7 +30,8 @@ public:
         std::vector<int> OtherMakers;
     };
 
-    /// The contexts stay attached to `root` until the map goes, which removes them without leave signals.
+    /// The contexts stay attached to `root` until the map goes, which removes them without leave signals. Removing the
+    /// root before then would dispatch theirs.
     explicit WiringMap(Context& root);
     ~WiringMap();
     WiringMap(const WiringMap&) = delete;
