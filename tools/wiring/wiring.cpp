@@ -161,7 +161,7 @@ std::string WiringMap::List() const {
     const auto print = [&](const auto& self, int parent, int depth) -> void {
         for (int index = 0; index < static_cast<int>(places.size()); ++index) {
             const Place& place = places[index];
-            if (place.Parent != parent || (parent < 0 && index > 0)) continue;
+            if (place.Parent != parent) continue;
             text += fmt::format("{:{}}{}", "", depth * 2, place.Name);
             if (place.Where == MadeContext::Place::Child) text += " (beside the state)";
             if (place.Where == MadeContext::Place::Heir)

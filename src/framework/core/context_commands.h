@@ -31,6 +31,7 @@ std::shared_ptr<Context> MakeContext() {
 
 class ContextCommand : public Command {
 public:
+    /// What the command can make, for tools that walk the tables.
     virtual std::vector<MadeContext> Makes() const { return {}; }
     /// A fresh instance of the view that the command makes, never attached, for tools that read its fields.
     virtual std::shared_ptr<View> NewView() const { return nullptr; }

@@ -20,6 +20,7 @@ void AbstractSignal::RemoveReferencedListener(const CommandBinder& binder) {
 
 std::vector<std::shared_ptr<CommandBinder>> AbstractSignal::Responders() const {
     std::vector<std::shared_ptr<CommandBinder>> binders;
+    binders.reserve(onTriggerReferenced.size());
     for (const auto& listener : onTriggerReferenced) {
         if (auto binder = listener.lock()) binders.push_back(std::move(binder));
     }
