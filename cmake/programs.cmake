@@ -10,6 +10,7 @@ set_source_files_properties(tools/play/playthrough.cpp
     PROPERTIES COMPILE_DEFINITIONS WF_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 wallflower_layer(bench FOLDERS tools/bench USES play)
 wallflower_layer(content_check FOLDERS tools/content-check USES play)
+wallflower_layer(wiring FOLDERS tools/wiring USES play)
 
 # Everything but the tests.
 add_custom_target(programs)
@@ -26,6 +27,7 @@ wallflower_program(wallflower src/app app)
 wallflower_program(wallflower-play tools/play play)
 wallflower_program(wallflower-bench tools/bench bench)
 wallflower_program(wallflower-content-check tools/content-check content_check)
+wallflower_program(wallflower-wiring tools/wiring wiring)
 wallflower_program(wallflower-import-sheet tools/import-sheet gamedata)
 
 # The game finds its content relative to itself, so the installed tree can be moved.

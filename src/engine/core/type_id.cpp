@@ -42,6 +42,10 @@ std::string TypeId::Name() const {
 }
 
 std::string TypeName(const std::type_info& type) {
+    return TypeName(std::type_index(type));
+}
+
+std::string TypeName(std::type_index type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
     return Readable(name ? name.get() : type.name());

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 
 namespace wf {
@@ -34,5 +35,6 @@ private:
 
 /// The name of a run-time type, without namespaces: `TypeName(typeid(*view))`.
 std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 }  // namespace wf

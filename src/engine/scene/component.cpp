@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -74,6 +75,13 @@ const ComponentType* ComponentType::Of(const Component& component) {
     const auto& types = GetRegistry().byType;
     const auto found = types.find(typeid(component));
     return found == types.end() ? nullptr : found->second;
+}
+
+std::vector<const ComponentType*> ComponentType::All() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : GetRegistry().byName) types.push_back(&type);
+    std::ranges::sort(types, {}, &ComponentType::Name);
+    return types;
 }
 
 bool ComponentType::Register(ComponentType type) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
@@ -112,6 +113,8 @@ struct ComponentType {
 
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Of(const Component& component);
+    /// Every registered type, by name.
+    static std::vector<const ComponentType*> All();
     static bool Register(ComponentType type);
 
     /// Lets content write `<kind>` for an object that has this component first and gives it its own attributes.

@@ -1,9 +1,28 @@
 #include "framework/core/command.h"
 
+#include <fmt/format.h>
+
 #include "framework/core/coroutine_helper.h"
 #include "framework/core/signal_response.h"
 
 namespace wf::inline Corvane::Internal {
+
+std::string QuotedArgument(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char each : text) {
+        if (each == '"' || each == '\\') quoted += '\\';
+        quoted += each;
+    }
+    return quoted + '"';
+}
+
+std::string NumberArgument(double number) {
+    return fmt::format("{}", number);
+}
+
+std::string NumberArgument(int64_t number) {
+    return fmt::format("{}", number);
+}
 
 void AbstractCommand::Release() {
     if (std::exchange(isReleased, true)) return;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/routine.h"
@@ -23,6 +26,9 @@ public:
     void Release();
     /// Stops the chain.
     void Abort();
+
+    /// The arguments of its `Do` line as text, for tools. One that has no text form shows as "…".
+    virtual std::vector<std::string> Arguments() const { return {}; }
 
 protected:
     enum class Step { Execute, ExecuteOverTime, Revert, RevertOverTime };
@@ -47,6 +53,29 @@ private:
 template <class T>
 using Argument = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
+std::string QuotedArgument(const std::string& text);
+std::string NumberArgument(double number);
+std::string NumberArgument(int64_t number);
+
+template <class T>
+std::string ArgumentText(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (requires { EnumDeclaration(T{}); }) {
+        return ToText(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return NumberArgument(static_cast<int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        return NumberArgument(static_cast<int64_t>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return NumberArgument(static_cast<double>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string>) {
+        return QuotedArgument(value);
+    } else {
+        return "…";
+    }
+}
+
 }  // namespace Internal
 
 /// One step of a chain, with the parameters that its `Do` line gives. One object serves every dispatch, and is injected
@@ -58,6 +87,12 @@ template <class... Parameters>
 class CommandWith : public Internal::AbstractCommand {
 public:
     void SetParameters(std::type_identity_t<Parameters>... values) { parameters = {std::move(values)...}; }
+
+    std::vector<std::string> Arguments() const final {
+        return std::apply(
+            [](const Parameters&... values) { return std::vector<std::string>{Internal::ArgumentText(values)...}; },
+            parameters);
+    }
 
 protected:
     virtual void Execute(Internal::Argument<Parameters>...) {}

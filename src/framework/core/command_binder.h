@@ -21,13 +21,18 @@ public:
     void RemoveListeners();
     void OnSignal(AbstractSignal& signal);
 
-private:
     struct Entry {
         const SignalType* type;
+        /// The instance last found in the target; null until then.
         std::shared_ptr<AbstractSignal> signal;
         std::deque<SignalResponse> responses;
     };
 
+    /// For tools: the signals in the order of their first `On` line, each with its responses in order.
+    const std::deque<Entry>& Entries() const { return commandBindings; }
+    const Context& Origin() const { return origin; }
+
+private:
     static std::shared_ptr<AbstractSignal> Resolve(const SignalType& type, Context& target);
 
     Context& origin;

@@ -181,6 +181,12 @@ public:
         return static_cast<T*>(Resolve(TypeId::Of<T>(), label.Text));
     }
 
+    /// For tools: this context's own responses, and those it makes for attached children, by the child's class.
+    const Internal::CommandBinder& Responses() const { return *commandBinder; }
+    const std::map<std::type_index, std::unique_ptr<Internal::CommandBinder>>& ChildResponses() const {
+        return childCommandBinders;
+    }
+
 protected:
     virtual void SetBindings();
 
@@ -218,11 +224,22 @@ private:
     Ptr<LeaveContextSignal> leaveSignal;
 };
 
+/// What every `ContextRoot` is, so that tools find the roots among the registered components.
+class AbstractContextRoot : public Component {
+public:
+    /// A new root of the component's class, not yet initialised.
+    virtual std::shared_ptr<Context> NewContext() const = 0;
+};
+
 /// The component that creates and enters the root context when it wakes, and owns it.
 template <class T>
-class ContextRoot : public Component {
+class ContextRoot : public AbstractContextRoot {
+public:
+    std::shared_ptr<Context> NewContext() const final { return std::make_shared<T>(); }
+
+private:
     void Awake() override {
-        context = std::make_shared<T>();
+        context = NewContext();
         context->Initialize(true);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/command.h"
 #include "framework/core/i_context.h"
@@ -8,28 +10,57 @@
 // The commands behind the shortcuts of `ICommandBinder`. Each acts on the context that declared the response.
 namespace wf::inline Corvane {
 
+/// A context that a command can make, and where it goes. For tools that walk the tables.
+struct MadeContext {
+    enum class Place {
+        State,  ///< The state of the command's context.
+        Child,  ///< Beside that state.
+        Heir,   ///< In the place of the command's context.
+    };
+
+    Place Where;
+    std::shared_ptr<Context> (*Create)();
+};
+
+namespace Internal {
+template <class T>
+std::shared_ptr<Context> MakeContext() {
+    return std::shared_ptr<Context>(static_cast<Context*>(new T()));
+}
+}  // namespace Internal
+
 class ContextCommand : public Command {
+public:
+    /// What the command can make, for tools that walk the tables.
+    virtual std::vector<MadeContext> Makes() const { return {}; }
+    /// A fresh instance of the view that the command makes, never attached, for tools that read its fields.
+    virtual std::shared_ptr<View> NewView() const { return nullptr; }
+
 protected:
     Inject<IContext> context{this, "context"};
 };
 
 template <class T>
 class GotoStateCommand : public ContextCommand {
+    std::vector<MadeContext> Makes() const override { return {{MadeContext::Place::State, &Internal::MakeContext<T>}}; }
     void Execute() override { context->SetContextState<T>(); }
 };
 
 template <class T>
 class AddContextCommand : public ContextCommand {
+    std::vector<MadeContext> Makes() const override { return {{MadeContext::Place::Child, &Internal::MakeContext<T>}}; }
     void Execute() override { context->InstantiateContext<T>(true); }
 };
 
 template <class T>
 class SwitchStateCommand : public ContextCommand {
+    std::vector<MadeContext> Makes() const override { return {{MadeContext::Place::State, &Internal::MakeContext<T>}}; }
     void Execute() override { context->SwitchContextState<T>(); }
 };
 
 template <class T>
 class SwitchContextCommand : public ContextCommand {
+    std::vector<MadeContext> Makes() const override { return {{MadeContext::Place::Heir, &Internal::MakeContext<T>}}; }
     void Execute() override { context->Switch<T>(); }
 };
 
@@ -46,6 +77,7 @@ class AbortIfContextIsRemovedCommand : public ContextCommand {
 
 template <class T>
 class InstantiateViewCommand : public ContextCommand {
+    std::shared_ptr<View> NewView() const override { return std::make_shared<T>(); }
     void Execute() override { context->InstantiateView<T>(); }
 };
 

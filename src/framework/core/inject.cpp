@@ -51,6 +51,14 @@ void Injector::LetGo(Injectable& subject) {
     for (InjectedField* field = subject.firstField; field; field = field->next) field->held.reset();
 }
 
+std::vector<InjectedFieldDescription> Injector::Describe(const Injectable& subject) {
+    std::vector<InjectedFieldDescription> fields;
+    for (const InjectedField* field = subject.firstField; field; field = field->next) {
+        fields.push_back({field->name, field->type, field->label, field->copyPayload != nullptr, field->isOptional});
+    }
+    return fields;
+}
+
 void Injector::LogInjectionError(const InjectedField& field, const std::type_info& subjectType,
                                  std::string_view cause) {
     if (field.isOptional) return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "framework/core/forward.h"
@@ -75,6 +76,16 @@ private:
     uint64_t filledFrom = 0;  ///< The version of the table that the value came from.
 };
 
+/// What an injected field asks for, as its declaration says.
+struct InjectedFieldDescription {
+    std::string_view Name;
+    TypeId Type;
+    std::string_view Label;
+    /// An `InjectParameter`, filled from the payload rather than from the bindings.
+    bool IsParameter;
+    bool IsOptional;
+};
+
 /// Fills injected fields. A field without a value keeps the one it has, and an error is logged unless it is optional.
 class Injector {
 public:
@@ -91,6 +102,8 @@ public:
                        const AbstractSignal* signal = nullptr);
     /// From now on the fields last only as long as their bindings, so that a dead view keeps no context alive.
     static void LetGo(Injectable& subject);
+    /// The subject's fields in the order of their declaration. For tools.
+    static std::vector<InjectedFieldDescription> Describe(const Injectable& subject);
 
 private:
     static void LogInjectionError(const InjectedField& field, const std::type_info& subjectType,

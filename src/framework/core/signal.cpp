@@ -18,6 +18,15 @@ void AbstractSignal::RemoveReferencedListener(const CommandBinder& binder) {
                   [&](const auto& each) { return each.expired() || each.lock().get() == &binder; });
 }
 
+std::vector<std::shared_ptr<CommandBinder>> AbstractSignal::Responders() const {
+    std::vector<std::shared_ptr<CommandBinder>> binders;
+    binders.reserve(onTriggerReferenced.size());
+    for (const auto& listener : onTriggerReferenced) {
+        if (auto binder = listener.lock()) binders.push_back(std::move(binder));
+    }
+    return binders;
+}
+
 std::shared_ptr<AbstractSignal> AbstractSignal::BeginDispatch() {
     if (markedAsInjected && ContextLog::ShouldLog())
         ContextLogger::Log(ContextLog::SignalDispatchLog, nullptr, typeid(*this));
@@ -26,12 +35,7 @@ std::shared_ptr<AbstractSignal> AbstractSignal::BeginDispatch() {
 
 void AbstractSignal::OnDispatch() {
     // A binder whose context an earlier response removes still answers, so all are held before the first is called.
-    std::vector<std::shared_ptr<CommandBinder>> binders;
-    binders.reserve(onTriggerReferenced.size());
-    for (const auto& listener : onTriggerReferenced) {
-        if (auto binder = listener.lock()) binders.push_back(std::move(binder));
-    }
-    for (const auto& binder : binders) binder->OnSignal(*this);
+    for (const auto& binder : Responders()) binder->OnSignal(*this);
     ++dispatchCount;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "framework/core/forward.h"
@@ -24,6 +25,9 @@ public:
     void MarkAsInjected() { markedAsInjected = true; }
     void AddReferencedListener(std::weak_ptr<Internal::CommandBinder> binder);
     void RemoveReferencedListener(const Internal::CommandBinder& binder);
+    /// The contexts' responses that a dispatch would call now, in that order. For tools; direct listeners are not in
+    /// it.
+    std::vector<std::shared_ptr<Internal::CommandBinder>> Responders() const;
 
 protected:
     /// Gives what keeps the signal alive while it is dispatched.

@@ -20,6 +20,11 @@ public:
     void Add(std::unique_ptr<AbstractCommand> command, Role role);
     void Respond(const BindingTable& bindings, const AbstractSignal& signal);
 
+    /// For tools.
+    const std::vector<std::unique_ptr<AbstractCommand>>& Commands() const { return commands; }
+    const AbstractCommand* AbortCommand() const { return abortCommand.get(); }
+    const AbstractCommand* FinishCommand() const { return finishCommand.get(); }
+
     void OnCommandReleased(int position);
     void OnCommandAborted(int position);
 
