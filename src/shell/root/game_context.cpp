@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "journal/journal_bindings.h"
 #include "online/account/user_context.h"
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
@@ -58,6 +59,7 @@ void GameContext::SetBindings() {
     BindFileExpansion(*this);
     BindGameData(*this);
     BindGraffiti(*this);
+    BindJournal(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindRewards(*this);
