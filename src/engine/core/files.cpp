@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <fstream>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -15,13 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Outside `Settings` because other threads read it.
+constexpr std::string_view kPartialSuffix = ".partial";
+
+// Outside `Settings` because other threads read them.
 WriteObserver writeObserver;
+ReadObserver readObserver;
+std::atomic<unsigned> writeCount{0};
 
 struct Settings {
     Path dataFolder;
 
-    ~Settings() { writeObserver = nullptr; }
+    ~Settings() {
+        writeObserver = nullptr;
+        readObserver = nullptr;
+    }
 };
 
 std::error_code LastError() {
@@ -35,6 +44,18 @@ bool WriteAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+/// Hidden, so that a leftover of a crash never matches the prefix of a user's files, and unique to this process and
+/// call.
+Path TemporaryFor(const Path& path) {
+    return path.parent_path() /
+           fmt::format(".{}.{}-{}{}", path.filename().string(), getpid(), ++writeCount, kPartialSuffix);
+}
+
+bool IsTemporary(const Path& path) {
+    const std::string name = path.filename().string();
+    return name.starts_with('.') && name.ends_with(kPartialSuffix);
 }
 
 /// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
@@ -67,10 +88,28 @@ bool Exists(const Path& path) {
 
 std::optional<std::string> Read(const Path& path) {
     std::error_code error;
-    const auto size = fs::file_size(path, error);
+    return Read(path, error);
+}
+
+std::optional<std::string> Read(const Path& path, std::error_code& error) {
+    error = readObserver ? readObserver(path) : std::error_code();
     if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = read(file, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) error = LastError();
+        if (count <= 0) break;
+        bytes.append(buffer, count);
+    }
+    close(file);
+    if (error) return std::nullopt;
     return bytes;
 }
 
@@ -86,8 +125,7 @@ std::vector<Path> List(const Path& folder) {
 }
 
 std::error_code WriteAtomically(const Path& path, std::string_view bytes, Access access) {
-    // Hidden, so that a leftover of a crash never matches the prefix of a user's files.
-    const Path temporary = path.parent_path() / ("." + path.filename().string() + ".partial");
+    const Path temporary = TemporaryFor(path);
     std::error_code error;
     const auto step = [&](WriteStep kind, auto&& operation) {
         if (!error && writeObserver) error = writeObserver(kind, path);
@@ -96,7 +134,6 @@ std::error_code WriteAtomically(const Path& path, std::string_view bytes, Access
 
     int file = -1;
     step(WriteStep::Open, [&] {
-        unlink(temporary.c_str());
         file =
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
         return file >= 0;
@@ -142,6 +179,21 @@ std::error_code RemoveAll(const Path& path) {
 void SetWriteObserver(WriteObserver observer) {
     Global<Settings>();
     writeObserver = std::move(observer);
+}
+
+void SetReadObserver(ReadObserver observer) {
+    Global<Settings>();
+    readObserver = std::move(observer);
+}
+
+void RemoveUnfinishedWrites(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && IsTemporary(entry->path())) leftovers.push_back(entry->path());
+    }
+    for (const Path& leftover : leftovers) unlink(leftover.c_str());
 }
 
 }  // namespace wf::Files

@@ -22,6 +22,56 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
     }
 }
 
+TEST_F(FilesTest, AWriterThatStartsInTheMiddleOfAnotherNeverTakesItsHalfWrittenFile) {
+    const Path path = Files::DataFolder() / "work";
+    bool isNested = false;
+    std::error_code nested;
+    Files::SetWriteObserver([&](Files::WriteStep step, const Path&) {
+        if (step == Files::WriteStep::Sync && !std::exchange(isNested, true)) {
+            nested = Files::WriteAtomically(path, "second");
+        }
+        return std::error_code();
+    });
+    EXPECT_FALSE(Files::WriteAtomically(path, "first, and longer"));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(Files::Read(path), "first, and longer");
+    EXPECT_THAT(Files::List(Files::DataFolder()), testing::ElementsAre(path));
+}
+
+TEST_F(FilesTest, AReadSaysWhyItFailed) {
+    const Path folder = Files::DataFolder();
+    ASSERT_FALSE(Files::WriteAtomically(folder / "locked", "x"));
+    ASSERT_FALSE(Files::CreateFolder(folder / "a folder"));
+    Files::SetReadObserver([&](const Path& path) {
+        return path == folder / "locked" ? make_error_code(std::errc::permission_denied) : std::error_code();
+    });
+    const std::pair<const char*, std::errc> cases[] = {{"missing", std::errc::no_such_file_or_directory},
+                                                       {"a folder", std::errc::is_a_directory},
+                                                       {"locked", std::errc::permission_denied}};
+    for (const auto& [name, expected] : cases) {
+        std::error_code error;
+        EXPECT_FALSE(Files::Read(folder / name, error)) << name;
+        EXPECT_EQ(error, expected) << name;
+    }
+    Files::SetReadObserver({});
+    std::error_code error;
+    EXPECT_EQ(Files::Read(folder / "locked", error), "x");
+    EXPECT_FALSE(error);
+}
+
+TEST_F(FilesTest, OnlyTheTemporaryFilesOfCutOffWritesAreSweptAway) {
+    const Path folder = Files::DataFolder();
+    for (const char* name : {".save.xml.77-1.partial", "deep/.wall.png.3-9.partial", ".hidden", "plain.partial"}) {
+        ASSERT_FALSE(Files::CreateFolder((folder / name).parent_path()));
+        ASSERT_FALSE(Files::WriteAtomically(folder / name, "x"));
+    }
+    Files::RemoveUnfinishedWrites(folder);
+    EXPECT_FALSE(Files::Exists(folder / ".save.xml.77-1.partial"));
+    EXPECT_FALSE(Files::Exists(folder / "deep/.wall.png.3-9.partial"));
+    EXPECT_TRUE(Files::Exists(folder / ".hidden"));
+    EXPECT_TRUE(Files::Exists(folder / "plain.partial"));
+}
+
 TEST_F(FilesTest, OutsideTextCannotLeaveItsFolder) {
     using namespace std::literals;
     for (const auto name : {""sv, "."sv, ".."sv, "a/b"sv, "a\\b"sv, "a..b"sv, "a\0b"sv}) {
