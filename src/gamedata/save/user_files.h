@@ -16,16 +16,17 @@ inline constexpr std::string_view TEXTURE_FOLDER = "Textures";
 
 /// The file named `username` + `suffix` among the saves, or among their downloaded copies.
 Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp);
-/// The pictures that travel with the user's save: paint and polaroids, but not the billboard.
+/// The pictures that travel with the user's save: paint and polaroids, but not the billboard, nor a picture that could
+/// not be read and was kept under another ending.
 std::vector<Path> ListTextures(std::string_view username, bool temp);
 
 Path Absolute(const Path& file);
 bool Exists(const Path& file);
-/// Atomic. Makes the folder if it is missing.
-bool Write(const Path& file, std::string_view bytes);
+/// Atomic. Makes the folder if it is missing. `error`, if given, receives what went wrong.
+bool Write(const Path& file, std::string_view bytes, std::error_code* error = nullptr);
 /// `Write` for any thread: `path` is `Absolute(file)`, found on the game's thread, and nothing is logged. The result
-/// says what went wrong, and is empty on success.
-std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes);
+/// says what went wrong, and is empty on success; `error`, if given, receives the cause.
+std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes, std::error_code* error = nullptr);
 bool Move(const Path& from, const Path& to);
 void Remove(const Path& file);
 
