@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/render/picture.h"
 #include "gamedata/libraries/credits_model.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/libraries/message_library.h"
@@ -115,6 +116,17 @@ void Pack(std::string_view input) {
     Require(!SavePack::Read(written), "a pack without its end mark is refused");
     written += SavePack::kEndMark;
     Require(SavePack::Read(written) == entries, "what was read can be written and read again unchanged");
+}
+
+void Wall(std::string_view input) {
+    const auto picture = Picture::Decode(input);
+    if (!picture) return;
+    const std::string stored = picture->EncodePng(PictureChannels::Rgb);
+    const auto again = Picture::Decode(stored);
+    Require(again && again->Width() == picture->Width() && again->Height() == picture->Height(),
+            "a wall that was read can be stored and read again at its size");
+    const auto colours = [](const Pixel& a, const Pixel& b) { return a.R == b.R && a.G == b.G && a.B == b.B; };
+    Require(std::ranges::equal(picture->Pixels(), again->Pixels(), colours), "a stored wall keeps its colours");
 }
 
 }  // namespace wf::Fuzz

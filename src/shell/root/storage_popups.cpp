@@ -16,6 +16,16 @@
 namespace wf {
 namespace {
 
+/// A path may break after each separator rather than anywhere in a name.
+std::string Breakable(const Path& path) {
+    std::string text;
+    for (const char each : path.string()) {
+        text += each;
+        if (each == '/') text += "\u200b";
+    }
+    return text;
+}
+
 /// A popup whose message is made when it opens.
 template <class Interface, class OkEvent>
 class MessagePopupView : public OkPopupView<Interface, OkEvent> {
@@ -48,7 +58,7 @@ class StorageTroublePopupUIView : public MessagePopupView<IStorageTroublePopupUI
         const StorageTrouble trouble = StorageHealth::Trouble();
         // What this popup tells needs no telling again.
         StorageHealth::TakeNews();
-        const std::string folder = Files::DataFolder().string();
+        const std::string folder = Breakable(Files::DataFolder());
         switch (trouble) {
             case StorageTrouble::NoSpace: return TextOf("storage-trouble-no-space-message", folder);
             case StorageTrouble::NotWritable: return TextOf("storage-trouble-not-writable-message", folder);
@@ -63,7 +73,7 @@ class UnopenableSavePopupUIView : public MessagePopupView<IUnopenableSavePopupUI
     std::string Message() override {
         const std::string& username = loginModelRef->Get()->Username;
         const std::error_code error = gameStateService->SaveOpenError(username);
-        const std::string file = UserFiles::Absolute(gameStateService->GetGameSaveFile(username, false)).string();
+        const std::string file = Breakable(UserFiles::Absolute(gameStateService->GetGameSaveFile(username, false)));
         const bool isForbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
         return TextOf(isForbidden ? "save-unopenable-forbidden-message" : "save-unopenable-other-message", file);
     }

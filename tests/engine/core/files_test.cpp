@@ -57,6 +57,11 @@ TEST_F(FilesTest, AReadSaysWhyItFailed) {
     std::error_code error;
     EXPECT_EQ(Files::Read(folder / "locked", error), "x");
     EXPECT_FALSE(error);
+
+    std::string large(200'000, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7);
+    ASSERT_FALSE(Files::WriteAtomically(folder / "large", large));
+    EXPECT_EQ(Files::Read(folder / "large", error), large);
 }
 
 TEST_F(FilesTest, OnlyTheTemporaryFilesOfCutOffWritesAreSweptAway) {

@@ -177,6 +177,36 @@ TEST_F(CloudJourneyTest, AnUnreadableSaveIsNeverUploaded) {
     EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
 }
 
+TEST_F(CloudJourneyTest, WhileTheSaveCannotBeWrittenTheCloudKeepsItsOwn) {
+    StartOnThePhone();
+    ASSERT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+    Files::SetWriteObserver([](Files::WriteStep, const Path& path) {
+        return path.filename() == "ada_GameSave.xml" ? make_error_code(std::errc::no_space_on_device)
+                                                     : std::error_code();
+    });
+    // Neither a sync that the player asks for nor a return to the game reloads the game from its older file.
+    Play(R"(
+        allow-error "No space left on device"
+        include steps/pause.steps
+        until text "This device is full"
+        tap "OK"
+        until no-text "This device is full"
+        tap PauseUI/Sync
+        until text "This device is full"
+        tap "OK"
+        until no-text "This device is full"
+        expect state Pause
+        include steps/unpause.steps
+        focus lost
+        clock 20
+        focus gained
+        wait 2
+        expect state Idle)");
+    // Nor does logging out upload it.
+    Play("include steps/pause.steps \n tap Account \n until state Login");
+    EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+}
+
 TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
     StartOnThePhone();
     MakeTheCloudNewer();
