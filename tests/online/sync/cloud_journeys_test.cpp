@@ -207,6 +207,22 @@ TEST_F(CloudJourneyTest, WhileTheSaveCannotBeWrittenTheCloudKeepsItsOwn) {
     EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
 }
 
+TEST_F(CloudJourneyTest, ASaveThatCannotBeOpenedIsNeitherUploadedNorReplaced) {
+    StartOnThePhone();
+    Launch("phone");
+    const auto before = LocalGame();
+    ASSERT_FALSE(Files::RemoveAll(File(kSave)));
+    ASSERT_FALSE(Files::CreateFolder(File(kSave) / "in the way"));
+    Play(R"(
+        until text "The device won't open your saved game"
+        expect text "ada_GameSave.xml"
+        tap "Close the game")");
+    EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+    const auto after = LocalGame();
+    for (const auto& [file, bytes] : after) EXPECT_EQ(bytes, before.at(file)) << file;
+    EXPECT_EQ(after.size() + 1, before.size());
+}
+
 TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
     StartOnThePhone();
     MakeTheCloudNewer();
