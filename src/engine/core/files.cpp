@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -53,9 +54,19 @@ Path TemporaryFor(const Path& path) {
            fmt::format(".{}.{}-{}{}", path.filename().string(), getpid(), ++writeCount, kPartialSuffix);
 }
 
+/// Only the names that `TemporaryFor` gives: a dot, a name, a dot, the writer's process and count, and the suffix.
 bool IsTemporary(const Path& path) {
     const std::string name = path.filename().string();
-    return name.starts_with('.') && name.ends_with(kPartialSuffix);
+    if (!name.starts_with('.') || !name.ends_with(kPartialSuffix)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kPartialSuffix.size());
+    const size_t dot = stem.rfind('.');
+    if (dot == 0 || dot == stem.npos) return false;
+    const std::string_view writer = stem.substr(dot + 1);
+    const size_t dash = writer.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+    };
+    return dash != writer.npos && isNumber(writer.substr(0, dash)) && isNumber(writer.substr(dash + 1));
 }
 
 /// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
@@ -94,9 +105,17 @@ std::optional<std::string> Read(const Path& path) {
 std::optional<std::string> Read(const Path& path, std::error_code& error) {
     error = readObserver ? readObserver(path) : std::error_code();
     if (error) return std::nullopt;
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe in a file's place cannot hang the reader; it is refused below.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
         error = LastError();
+        return std::nullopt;
+    }
+    struct stat facts {};
+    if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        error = S_ISDIR(facts.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                       : std::make_error_code(std::errc::invalid_argument);
+        close(file);
         return std::nullopt;
     }
     std::string bytes;
@@ -189,8 +208,11 @@ void SetReadObserver(ReadObserver observer) {
 void RemoveUnfinishedWrites(const Path& folder) {
     std::error_code error;
     std::vector<Path> leftovers;
+    // The game writes no deeper than this, and a folder given by mistake may hold a great deal more.
+    constexpr int kDeepest = 2;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
+        if (entry.depth() >= kDeepest) entry.disable_recursion_pending();
         if (entry->is_regular_file(ignored) && IsTemporary(entry->path())) leftovers.push_back(entry->path());
     }
     for (const Path& leftover : leftovers) unlink(leftover.c_str());

@@ -112,7 +112,11 @@ bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_vie
         return false;
     }
     if (protectedUsers.contains(username)) SetUnreadableSaveAside(username);
-    if (protectedUsers.contains(username)) return false;
+    if (const auto kept = protectedUsers.find(username); kept != protectedUsers.end()) {
+        // Progress is not stored then, which the player has to hear of as of any failed save.
+        StorageHealth::Note(StorageHealth::Part::Save, kept->second);
+        return false;
+    }
 
     // The save goes first, so that a summary that cannot be written never keeps it from being stored, and a summary
     // never tells of a save that was not written.
@@ -173,8 +177,10 @@ void LocalGameStateService::SetUnreadableSaveAside(std::string_view username) {
         const auto keptFile = [&](int number) { return Path(fmt::format("{}.unreadable-{}", file.string(), number)); };
         int number = 1;
         while (UserFiles::Exists(keptFile(number))) ++number;
-        if (!UserFiles::Move(file, keptFile(number))) {
-            protectedUsers.emplace(username);
+        if (const std::error_code error =
+                Files::Move(UserFiles::Absolute(file), UserFiles::Absolute(keptFile(number)))) {
+            Log::Error("Can't put the unreadable save {} aside: {}", file.string(), error.message());
+            protectedUsers.insert_or_assign(std::string(username), error);
             return;
         }
         Log::Warning("The saved game could not be read and is kept as {}", keptFile(number).string());

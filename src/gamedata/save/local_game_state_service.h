@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "gamedata/save/game_state_service.h"
@@ -35,8 +34,8 @@ public:
     void SetUnreadableSaveAside(std::string_view username) override;
 
 private:
-    /// Users whose unreadable save still lies under its own name.
-    std::set<std::string, std::less<>> protectedUsers;
+    /// Users whose unreadable save still lies under its own name, and why it could not be put aside.
+    std::map<std::string, std::error_code, std::less<>> protectedUsers;
     /// Users whose save is there but could not be opened, and why.
     std::map<std::string, std::error_code, std::less<>> unopenedSaves;
 };

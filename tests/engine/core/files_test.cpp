@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/resources.h"
 #include "support/engine_test.h"
 
@@ -45,8 +47,11 @@ TEST_F(FilesTest, AReadSaysWhyItFailed) {
     Files::SetReadObserver([&](const Path& path) {
         return path == folder / "locked" ? make_error_code(std::errc::permission_denied) : std::error_code();
     });
+    // A pipe would hang a reader that waited for its writer.
+    ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);
     const std::pair<const char*, std::errc> cases[] = {{"missing", std::errc::no_such_file_or_directory},
                                                        {"a folder", std::errc::is_a_directory},
+                                                       {"a pipe", std::errc::invalid_argument},
                                                        {"locked", std::errc::permission_denied}};
     for (const auto& [name, expected] : cases) {
         std::error_code error;
@@ -66,7 +71,8 @@ TEST_F(FilesTest, AReadSaysWhyItFailed) {
 
 TEST_F(FilesTest, OnlyTheTemporaryFilesOfCutOffWritesAreSweptAway) {
     const Path folder = Files::DataFolder();
-    for (const char* name : {".save.xml.77-1.partial", "deep/.wall.png.3-9.partial", ".hidden", "plain.partial"}) {
+    for (const char* name :
+         {".save.xml.77-1.partial", "deep/.wall.png.3-9.partial", ".hidden", "plain.partial", ".notes.partial"}) {
         ASSERT_FALSE(Files::CreateFolder((folder / name).parent_path()));
         ASSERT_FALSE(Files::WriteAtomically(folder / name, "x"));
     }
@@ -75,6 +81,7 @@ TEST_F(FilesTest, OnlyTheTemporaryFilesOfCutOffWritesAreSweptAway) {
     EXPECT_FALSE(Files::Exists(folder / "deep/.wall.png.3-9.partial"));
     EXPECT_TRUE(Files::Exists(folder / ".hidden"));
     EXPECT_TRUE(Files::Exists(folder / "plain.partial"));
+    EXPECT_TRUE(Files::Exists(folder / ".notes.partial"));
 }
 
 TEST_F(FilesTest, OutsideTextCannotLeaveItsFolder) {
