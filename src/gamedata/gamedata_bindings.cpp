@@ -13,6 +13,9 @@ namespace wf {
 
 void BindGameData(Context& root) {
     root.Bind<UnreadableSaveEvent>();
+    root.Bind<UnopenableSaveEvent>();
+    root.Bind<StorageTroubleEvent>();
+    root.Bind<UnreadableWallEvent>();
 
     root.Bind<Ref<LoginModel>>();
     root.Bind<Ref<GameStateModel>>();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/render/picture.h"
 #include "gamedata/libraries/credits_model.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/libraries/message_library.h"
@@ -135,6 +136,17 @@ void Pack(std::string_view input) {
         Require(Files::IsSafeName(name) && !name.starts_with('.'), "every accepted file has a plain name");
         Require(files.insert(entry.File).second, "no accepted file comes twice");
     }
+}
+
+void Wall(std::string_view input) {
+    const auto picture = Picture::Decode(input);
+    if (!picture) return;
+    const std::string stored = picture->EncodePng(PictureChannels::Rgb);
+    const auto again = Picture::Decode(stored);
+    Require(again && again->Width() == picture->Width() && again->Height() == picture->Height(),
+            "a wall that was read can be stored and read again at its size");
+    const auto colours = [](const Pixel& a, const Pixel& b) { return a.R == b.R && a.G == b.G && a.B == b.B; };
+    Require(std::ranges::equal(picture->Pixels(), again->Pixels(), colours), "a stored wall keeps its colours");
 }
 
 }  // namespace wf::Fuzz

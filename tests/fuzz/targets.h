@@ -9,5 +9,6 @@ void Save(std::string_view input);
 void Library(std::string_view input);
 void Sheet(std::string_view input);
 void Pack(std::string_view input);
+void Wall(std::string_view input);
 
 }  // namespace wf::Fuzz

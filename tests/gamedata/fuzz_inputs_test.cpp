@@ -7,8 +7,11 @@ namespace {
 using FuzzInputsTest = EngineTest;
 
 TEST_F(FuzzInputsTest, EveryKeptInputStillPasses) {
-    const std::pair<const char*, void (*)(std::string_view)> targets[] = {
-        {"save", Fuzz::Save}, {"library", Fuzz::Library}, {"sheet", Fuzz::Sheet}, {"pack", Fuzz::Pack}};
+    const std::pair<const char*, void (*)(std::string_view)> targets[] = {{"save", Fuzz::Save},
+                                                                          {"library", Fuzz::Library},
+                                                                          {"sheet", Fuzz::Sheet},
+                                                                          {"pack", Fuzz::Pack},
+                                                                          {"wall", Fuzz::Wall}};
     for (const auto& [folder, target] : targets) {
         const std::vector<Path> files = Files::List(Path(WALLFLOWER_TESTS_FOLDER) / "fuzz/inputs" / folder);
         EXPECT_FALSE(files.empty()) << folder;

@@ -6,7 +6,9 @@ Each round starts the real game on one data folder and lets it play at random (t
 sprays, closes graffiti mode and leaves the application, so the game saves and stores paint all the time), then kills it
 without warning. The next start must load a save without setting one aside as unreadable, and every file it left must
 read whole. With --portal the player is registered first and then leaves the game and comes back again and again, so that
-saves, logins and cloud syncs are cut off instead.
+saves, logins and cloud syncs are cut off instead. With --failing-writes, writes into the data folder fail in half of the
+rounds from a random moment on, as on a full disk or a folder that may not be written: the files that they were to
+replace must still read whole, and the next start must not find them put aside.
 """
 
 import argparse
@@ -52,6 +54,11 @@ def damaged_files(data):
     return damaged
 
 
+def leftovers(data):
+    """The temporary files of cut-off writes, which the start of the game sweeps away."""
+    return [str(path) for path in data.rglob(".*.partial")]
+
+
 def fingerprint(data):
     """What the game has written: each save and wall with its bytes' checksum."""
     files = [*(data / "GameSaves").glob("*"), *(data / "Textures").glob("*.png")]
@@ -81,6 +88,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--save", default="painter", help="a folder of tests/journeys/saves to begin from")
     parser.add_argument("--portal", action="store_true", help="play a registered player against a local portal")
+    parser.add_argument("--failing-writes", action="store_true", help="let writes fail in half of the rounds")
     arguments = parser.parse_args()
     programs = arguments.programs.resolve()
     chance = random.Random(arguments.seed)
@@ -103,13 +111,20 @@ def main():
             for round_number in range(1, arguments.rounds + 1):
                 seed = chance.randrange(1 << 30)
                 before = fingerprint(data)
-                play(programs, data, busy, extra, seed, environment, chance.uniform(0.3, 8))
+                script = busy
+                if arguments.failing_writes and chance.random() < 0.5:
+                    cause = chance.choice(["full", "denied"])
+                    lead = "wait 5\n" if arguments.portal else f"wait 5\nmonkey {chance.randrange(300)}\n"
+                    script = (f'allow-error "No space left on device"\nallow-error "Permission denied"\n{lead}'
+                              f"writes {cause}\n{busy}")
+                play(programs, data, script, extra, seed, environment, chance.uniform(0.3, 8))
                 damaged = damaged_files(data)
                 after = fingerprint(data)
                 changed = {name for name in after if after[name] != before.get(name)}
                 saves_changed += any(name.endswith(".xml") for name in changed)
                 walls_changed += any(name.endswith(".png") for name in changed)
                 status, output = play(programs, data, "wait 2\nuntil state Idle\n", extra, 0, environment)
+                damaged += leftovers(data)
                 answered = []
                 for _ in range(5):
                     question, answer = next(((q, a) for q, a in ANSWERS if q in output), (None, None))

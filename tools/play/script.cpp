@@ -134,6 +134,14 @@ Key ReadKey(Words& words) {
     throw ScriptError("expected back, enter, tab, space, up, down or backspace");
 }
 
+Action ReadWrites(Words& words) {
+    const std::string cause = words.Word("ok, full, denied or broken");
+    if (cause != "ok" && cause != "full" && cause != "denied" && cause != "broken") {
+        throw ScriptError("expected ok, full, denied or broken");
+    }
+    return Call{&ScriptPlayer::SetWrites, cause, words.AtEnd() ? std::string() : words.Word("a part of a path")};
+}
+
 Action ReadAction(const std::string& verb, Words& words) {
     using Player = ScriptPlayer;
     if (verb == "wait") return Call{&Player::Wait, words.Seconds()};
@@ -150,6 +158,7 @@ Action ReadAction(const std::string& verb, Words& words) {
     if (verb == "key") return Call{&Player::Press, ReadKey(words)};
     if (verb == "focus") return Call{&Player::SetFocus, words.Choice("gained", "lost")};
     if (verb == "clock") return Call{&Player::MoveClock, words.Number("seconds", 0, kLongestClockJump)};
+    if (verb == "writes") return ReadWrites(words);
     if (verb == "shot") return Call{&Player::Shot, fs::path(words.Word("a file name"))};
     if (verb == "show") return Call{&Player::Show};
     if (verb == "monkey") return Call{&PlayMonkey, static_cast<int>(words.Number("steps", 0, kLongestPlay))};

@@ -72,7 +72,10 @@ void ScriptPlayer::NeedGame() {
 }
 
 void ScriptPlayer::Frame(Drawing drawing) {
-    if (!std::exchange(hasStarted, true)) game = std::make_unique<Game>(options);
+    if (!std::exchange(hasStarted, true)) {
+        game = std::make_unique<Game>(options);
+        ObserveWrites();
+    }
     if (!game) return;
 
     const bool watched = options.Mode != WindowMode::Offscreen;
@@ -225,6 +228,29 @@ void ScriptPlayer::SetFocus(bool focus) {
     NeedGame();
     Application::SetFocus(focus);
     Frame();
+}
+
+void ScriptPlayer::SetWrites(const std::string& cause, const std::string& pathPart) {
+    NeedGame();
+    failingWrites = cause == "full"     ? make_error_code(std::errc::no_space_on_device)
+                    : cause == "denied" ? make_error_code(std::errc::permission_denied)
+                    : cause == "broken" ? make_error_code(std::errc::io_error)
+                                        : std::error_code();
+    failingPathPart = pathPart;
+    ObserveWrites();
+}
+
+// A restart resets the engine, and with it the observer.
+void ScriptPlayer::ObserveWrites() {
+    if (!failingWrites) return Files::SetWriteObserver({});
+    // Found here, on the game's thread: the observer runs on any.
+    const Path folder = Files::DataFolder();
+    Files::SetWriteObserver(
+        [folder, part = failingPathPart, error = failingWrites](Files::WriteStep, const Path& path) {
+            const std::string name = path.lexically_relative(folder).string();
+            const bool isInFolder = !name.empty() && !name.starts_with("..");
+            return isInFolder && name.find(part) != std::string::npos ? error : std::error_code();
+        });
 }
 
 void ScriptPlayer::MoveClock(double seconds) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/options.h"
 #include "engine/host/frame.h"
@@ -55,6 +56,10 @@ public:
 
     void SetFocus(bool focus);
     void MoveClock(double seconds);
+    /// From now on, across restarts, every write into the data folder whose path there holds `pathPart` (any, when
+    /// empty) fails as on a full disk ("full"), a folder that may not be written ("denied") or a broken disk
+    /// ("broken"); "ok" ends that.
+    void SetWrites(const std::string& cause, const std::string& pathPart);
     /// Runs a drawn frame.
     Picture Screenshot();
     void Shot(const std::filesystem::path& file);
@@ -73,6 +78,7 @@ private:
     /// Starts the game when that is still to do, and fails when it has quit.
     void NeedGame();
     void FailOnErrors();
+    void ObserveWrites();
     void TapWhenReady(const std::string& what, const std::function<Target()>& find);
     /// `span` gives the way from one finger to the other, in pixels, as the move goes from 0 to 1; the point between
     /// them goes from `from` to `to`, as shares of the screen.
@@ -84,6 +90,8 @@ private:
     FramePacer pacer;
     std::unique_ptr<Game> game;
     bool hasStarted = false;
+    std::error_code failingWrites;
+    std::string failingPathPart;
 };
 
 }  // namespace wf

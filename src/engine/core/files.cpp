@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <fstream>
+#include <limits>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -16,13 +19,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Outside `Settings` because other threads read it.
+constexpr std::string_view kPartialSuffix = ".partial";
+
+// Outside `Settings` because other threads read them.
 WriteObserver writeObserver;
+ReadObserver readObserver;
+std::atomic<unsigned> writeCount{0};
 
 struct Settings {
     Path dataFolder;
 
-    ~Settings() { writeObserver = nullptr; }
+    ~Settings() {
+        writeObserver = nullptr;
+        readObserver = nullptr;
+    }
 };
 
 std::error_code LastError() {
@@ -55,6 +65,28 @@ struct ReadRefusalCategory : std::error_category {
     }
 };
 
+/// Hidden, so that a leftover of a crash never matches the prefix of a user's files, and unique to this process and
+/// call.
+Path TemporaryFor(const Path& path) {
+    return path.parent_path() /
+           fmt::format(".{}.{}-{}{}", path.filename().string(), getpid(), ++writeCount, kPartialSuffix);
+}
+
+/// Only the names that `TemporaryFor` gives: a dot, a name, a dot, the writer's process and count, and the suffix.
+bool IsTemporary(const Path& path) {
+    const std::string name = path.filename().string();
+    if (!name.starts_with('.') || !name.ends_with(kPartialSuffix)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kPartialSuffix.size());
+    const size_t dot = stem.rfind('.');
+    if (dot == 0 || dot == stem.npos) return false;
+    const std::string_view writer = stem.substr(dot + 1);
+    const size_t dash = writer.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+    };
+    return dash != writer.npos && isNumber(writer.substr(0, dash)) && isNumber(writer.substr(dash + 1));
+}
+
 /// Makes a rename last through a power cut. Not every file system can, and the file is whole either way.
 void SyncFolder(const Path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -84,13 +116,12 @@ bool Exists(const Path& path) {
 }
 
 std::optional<std::string> Read(const Path& path) {
-    if (LeavesDataFolder(path)) return std::nullopt;
     std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    return Read(path, error);
+}
+
+std::optional<std::string> Read(const Path& path, std::error_code& error) {
+    return Read(path, std::numeric_limits<std::uintmax_t>::max(), error);
 }
 
 std::vector<Path> List(const Path& folder) {
@@ -105,8 +136,7 @@ std::vector<Path> List(const Path& folder) {
 }
 
 std::error_code WriteAtomically(const Path& path, std::string_view bytes, Access access) {
-    // Hidden, so that a leftover of a crash never matches the prefix of a user's files.
-    const Path temporary = path.parent_path() / ("." + path.filename().string() + ".partial");
+    const Path temporary = TemporaryFor(path);
     std::error_code error;
     const auto step = [&](WriteStep kind, auto&& operation) {
         if (!error && writeObserver) error = writeObserver(kind, path);
@@ -115,7 +145,6 @@ std::error_code WriteAtomically(const Path& path, std::string_view bytes, Access
 
     int file = -1;
     step(WriteStep::Open, [&] {
-        unlink(temporary.c_str());
         file =
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
         return file >= 0;
@@ -175,12 +204,14 @@ bool LeavesDataFolder(const Path& path) {
 }
 
 std::optional<std::string> Read(const Path& path, std::uintmax_t limit, std::error_code& error) {
-    error.clear();
+    error = readObserver ? readObserver(path) : std::error_code();
+    if (error) return std::nullopt;
     if (LeavesDataFolder(path)) {
         error = ReadRefusal::LeavesDataFolder;
         return std::nullopt;
     }
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe in a file's place cannot hang the reader; it is refused below.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
         error = LastError();
         return std::nullopt;
@@ -191,6 +222,8 @@ std::optional<std::string> Read(const Path& path, std::uintmax_t limit, std::err
         error = LastError();
     } else if (S_ISDIR(facts.st_mode)) {
         error = std::make_error_code(std::errc::is_a_directory);
+    } else if (!S_ISREG(facts.st_mode)) {
+        error = std::make_error_code(std::errc::invalid_argument);
     } else if (static_cast<std::uintmax_t>(facts.st_size) > limit) {
         error = ReadRefusal::TooLarge;
     }
@@ -215,6 +248,24 @@ std::optional<std::string> Read(const Path& path, std::uintmax_t limit, std::err
 void SetWriteObserver(WriteObserver observer) {
     Global<Settings>();
     writeObserver = std::move(observer);
+}
+
+void SetReadObserver(ReadObserver observer) {
+    Global<Settings>();
+    readObserver = std::move(observer);
+}
+
+void RemoveUnfinishedWrites(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> leftovers;
+    // The game writes no deeper than this, and a folder given by mistake may hold a great deal more.
+    constexpr int kDeepest = 2;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry.depth() >= kDeepest) entry.disable_recursion_pending();
+        if (entry->is_regular_file(ignored) && IsTemporary(entry->path())) leftovers.push_back(entry->path());
+    }
+    for (const Path& leftover : leftovers) unlink(leftover.c_str());
 }
 
 }  // namespace wf::Files

@@ -28,6 +28,9 @@ bool IsSafeName(std::string_view name);
 bool Exists(const Path& path);
 /// The whole file, however large. For what ships with the game; player data goes through the bounded `Read`.
 std::optional<std::string> Read(const Path& path);
+/// The same, and why not: `no_such_file_or_directory` for a file that is not there, else what stopped the opening or
+/// the reading, such as a lack of permission or a folder in the file's place.
+std::optional<std::string> Read(const Path& path, std::error_code& error);
 
 /// Why a bounded read refused a file that it could have read.
 enum class ReadRefusal { TooLarge = 1, LeavesDataFolder };
@@ -44,7 +47,8 @@ std::vector<Path> List(const Path& folder);
 enum class Access { Everyone, OwnerOnly };
 
 /// Writes a temporary file, syncs it and renames it, so that `path` is at every moment wholly old or wholly new.
-/// Its folder must exist. May be called from any thread.
+/// Its folder must exist. May be called from any thread. Each call has a temporary name of its own, so that two writers
+/// never rename each other's half-written file into place.
 [[nodiscard]] std::error_code WriteAtomically(const Path& path, std::string_view bytes,
                                               Access access = Access::Everyone);
 [[nodiscard]] std::error_code CreateFolder(const Path& folder);
@@ -61,6 +65,14 @@ enum class WriteStep { Open, Write, Sync, Close, Rename };
 /// benchmark times the steps. Set it while nothing is being written; a reset clears it.
 using WriteObserver = std::function<std::error_code(WriteStep, const Path&)>;
 void SetWriteObserver(WriteObserver observer);
+
+/// Asked before each `Read`; an error from it fails the read. Tests inject faults here. A reset clears it.
+using ReadObserver = std::function<std::error_code(const Path&)>;
+void SetReadObserver(ReadObserver observer);
+
+/// Removes the temporary files of writes that were cut off, in the folder and below it. Only for a folder that nobody
+/// else is writing to.
+void RemoveUnfinishedWrites(const Path& folder);
 
 }  // namespace Files
 

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include "engine/core/files.h"
 #include "engine/platform/host_error.h"
 
 namespace wf {
@@ -19,6 +21,15 @@ HostError Unwritable(const std::filesystem::path& folder, const std::string& rea
                      HostError::Cause::FolderUnwritable, file.empty() ? folder : file);
 }
 
+/// False only when another holds the lock: a file system that cannot lock at all is no reason not to play.
+bool Lock(int descriptor) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+void Close(int& descriptor) {
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
@@ -27,17 +38,27 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (error) throw Unwritable(folder, error.message());
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
 
-    descriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw Unwritable(folder, std::strerror(errno), folder / ".lock");
-    // A file system that cannot lock at all is no reason not to play.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(descriptor);
-    throw HostError(fmt::format("another copy of the game is already using the data folder {}", folder.string()),
-                    HostError::Cause::FolderInUse, folder);
+    // The folder's own lock survives the lock file's deletion; the file's is what older copies of the game look at.
+    folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0) throw Unwritable(folder, std::strerror(errno));
+    fileDescriptor = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fileDescriptor < 0) {
+        const int reason = errno;
+        Close(folderDescriptor);
+        throw Unwritable(folder, std::strerror(reason), folder / ".lock");
+    }
+    if (!Lock(folderDescriptor) || !Lock(fileDescriptor)) {
+        Close(fileDescriptor);
+        Close(folderDescriptor);
+        throw HostError(fmt::format("another copy of the game is already using the data folder {}", folder.string()),
+                        HostError::Cause::FolderInUse, folder);
+    }
+    Files::RemoveUnfinishedWrites(folder);
 }
 
 DataFolderLock::~DataFolderLock() {
-    close(descriptor);
+    Close(fileDescriptor);
+    Close(folderDescriptor);
 }
 
 }  // namespace wf

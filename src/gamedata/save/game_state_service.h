@@ -29,11 +29,14 @@ public:
     /// kept, when there is no readable copy or it cannot be written.
     virtual bool MakeTempSaveLocal(std::string_view username, DateTime time) = 0;
     /// Calls back before it returns: with a new game when there is no file, with null and false for an unreadable one.
+    /// A file that is there but cannot be opened is also null and false; `SaveOpenError` then tells why.
     virtual void Load(std::string_view username, const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded,
                       bool temp = false) = 0;
     /// A summary that is missing or unreadable reads as `OldMeta`.
     virtual GameStateMetaModel LoadMeta(std::string_view username, bool temp = false) = 0;
-    /// Writes the summary and then the save. Both always go to the regular files, whatever `temp` says.
+    /// Writes the save and then its summary, and tells `StorageHealth` how the save went. False when the save was not
+    /// written; a summary that cannot be written is removed rather than left telling of an older save. Both always go
+    /// to the regular files, whatever `temp` says. Refused while the user's save cannot be opened.
     virtual bool Save(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
     virtual bool SaveMeta(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
 
@@ -42,6 +45,10 @@ public:
     virtual void DeleteSave(std::string_view username, bool temp = false) = 0;
     virtual void DeleteMeta(std::string_view username, bool temp = false) = 0;
     virtual bool IsNewGame(const GameStateModel& save) const = 0;
+
+    /// Why the user's save, which is there, could not be opened at the last `Load`; empty when it could be, or was not
+    /// there. While it is set, nothing replaces the file.
+    virtual std::error_code SaveOpenError(std::string_view username) const = 0;
 
     /// Renames a save that `Load` could not read to a name that nothing ever writes to or deletes. If even that fails,
     /// `Save` refuses to replace the file.

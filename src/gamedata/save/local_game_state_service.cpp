@@ -7,6 +7,7 @@
 #include "gamedata/build/build_parameters.h"
 #include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/xml/internal_xml_helper.h"
 
@@ -29,13 +30,25 @@ std::shared_ptr<GameStateModel> StartingState() {
     return state;
 }
 
+/// Null for a file that cannot be opened, with `error` set, and for one whose content is not a save.
+std::shared_ptr<GameStateModel> Read(const Path& file, std::error_code& error) {
+    const std::optional<std::string> text = Files::Read(UserFiles::Absolute(file), UserFiles::MAX_SAVE_BYTES, error);
+    // A file too large to be a save, or a link out of the folder, opened well enough: its content is what is wrong.
+    if (!text && error.category() == make_error_code(Files::ReadRefusal::TooLarge).category()) {
+        Log::Warning("The saved game {} is refused: {}", file.string(), error.message());
+        error.clear();
+    }
+    return text ? SerializeHelper::DeserializeString<GameStateModel>(*text) : nullptr;
+}
+
 std::shared_ptr<GameStateModel> Read(const Path& file) {
-    return SerializeHelper::Deserialize<GameStateModel>(UserFiles::Absolute(file), UserFiles::MAX_SAVE_BYTES);
+    std::error_code ignored;
+    return Read(file, ignored);
 }
 
 template <class T>
-bool Write(const Path& file, const T& content) {
-    return UserFiles::Write(file, SerializeHelper::SerializeString(content));
+bool Write(const Path& file, const T& content, std::error_code* error = nullptr) {
+    return UserFiles::Write(file, SerializeHelper::SerializeString(content), error);
 }
 
 }  // namespace
@@ -76,7 +89,17 @@ bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTim
 void LocalGameStateService::Load(std::string_view username,
                                  const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded, bool temp) {
     const Path file = GetGameSaveFile(username, temp);
-    const auto state = UserFiles::Exists(file) ? Read(file) : StartingState();
+    std::error_code error;
+    const auto state = UserFiles::Exists(file) ? Read(file, error) : StartingState();
+    if (!temp) {
+        // A file that vanished between the two looks is no save at all, not one that cannot be opened.
+        if (error && error != std::errc::no_such_file_or_directory) {
+            Log::Warning("The saved game {} is there but cannot be opened: {}", file.string(), error.message());
+            unopenedSaves.insert_or_assign(std::string(username), error);
+        } else {
+            unopenedSaves.erase(std::string(username));
+        }
+    }
     onLoaded(state, state != nullptr);
 }
 
@@ -91,17 +114,28 @@ GameStateMetaModel LocalGameStateService::LoadMeta(std::string_view username, bo
 }
 
 bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_view username, bool) {
+    if (unopenedSaves.contains(username)) {
+        Log::Warning("The saved game of {} cannot be opened, so it is not replaced.", username);
+        return false;
+    }
     if (protectedUsers.contains(username)) SetUnreadableSaveAside(username);
-    if (protectedUsers.contains(username)) return false;
+    if (const auto kept = protectedUsers.find(username); kept != protectedUsers.end()) {
+        // Progress is not stored then, which the player has to hear of as of any failed save.
+        StorageHealth::Note(StorageHealth::Part::Save, kept->second);
+        return false;
+    }
 
-    const Path metaFile = GetMetaFile(username, false);
-    const auto oldMeta = UserFiles::Read(metaFile, UserFiles::MAX_SUMMARY_BYTES);
-    if (!SaveMeta(gameSave, username)) return false;
-    if (Write(GetGameSaveFile(username, false), gameSave)) return true;
-
-    // The cloud sync trusts the summary, so it must not tell of a save that was never written.
-    if (!oldMeta || !UserFiles::Write(metaFile, *oldMeta)) DeleteMeta(username);
-    return false;
+    // The save goes first, so that a summary that cannot be written never keeps it from being stored, and a summary
+    // never tells of a save that was not written.
+    std::error_code error;
+    const bool isSaved = Write(GetGameSaveFile(username, false), gameSave, &error);
+    StorageHealth::Note(StorageHealth::Part::Save, error);
+    if (!isSaved) return false;
+    if (!SaveMeta(gameSave, username)) {
+        // The cloud sync trusts the summary: none is better than one of an older save.
+        DeleteMeta(username);
+    }
+    return true;
 }
 
 bool LocalGameStateService::SaveMeta(const GameStateModel& gameSave, std::string_view username, bool) {
@@ -139,14 +173,21 @@ bool LocalGameStateService::IsNewGame(const GameStateModel& save) const {
     return save.VisitedBlocks.empty();
 }
 
+std::error_code LocalGameStateService::SaveOpenError(std::string_view username) const {
+    const auto found = unopenedSaves.find(username);
+    return found == unopenedSaves.end() ? std::error_code() : found->second;
+}
+
 void LocalGameStateService::SetUnreadableSaveAside(std::string_view username) {
     const Path file = GetGameSaveFile(username, false);
     if (UserFiles::Exists(file)) {
         const auto keptFile = [&](int number) { return Path(fmt::format("{}.unreadable-{}", file.string(), number)); };
         int number = 1;
         while (UserFiles::Exists(keptFile(number))) ++number;
-        if (!UserFiles::Move(file, keptFile(number))) {
-            protectedUsers.emplace(username);
+        if (const std::error_code error =
+                Files::Move(UserFiles::Absolute(file), UserFiles::Absolute(keptFile(number)))) {
+            Log::Error("Can't put the unreadable save {} aside: {}", file.string(), error.message());
+            protectedUsers.insert_or_assign(std::string(username), error);
             return;
         }
         Log::Warning("The saved game could not be read and is kept as {}", keptFile(number).string());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "gamedata/save/game_state_service.h"
@@ -30,11 +30,14 @@ public:
     void DeleteMeta(std::string_view username, bool temp = false) override;
     bool IsNewGame(const GameStateModel& save) const override;
 
+    std::error_code SaveOpenError(std::string_view username) const override;
     void SetUnreadableSaveAside(std::string_view username) override;
 
 private:
-    /// Users whose unreadable save still lies under its own name.
-    std::set<std::string, std::less<>> protectedUsers;
+    /// Users whose unreadable save still lies under its own name, and why it could not be put aside.
+    std::map<std::string, std::error_code, std::less<>> protectedUsers;
+    /// Users whose save is there but could not be opened, and why.
+    std::map<std::string, std::error_code, std::less<>> unopenedSaves;
 };
 
 }  // namespace wf

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <system_error>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/net/crypto.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/session_info.h"
 
@@ -14,6 +17,11 @@ namespace wf::PersistentTextureHelper {
 namespace {
 
 std::atomic<int> storesInBackground{0};
+
+/// The unreadable files that could not be put aside, by their paths relative to the data folder.
+struct KeptInPlace {
+    std::map<Path, std::error_code> Files;
+};
 
 /// Counts a store in the background down once it has written its files, or failed to.
 struct Landing {
@@ -23,7 +31,8 @@ struct Landing {
     ~Landing() { --storesInBackground; }
 };
 
-std::optional<std::string> ReadBytes(std::string_view identifier) {
+/// Why a file that is there could not be read; empty for one that was, or is not there.
+std::optional<std::string> ReadBytes(std::string_view identifier, std::string* problem = nullptr) {
     if (identifier.empty()) {
         Log::Error("Load Texture Error: identifier null or empty");
         return std::nullopt;
@@ -31,10 +40,33 @@ std::optional<std::string> ReadBytes(std::string_view identifier) {
     const Path file = GenerateFilePath(identifier, false);
     if (!UserFiles::Exists(file)) return std::nullopt;
 
-    std::optional<std::string> bytes = UserFiles::Read(file, UserFiles::MAX_PICTURE_BYTES);
+    std::error_code error;
+    std::optional<std::string> bytes = Files::Read(UserFiles::Absolute(file), UserFiles::MAX_PICTURE_BYTES, error);
     if (bytes && !bytes->empty()) return bytes;
-    Log::Error("Load Texture Error: bytes null or empty after loading path: {}", UserFiles::Absolute(file).string());
+    const std::string reason = error ? error.message() : "it is empty";
+    if (problem) {
+        *problem = reason;
+    } else {
+        Log::Error("Load Texture Error: can't read {}: {}", UserFiles::Absolute(file).string(), reason);
+    }
     return std::nullopt;
+}
+
+/// Moves an unreadable file to the first free name of its kind, or keeps it from being replaced.
+void SetAside(std::string_view identifier, const std::string& problem) {
+    const Path file = GenerateFilePath(identifier, false);
+    const auto keptFile = [&](int number) { return Path(fmt::format("{}.unreadable-{}", file.string(), number)); };
+    int number = 1;
+    while (UserFiles::Exists(keptFile(number))) ++number;
+    if (const std::error_code error = Files::Move(UserFiles::Absolute(file), UserFiles::Absolute(keptFile(number)))) {
+        Log::Error("The picture {} could not be read ({}), nor put aside: {}", file.string(), problem, error.message());
+        Global<KeptInPlace>().Files.emplace(file, error);
+        StorageHealth::NoteUnreadableWall(file);
+        return;
+    }
+    Log::Warning("The picture {} could not be read ({}) and is kept as {}", file.string(), problem,
+                 keptFile(number).string());
+    StorageHealth::NoteUnreadableWall(keptFile(number));
 }
 
 /// Where a picture goes, found on the game's thread, or why it cannot go anywhere.
@@ -43,6 +75,7 @@ struct Destination {
     Path File;
     Path Absolute;
     std::string Failure;
+    std::error_code Error;
 };
 
 std::vector<Destination> Resolve(std::vector<TextureToStore> textures) {
@@ -54,22 +87,31 @@ std::vector<Destination> Resolve(std::vector<TextureToStore> textures) {
         } else {
             destination.File = GenerateFilePath(texture.Identifier, false);
             destination.Absolute = UserFiles::Absolute(destination.File);
+            const auto& kept = Global<KeptInPlace>().Files;
+            if (const auto found = kept.find(destination.File); found != kept.end()) {
+                destination.Failure = fmt::format("Can't replace {}, which could not be read and is kept in place.",
+                                                  destination.File.string());
+                destination.Error = found->second;
+            }
         }
     }
     return destinations;
 }
 
 // Touches no global and logs nothing, so it may run on any thread. Nothing thrown gets out of a store.
-std::string Write(const std::vector<Destination>& destinations) {
+StoreOutcome Write(const std::vector<Destination>& destinations) {
+    const std::error_code invalid = std::make_error_code(std::errc::invalid_argument);
     for (const Destination& destination : destinations) {
-        if (!destination.Failure.empty()) return destination.Failure;
+        if (!destination.Failure.empty()) return {destination.Failure, destination.Error ? destination.Error : invalid};
         try {
             const std::string bytes = destination.Image.EncodePng(PictureChannels::Rgb);
-            if (bytes.empty()) return "StoreRenderTexture Error: RenderTexture = null";
-            const std::string failure = UserFiles::WriteUnlogged(destination.File, destination.Absolute, bytes);
-            if (!failure.empty()) return failure;
+            if (bytes.empty()) return {"StoreRenderTexture Error: RenderTexture = null", invalid};
+            StoreOutcome outcome;
+            outcome.Failure = UserFiles::WriteUnlogged(destination.File, destination.Absolute, bytes, &outcome.Error);
+            if (!outcome.Failure.empty()) return outcome;
         } catch (const std::exception& exception) {
-            return fmt::format("Can't store {}: {}", destination.File.string(), exception.what());
+            return {fmt::format("Can't store {}: {}", destination.File.string(), exception.what()),
+                    std::make_error_code(std::errc::io_error)};
         }
     }
     return {};
@@ -100,12 +142,16 @@ bool StoreTexture2D(const Picture& picture, std::string_view identifier) {
 }
 
 bool StoreTextures(std::vector<TextureToStore> textures) {
-    const std::string failure = Write(Resolve(std::move(textures)));
-    if (!failure.empty()) Log::Error("{}", failure);
-    return failure.empty();
+    return Report(Write(Resolve(std::move(textures))));
 }
 
-std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures) {
+bool Report(const StoreOutcome& outcome) {
+    if (!outcome.Failure.empty()) Log::Error("{}", outcome.Failure);
+    StorageHealth::Note(StorageHealth::Part::Walls, outcome.Failure.empty() ? std::error_code() : outcome.Error);
+    return outcome.Failure.empty();
+}
+
+std::future<StoreOutcome> StoreTexturesInBackground(std::vector<TextureToStore> textures) {
     auto destinations = std::make_shared<const std::vector<Destination>>(Resolve(std::move(textures)));
     ++storesInBackground;
     try {
@@ -116,7 +162,7 @@ std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> t
     } catch (const std::system_error&) {
         --storesInBackground;
         // Without a thread to spare, the files are written at once.
-        std::promise<std::string> written;
+        std::promise<StoreOutcome> written;
         written.set_value(Write(*destinations));
         return written.get_future();
     }
@@ -127,12 +173,11 @@ bool IsStoringInBackground() {
 }
 
 std::optional<Picture> LoadTexture2D(std::string_view identifier) {
-    const std::optional<std::string> bytes = ReadBytes(identifier);
-    if (!bytes) return std::nullopt;
-
-    std::string error;
-    std::optional<Picture> picture = Picture::Decode(*bytes, &error);
-    if (!picture) Log::Error("Load Texture Error: can't decode {}: {}", identifier, error);
+    std::string problem;
+    const std::optional<std::string> bytes = ReadBytes(identifier, &problem);
+    std::optional<Picture> picture = bytes ? Picture::Decode(*bytes, &problem) : std::nullopt;
+    if (bytes && !picture && problem.empty()) problem = "it is not a picture";
+    if (!picture && !problem.empty()) SetAside(identifier, problem);
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -21,7 +22,8 @@ Path GetTexturePath(bool temp);
 Path GenerateFilePath(std::string_view identifier, bool temp);
 void CreateDirectoriesIfNeeded();
 
-/// Writes the colours without alpha. After a failure the old file is still whole.
+/// Writes the colours without alpha. After a failure the old file is still whole. Every store tells `StorageHealth`
+/// how it went.
 bool StoreTexture2D(const Picture& picture, std::string_view identifier);
 
 struct TextureToStore {
@@ -30,14 +32,23 @@ struct TextureToStore {
 };
 /// Stores each in turn as `StoreTexture2D` does, and stops at the first that fails.
 bool StoreTextures(std::vector<TextureToStore> textures);
-/// The same, but encoded and written on a thread of its own, while the caller goes on. The result says what went
-/// wrong, for the caller to log on the game's thread, and is empty when every file was written. Two stores of the same
-/// files must not overlap: they would share the temporary files, and the older could land last.
-std::future<std::string> StoreTexturesInBackground(std::vector<TextureToStore> textures);
+
+/// What went wrong in a store, with its cause; an empty failure when every file was written.
+struct StoreOutcome {
+    std::string Failure;
+    std::error_code Error;
+};
+/// The same, but encoded and written on a thread of its own, while the caller goes on. The caller hands the outcome
+/// to `Report` on the game's thread. Two stores of the same files must not overlap: the older could land last.
+std::future<StoreOutcome> StoreTexturesInBackground(std::vector<TextureToStore> textures);
+/// Logs a failed store and tells `StorageHealth` how it went. True when it succeeded.
+bool Report(const StoreOutcome& outcome);
 /// Whether a store in the background has not yet written its files. A player that steps the clock paces its frames
 /// meanwhile, since the game waits for the files frame by frame.
 bool IsStoringInBackground();
-/// None for a file that cannot be read or decoded and, in silence, for one that is not there.
+/// None for a file that cannot be read or decoded and, in silence, for one that is not there. A file that is there but
+/// cannot be read is put aside under a name that nothing writes to or deletes, and `StorageHealth` hears of it; if even
+/// that fails, stores refuse to replace it for as long as the game runs.
 std::optional<Picture> LoadTexture2D(std::string_view identifier);
 /// The file's bytes in Base64.
 std::optional<std::string> LoadTextureForAnalytics(std::string_view identifier);

@@ -6,6 +6,7 @@
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/session/application_time_status.h"
 #include "gamedata/session/login_model.h"
 
@@ -20,6 +21,11 @@ void LoadGameStateCommand::Execute() {
 }
 
 void LoadGameStateCommand::OnLoaded(std::shared_ptr<GameStateModel> gameState, bool success) {
+    if (!success && gameStateService->SaveOpenError(loginModelRef->Get()->Username)) {
+        Abort();
+        unopenableSaveEvent->Dispatch();
+        return;
+    }
     if (!success) {
         gameStateService->SetUnreadableSaveAside(loginModelRef->Get()->Username);
         gameStateRef->Set(std::make_shared<GameStateModel>());
@@ -40,6 +46,12 @@ void SaveGameState(GameStateModel& gameState, IGameStateService& service, const 
 
 void SaveGameStateCommand::Execute() {
     if (const auto gameState = gameStateRef->Get()) SaveGameState(*gameState, *gameStateService, *loginModelRef->Get());
+}
+
+void AbortIfSaveFailedCommand::Execute(bool tellAgain) {
+    if (!StorageHealth::SaveFailed()) return;
+    Abort();
+    if (tellAgain) storageTroubleEvent->Dispatch();
 }
 
 void SaveTimePlayedToGameStateCommand::Execute() {

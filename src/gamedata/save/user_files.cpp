@@ -6,6 +6,7 @@ namespace wf::UserFiles {
 namespace {
 
 constexpr std::string_view kBillboardName = "billboard.png";
+constexpr std::string_view kPictureExtension = ".png";
 
 Path Folder(std::string_view name, bool temp) {
     return temp ? Path(TEMP_FOLDER) / name : Path(name);
@@ -42,7 +43,10 @@ std::vector<Path> ListTextures(std::string_view username, bool temp) {
         if (!name.starts_with(prefix)) continue;
         // A further underscore means another user, whose name starts with this one's.
         const std::string rest = name.substr(prefix.size());
-        if (rest.find('_') == rest.npos && rest != kBillboardName) textures.push_back(folder / name);
+        if (rest.find('_') == rest.npos && rest != kBillboardName && rest.ends_with(kPictureExtension) &&
+            rest.size() > kPictureExtension.size()) {
+            textures.push_back(folder / name);
+        }
     }
     return textures;
 }
@@ -63,16 +67,27 @@ std::optional<std::string> Read(const Path& file, std::uintmax_t limit) {
     return bytes;
 }
 
-bool Write(const Path& file, std::string_view bytes) {
-    const std::string error = WriteUnlogged(file, Absolute(file), bytes);
-    if (!error.empty()) Log::Error("{}", error);
-    return error.empty();
+bool Write(const Path& file, std::string_view bytes, std::error_code* error) {
+    const std::string failure = WriteUnlogged(file, Absolute(file), bytes, error);
+    if (!failure.empty()) Log::Error("{}", failure);
+    return failure.empty();
 }
 
-std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes) {
-    if (file.empty()) return "Can't write a file for a user whose name is not safe in a path.";
-    std::string failure = Failure(Files::CreateFolder(path.parent_path()), "create the folder of", file);
-    if (failure.empty()) failure = Failure(Files::WriteAtomically(path, bytes), "write", file);
+std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes, std::error_code* error) {
+    std::error_code cause;
+    std::string failure;
+    if (file.empty()) {
+        cause = std::make_error_code(std::errc::invalid_argument);
+        failure = "Can't write a file for a user whose name is not safe in a path.";
+    } else {
+        cause = Files::CreateFolder(path.parent_path());
+        failure = Failure(cause, "create the folder of", file);
+        if (!cause) {
+            cause = Files::WriteAtomically(path, bytes);
+            failure = Failure(cause, "write", file);
+        }
+    }
+    if (error) *error = cause;
     return failure;
 }
 

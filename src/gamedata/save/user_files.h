@@ -25,7 +25,8 @@ inline constexpr std::uintmax_t MAX_PICTURE_BYTES = 4 << 20;
 
 /// The file named `username` + `suffix` among the saves, or among their downloaded copies.
 Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp);
-/// The pictures that travel with the user's save: paint and polaroids, but not the billboard.
+/// The pictures that travel with the user's save: paint and polaroids, but not the billboard, nor a picture that could
+/// not be read and was kept under another ending.
 std::vector<Path> ListTextures(std::string_view username, bool temp);
 
 Path Absolute(const Path& file);
@@ -33,11 +34,11 @@ bool Exists(const Path& file);
 /// None for a missing file; with a logged reason for one that cannot be read, holds more than `limit` bytes or is a
 /// link that leads out of the data folder.
 std::optional<std::string> Read(const Path& file, std::uintmax_t limit);
-/// Atomic. Makes the folder if it is missing.
-bool Write(const Path& file, std::string_view bytes);
+/// Atomic. Makes the folder if it is missing. `error`, if given, receives what went wrong.
+bool Write(const Path& file, std::string_view bytes, std::error_code* error = nullptr);
 /// `Write` for any thread: `path` is `Absolute(file)`, found on the game's thread, and nothing is logged. The result
-/// says what went wrong, and is empty on success.
-std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes);
+/// says what went wrong, and is empty on success; `error`, if given, receives the cause.
+std::string WriteUnlogged(const Path& file, const Path& path, std::string_view bytes, std::error_code* error = nullptr);
 bool Move(const Path& from, const Path& to);
 void Remove(const Path& file);
 /// Empties the folder where downloads land of whatever any transfer left in it. What cannot be removed is logged.

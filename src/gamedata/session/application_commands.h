@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/device.h"
 #include "framework/core/command.h"
 #include "gamedata/session/application_time_status.h"
 
@@ -34,6 +35,11 @@ class SaveApplicationPauseTimeCommand : public Command {
     Inject<ApplicationTimeStatus> pauseTimeModel{this, "pauseTimeModel"};
 
     void Execute() override { pauseTimeModel->PauseTime = static_cast<float>(Time::RealTime()); }
+};
+
+/// Closes the game as closing its window does.
+class QuitApplicationCommand : public Command {
+    void Execute() override { Device::RequestQuit(); }
 };
 
 class SetApplicationStartGameplayTimeCommand : public Command {

@@ -196,12 +196,7 @@ std::vector<PersistentTextureHelper::TextureToStore> PaintableSurface::FilesOf(c
 void PaintableSurface::SettleStore(bool wait) {
     if (!storeInBackground.valid()) return;
     if (!wait && storeInBackground.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const std::string failure = storeInBackground.get();
-    if (!failure.empty()) {
-        Log::Error("{}", failure);
-    } else if (changeCount == changeCountInStore) {
-        isDirty = false;
-    }
+    if (PersistentTextureHelper::Report(storeInBackground.get()) && changeCount == changeCountInStore) isDirty = false;
 }
 
 void PaintableSurface::Overwrite(const std::string& identifier, const Texture* highRes, const Texture* lowRes) {

@@ -128,7 +128,7 @@ private:
     std::unique_ptr<PaintCanvas> canvas;
     Tween resolutionFade;
 
-    std::future<std::string> storeInBackground;
+    std::future<PersistentTextureHelper::StoreOutcome> storeInBackground;
     /// Changes to the paint or to `IsDirty`, counted so that a store that ends cleans only the paint it holds.
     int changeCount = 0;
     int changeCountInStore = 0;

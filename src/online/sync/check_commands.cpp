@@ -58,6 +58,7 @@ void CheckGameSaveSyncCommand::OnTimestamp(bool success, DateTime cloudTime) {
     // Released first: either signal may lead straight to the next run of this command.
     Release();
     const auto save = success ? LoadLocalSave(*gameStateService, Username()) : nullptr;
+    if (!save && gameStateService->SaveOpenError(Username())) return syncFinishedEvent->Dispatch();
     if (!save) return checkFailedEvent->Dispatch();
     FillStatus(*save, cloudTime);
     checkFinished->Dispatch();

@@ -21,13 +21,15 @@ class AbortIfManualSyncIsNotCommand : public CommandWith<bool> {
     void Execute(bool manual) override;
 };
 
-/// Fills the status from the cloud save's time and the local save.
+/// Fills the status from the cloud save's time and the local save. A local save that is there but cannot be opened
+/// ends the sync at once, with nothing moved, for the loading to tell the player.
 class CheckGameSaveSyncCommand : public LocalSaveCommand<> {
     Inject<IContext> context{this, "context"};
     Inject<SyncGameSaveStatus> status{this, "status"};
     Inject<IGameSaveSyncService> syncService{this, "syncService"};
     Inject<CheckGameSaveSyncFinished> checkFinished{this, "checkFinished"};
     Inject<CheckGameSaveSyncFailedEvent> checkFailedEvent{this, "checkFailedEvent"};
+    Inject<GameSaveSyncFinishedEvent> syncFinishedEvent{this, "syncFinishedEvent"};
 
     void ExecuteOverTime() override;
     Routine AskWhenIdle();

@@ -6,6 +6,7 @@
 #include "gamedata/save/dictionary_files.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/persistent_texture_helper.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/save/user_files.h"
 #include "online/sync/sync_status.h"
 
@@ -33,6 +34,11 @@ void TransferCommand<Parameters...>::UploadMeta(SyncCallback onDone) {
 
 template <class... Parameters>
 void TransferCommand<Parameters...>::UploadGame(SyncCallback onDone) {
+    // The file is older than the game then, and the cloud would take it for the newest.
+    if (StorageHealth::SaveFailed()) {
+        Log::Warning("The last save could not be written, so the cloud keeps its own.");
+        return onDone(false, kNoTime);
+    }
     if (!LoadLocalSave(*this->gameStateService, this->Username())) return onDone(false, kNoTime);
     const auto uploadSave = [this, onDone](bool metaArrived, DateTime) {
         if (!metaArrived) return onDone(false, kNoTime);

@@ -11,7 +11,8 @@ template <class... Parameters>
 class TransferCommand : public LocalSaveCommand<Parameters...> {
 protected:
     void UploadMeta(SyncCallback onDone);
-    /// The meta pack and then, if that arrived, the save pack. A save that cannot be read never replaces the cloud's.
+    /// The meta pack and then, if that arrived, the save pack. A save that cannot be read, or that is older than the
+    /// game because the last save failed, never replaces the cloud's.
     void UploadGame(SyncCallback onDone);
 
     Inject<SyncGameSaveStatus> status{this, "status"};

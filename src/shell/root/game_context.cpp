@@ -14,6 +14,7 @@
 #include "online/sync/sync_game_save_context.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/xp/xp_commands.h"
+#include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "shell/screens/title/title_screen_signals.h"
@@ -46,6 +47,9 @@ void GameContext::SetBindings() {
     Bind<Ref<ICanvasUI>>();
     Bind<Refs<IGeneralButtonUI>>();
     Bind<Ref<IUnreadableSavePopupUI>>();
+    Bind<Ref<IStorageTroublePopupUI>>();
+    Bind<Ref<IUnreadableWallPopupUI>>();
+    Bind<Ref<IUnopenableSavePopupUI>>();
     Bind<AnalyticSessionStatus>();
     Bind<BrandedContentStatus>();
     Bind<INotificationService, NotificationService>();

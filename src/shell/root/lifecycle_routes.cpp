@@ -51,6 +51,7 @@ void RouteLifecycle(Context& root) {
 
     root.OnChild<IdleContext, ApplicationFocusEvent>()
         .Do<AbortIfApplicationUnfocusCommand>()
+        .Do<AbortIfSaveFailedCommand>(false)
         .Do<AbortIfInternetUnavailableCommand>()
         .Do<AbortIfSyncTimeoutActiveCommand>()
         .Do<AbortIfShortUnfocusCommand>(10.f)

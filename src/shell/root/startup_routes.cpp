@@ -19,6 +19,7 @@
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
+#include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
@@ -57,6 +58,7 @@ void RouteLaunch(Context& root) {
     root.OnChild<FileExpansionContext, FileExpansionFinishedEvent>()
         .Do<InitializeAnalyticsServiceCommand>()
         .InstantiateView<ApplicationView>()
+        .InstantiateView<StorageWatchView>()
         .Do<InstantiateViewPrefabCommand>("Views/DebugInput")
         .InstantiateView<InternetReachabilityView>()
         .Do<LoadQuestionLibraryCommand>()
@@ -97,15 +99,18 @@ void RouteLogin(Context& root) {
         .GotoState<SyncGameSaveContext>();
 }
 
-// Each of these saves first: the road reloads the game from its file.
+// Each of these saves first: the road reloads the game from its file. Where the player can stay, a chain whose save
+// failed goes no further.
 void RouteBackOntoTheRoad(Context& root) {
     root.On<NewUserEvent>()
         .Do<SaveGameStateCommand>()
+        .Do<AbortIfSaveFailedCommand>(true)
         .Do<SetSessionInfoWantsToRegisterCommand>(true)
         .GotoState<UserContext>();
 
     root.On<PopupReconnectOkClickedEvent>()
         .Do<SaveGameStateCommand>()
+        .Do<AbortIfSaveFailedCommand>(true)
         .GotoState<UserContext>();
 
     root.OnChild<PauseContext, LogoutEvent>()
@@ -121,6 +126,7 @@ void RouteBackOntoTheRoad(Context& root) {
     root.OnChild<PauseContext, ManualSyncClickedEvent>()
         .Do<AbortIfInternetUnavailableCommand>()
         .Do<SaveGameStateCommand>()
+        .Do<AbortIfSaveFailedCommand>(true)
         .Do<SetSyncGameSaveStatusManual>()
         .GotoState<SyncGameSaveContext>();
 }
@@ -149,6 +155,29 @@ void RouteLoading(Context& root) {
     root.On<UnreadableSaveOkClickedEvent>()
         .Do<DestroyUIViewRefCommand<IUnreadableSavePopupUI>>(UIDestroyMode::Popout);
 
+    root.On<UnopenableSaveEvent>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UnopenableSavePopupUI", CanvasLayer::Overlay);
+
+    root.On<UnopenableSaveQuitClickedEvent>()
+        .Do<QuitApplicationCommand>();
+}
+
+// Told whenever it happens, in play as much as while loading.
+void RouteStorage(Context& root) {
+    root.On<StorageTroubleEvent>()
+        .Do<DestroyUIViewRefCommand<IStorageTroublePopupUI>>(UIDestroyMode::Instant)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/StorageTroublePopupUI", CanvasLayer::Overlay);
+
+    root.On<StorageTroubleOkClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IStorageTroublePopupUI>>(UIDestroyMode::Popout);
+
+    root.On<UnreadableWallEvent>()
+        .Do<DestroyUIViewRefCommand<IUnreadableWallPopupUI>>(UIDestroyMode::Instant)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UnreadableWallPopupUI", CanvasLayer::Overlay);
+
+    root.On<UnreadableWallOkClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IUnreadableWallPopupUI>>(UIDestroyMode::Popout);
+
     root.OnChild<LoadSceneContext, LoadSceneUIPopupDoneEvent>()
         .Do<SetGeneralButtonsVisibleCommand>(false, true);
 
@@ -162,6 +191,7 @@ void RouteStartup(Context& root) {
     RouteLaunch(root);
     RouteLogin(root);
     RouteLoading(root);
+    RouteStorage(root);
     RouteBackOntoTheRoad(root);
 }
 

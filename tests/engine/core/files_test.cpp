@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/resources.h"
 #include "support/engine_test.h"
 
@@ -20,6 +22,66 @@ TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(Files::Read(path), "old");
         EXPECT_THAT(Files::List(Files::DataFolder()), testing::ElementsAre(path));
     }
+}
+
+TEST_F(FilesTest, AWriterThatStartsInTheMiddleOfAnotherNeverTakesItsHalfWrittenFile) {
+    const Path path = Files::DataFolder() / "work";
+    bool isNested = false;
+    std::error_code nested;
+    Files::SetWriteObserver([&](Files::WriteStep step, const Path&) {
+        if (step == Files::WriteStep::Sync && !std::exchange(isNested, true)) {
+            nested = Files::WriteAtomically(path, "second");
+        }
+        return std::error_code();
+    });
+    EXPECT_FALSE(Files::WriteAtomically(path, "first, and longer"));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(Files::Read(path), "first, and longer");
+    EXPECT_THAT(Files::List(Files::DataFolder()), testing::ElementsAre(path));
+}
+
+TEST_F(FilesTest, AReadSaysWhyItFailed) {
+    const Path folder = Files::DataFolder();
+    ASSERT_FALSE(Files::WriteAtomically(folder / "locked", "x"));
+    ASSERT_FALSE(Files::CreateFolder(folder / "a folder"));
+    Files::SetReadObserver([&](const Path& path) {
+        return path == folder / "locked" ? make_error_code(std::errc::permission_denied) : std::error_code();
+    });
+    // A pipe would hang a reader that waited for its writer.
+    ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);
+    const std::pair<const char*, std::errc> cases[] = {{"missing", std::errc::no_such_file_or_directory},
+                                                       {"a folder", std::errc::is_a_directory},
+                                                       {"a pipe", std::errc::invalid_argument},
+                                                       {"locked", std::errc::permission_denied}};
+    for (const auto& [name, expected] : cases) {
+        std::error_code error;
+        EXPECT_FALSE(Files::Read(folder / name, error)) << name;
+        EXPECT_EQ(error, expected) << name;
+    }
+    Files::SetReadObserver({});
+    std::error_code error;
+    EXPECT_EQ(Files::Read(folder / "locked", error), "x");
+    EXPECT_FALSE(error);
+
+    std::string large(200'000, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7);
+    ASSERT_FALSE(Files::WriteAtomically(folder / "large", large));
+    EXPECT_EQ(Files::Read(folder / "large", error), large);
+}
+
+TEST_F(FilesTest, OnlyTheTemporaryFilesOfCutOffWritesAreSweptAway) {
+    const Path folder = Files::DataFolder();
+    for (const char* name :
+         {".save.xml.77-1.partial", "deep/.wall.png.3-9.partial", ".hidden", "plain.partial", ".notes.partial"}) {
+        ASSERT_FALSE(Files::CreateFolder((folder / name).parent_path()));
+        ASSERT_FALSE(Files::WriteAtomically(folder / name, "x"));
+    }
+    Files::RemoveUnfinishedWrites(folder);
+    EXPECT_FALSE(Files::Exists(folder / ".save.xml.77-1.partial"));
+    EXPECT_FALSE(Files::Exists(folder / "deep/.wall.png.3-9.partial"));
+    EXPECT_TRUE(Files::Exists(folder / ".hidden"));
+    EXPECT_TRUE(Files::Exists(folder / "plain.partial"));
+    EXPECT_TRUE(Files::Exists(folder / ".notes.partial"));
 }
 
 TEST_F(FilesTest, OutsideTextCannotLeaveItsFolder) {

@@ -7,6 +7,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/save_commands.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/application_time_status.h"
 
@@ -14,6 +15,7 @@ namespace wf {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view kGuest = "_guest_";
@@ -42,7 +44,7 @@ public:
     }
 };
 
-TEST_F(SaveFilesTest, ASaveIsStampedWithTheLocalClockAndSummedUpFirst) {
+TEST_F(SaveFilesTest, ASaveIsStampedWithTheLocalClockAndSummedUpAfterwards) {
     EXPECT_TRUE(Run<SaveGameStateCommand>());
     EXPECT_THAT(NamesIn("GameSaves"), IsEmpty());
     EXPECT_TRUE(Service().LoadMeta(kGuest).OldMeta);
@@ -61,15 +63,15 @@ TEST_F(SaveFilesTest, ASaveIsStampedWithTheLocalClockAndSummedUpFirst) {
                              std::make_shared<PageModel>()};
     Run<SaveGameStateCommand>();
 
-    EXPECT_THAT(written, ElementsAre("_guest__GameSaveMeta.xml", "_guest__GameSave.xml"));
+    EXPECT_THAT(written, ElementsAre("_guest__GameSave.xml", "_guest__GameSaveMeta.xml"));
     const GameStateMetaModel meta = Service().LoadMeta(kGuest);
     EXPECT_EQ(std::tuple(meta.lastSaveTime, meta.FoundWisdom, meta.FoundPages, meta.DeviceName, meta.OldMeta),
               std::tuple(8200, 2, 1, "Robin's phone", false));
 }
 
-TEST_F(SaveFilesTest, FailingAnyStepOfASaveLeavesTheOldOneWhole) {
+TEST_F(SaveFilesTest, FailingAnyStepOfASaveLeavesTheOldOneWholeAndNoSummaryOfAnother) {
     for (const bool diskStaysFull : {false, true}) {
-        int failures = 0;
+        int saveFailures = 0, summaryFailures = 0;
         for (int failingStep = 0;; ++failingStep) {
             ASSERT_TRUE(SaveWithXP(1));
             LoadedXP();
@@ -84,14 +86,106 @@ TEST_F(SaveFilesTest, FailingAnyStepOfASaveLeavesTheOldOneWhole) {
             Files::SetWriteObserver({});
 
             const bool failed = !TakeErrors().empty();
+            const bool saveFailed = StorageHealth::SaveFailed();
             const int xp = LoadedXP();
-            EXPECT_EQ(xp, failed ? 1 : 2) << failingStep;
+            EXPECT_EQ(xp, saveFailed ? 1 : 2) << failingStep;
             const GameStateMetaModel meta = Service().LoadMeta(kGuest);
-            EXPECT_TRUE(meta.XP.CurrentXP == xp || (diskStaysFull && meta.OldMeta)) << failingStep;
+            EXPECT_TRUE(meta.XP.CurrentXP == xp || (!saveFailed && meta.OldMeta)) << failingStep;
             if (!failed) break;
-            ++failures;
+            ++(saveFailed ? saveFailures : summaryFailures);
         }
-        EXPECT_GT(failures, 0);
+        EXPECT_GT(saveFailures, 0);
+        EXPECT_GT(summaryFailures, 0);
+    }
+}
+
+TEST_F(SaveFilesTest, ASummaryThatCannotBeWrittenNeverKeepsTheSaveFromBeingWritten) {
+    ASSERT_TRUE(SaveWithXP(1));
+    // A folder in the summary's place, with something in it: nothing can replace it or remove it.
+    const Path meta = UserFiles::Absolute(Service().GetMetaFile(kGuest, false));
+    ASSERT_FALSE(Files::Remove(meta));
+    ASSERT_FALSE(Files::CreateFolder(meta / "inside"));
+    for (const int xp : {2, 3}) {
+        EXPECT_TRUE(SaveWithXP(xp));
+        EXPECT_FALSE(TakeErrors().empty());
+        EXPECT_EQ(LoadedXP(), xp);
+        EXPECT_FALSE(StorageHealth::SaveFailed());
+    }
+
+    ASSERT_FALSE(Files::RemoveAll(meta));
+    EXPECT_TRUE(SaveWithXP(4));
+    EXPECT_EQ(Service().LoadMeta(kGuest).XP.CurrentXP, 4);
+}
+
+TEST_F(SaveFilesTest, AFailedSaveIsNewsOnceForEachCause) {
+    using enum StorageTrouble;
+    const std::pair<std::errc, StorageTrouble> saves[] = {
+        {std::errc::no_space_on_device, NoSpace},
+        {std::errc::no_space_on_device, None},
+        {std::errc::permission_denied, NotWritable},
+        {std::errc::read_only_file_system, None},
+        {std::errc::io_error, Failed},
+        {std::errc(), None},
+        {std::errc(), None},
+        {std::errc::no_space_on_device, NoSpace},
+    };
+    for (const auto& [error, news] : saves) {
+        Files::SetWriteObserver([error](Files::WriteStep, const Path&) { return make_error_code(error); });
+        EXPECT_EQ(SaveWithXP(1), error == std::errc());
+        EXPECT_EQ(StorageHealth::SaveFailed(), error != std::errc());
+        EXPECT_EQ(StorageHealth::TakeNews(), news) << make_error_code(error).message();
+    }
+    Files::SetWriteObserver({});
+    TakeErrors();
+
+    // A real folder in the save's place refuses the write.
+    ASSERT_FALSE(Files::Remove(UserFiles::Absolute(kSaveFile)));
+    ASSERT_FALSE(Files::CreateFolder(UserFiles::Absolute(kSaveFile) / "inside"));
+    EXPECT_FALSE(SaveWithXP(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("_guest__GameSave.xml")));
+    EXPECT_EQ(StorageHealth::Trouble(), NotWritable);
+    EXPECT_EQ(TroubleOf(std::error_code(EDQUOT, std::system_category())), NoSpace);
+}
+
+TEST_F(SaveFilesTest, ASaveThatCannotBeOpenedIsNotCalledDamagedAndIsNeverReplaced) {
+    const Path save = UserFiles::Absolute(kSaveFile);
+    const std::function<void()> blocks[] = {
+        [&] {
+            Files::SetReadObserver([&](const Path& path) {
+                return path == save ? make_error_code(std::errc::permission_denied) : std::error_code();
+            });
+        },
+        [&] {
+            ASSERT_FALSE(Files::Remove(save));
+            ASSERT_FALSE(Files::CreateFolder(save));
+        },
+    };
+    for (int round = 0; const auto& block : blocks) {
+        ++round;
+        ASSERT_TRUE(SaveWithXP(5));
+        const std::string before = *Contents(kSaveFile);
+        Holder<GameStateModel>().Set(nullptr);
+        block();
+        EXPECT_FALSE(Run<LoadGameStateCommand>());
+        EXPECT_EQ(Holder<GameStateModel>().Get(), nullptr);
+        EXPECT_EQ(root->Resolve<UnopenableSaveEvent>()->DispatchCount(), round);
+        EXPECT_EQ(root->Resolve<UnreadableSaveEvent>()->DispatchCount(), 0);
+        EXPECT_TRUE(Service().SaveOpenError(kGuest));
+
+        EXPECT_FALSE(SaveWithXP(9));
+        Files::SetReadObserver({});
+        if (Files::Read(save)) {
+            EXPECT_EQ(Contents(kSaveFile), before);
+        }
+        EXPECT_TRUE(Files::Exists(save));
+        EXPECT_FALSE(Files::Exists(save.string() + ".unreadable-1"));
+        EXPECT_FALSE(StorageHealth::SaveFailed());
+
+        // Once it can be opened, the game goes on from it.
+        ASSERT_FALSE(Files::RemoveAll(save));
+        ASSERT_FALSE(Files::WriteAtomically(save, before));
+        EXPECT_EQ(LoadedXP(), 5);
+        EXPECT_FALSE(Service().SaveOpenError(kGuest));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "gamedata/save/persistent_texture_helper.h"
+#include "gamedata/save/storage_health.h"
 #include "gamedata/save/user_files.h"
 #include "graffiti/mode/brush_view.h"
 #include "support/drawing_test.h"
@@ -227,6 +228,7 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
     EXPECT_FALSE(Close());
     EXPECT_TRUE(wall.IsDirty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
+    EXPECT_EQ(StorageHealth::Trouble(), StorageTrouble::NoSpace);
 
     const Files::WriteObserver throws = [](Files::WriteStep, const Path&) -> std::error_code {
         throw std::runtime_error("the disk is gone");
@@ -237,6 +239,7 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
         WaitForStore();
         EXPECT_TRUE(wall.IsDirty());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("wall-HighRes.png")));
+        EXPECT_EQ(StorageHealth::Trouble(), isThrown ? StorageTrouble::Failed : StorageTrouble::NoSpace);
     }
 
     wall.SetResolutionMode("wall", false);
@@ -244,6 +247,7 @@ TEST_F(PaintableSurfaceTest, PaintThatCouldNotBeWrittenIsKeptUntilItCan) {
     wall.SetResolutionMode("wall", true);
     Files::SetWriteObserver({});
     EXPECT_TRUE(wall.Save("wall"));
+    EXPECT_EQ(StorageHealth::Trouble(), StorageTrouble::None);
     Reopen();
     EXPECT_EQ(At(0, 0), kCoral);
 }
@@ -333,16 +337,19 @@ TEST_F(PaintableSurfaceTest, PaintShowsAllThroughTheFadesAndABareWallOnlyItsFace
     EXPECT_THAT(Look(40).At(10, 30), LooksLike("ffffff"));
 }
 
-TEST_F(PaintableSurfaceTest, DamagedAndMissizedFilesCostAsLittleAsPossible) {
+TEST_F(PaintableSurfaceTest, DamagedFilesAreKeptAsideAndMissizedOnesCostAsLittleAsPossible) {
     PersistentTextureHelper::StoreTexture2D(Picture(7, 900, Pixel::From(kTeal)), "wall");
     UserFiles::Write("Textures/wall-HighRes.png", "not a picture");
     Reopen();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't decode")));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("kept as Textures/wall-HighRes.png.unreadable-1")));
+    EXPECT_EQ(StorageHealth::TakeUnreadableWall(), "Textures/wall-HighRes.png.unreadable-1");
 
     Stroke(kCoral, {{0, 0}});
     Close();
     EXPECT_EQ(At(1, 1), kTeal);
     EXPECT_EQ(Picture::Decode(FileOf("wall-HighRes.png"))->Width(), 512);
+    EXPECT_EQ(FileOf("wall-HighRes.png.unreadable-1"), "not a picture");
+    EXPECT_TRUE(StorageHealth::TakeUnreadableWall().empty());
 }
 
 TEST_F(PaintableSurfaceTest, OverwritingNeedsBothPictures) {

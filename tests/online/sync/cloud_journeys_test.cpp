@@ -190,6 +190,52 @@ TEST_F(CloudJourneyTest, AnUnreadableSaveIsNeverUploaded) {
     EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
 }
 
+TEST_F(CloudJourneyTest, WhileTheSaveCannotBeWrittenTheCloudKeepsItsOwn) {
+    StartOnThePhone();
+    ASSERT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+    Files::SetWriteObserver([](Files::WriteStep, const Path& path) {
+        return path.filename() == "ada_GameSave.xml" ? make_error_code(std::errc::no_space_on_device)
+                                                     : std::error_code();
+    });
+    // Neither a sync that the player asks for nor a return to the game reloads the game from its older file.
+    Play(R"(
+        allow-error "No space left on device"
+        include steps/pause.steps
+        until text "This device is full"
+        tap "OK"
+        until no-text "This device is full"
+        tap PauseUI/Sync
+        until text "This device is full"
+        tap "OK"
+        until no-text "This device is full"
+        expect state Pause
+        include steps/unpause.steps
+        focus lost
+        clock 20
+        focus gained
+        wait 2
+        expect state Idle)");
+    // Nor does logging out upload it.
+    Play("include steps/pause.steps \n tap Account \n until state Login");
+    EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+}
+
+TEST_F(CloudJourneyTest, ASaveThatCannotBeOpenedIsNeitherUploadedNorReplaced) {
+    StartOnThePhone();
+    Launch("phone");
+    const auto before = LocalGame();
+    ASSERT_FALSE(Files::RemoveAll(File(kSave)));
+    ASSERT_FALSE(Files::CreateFolder(File(kSave) / "in the way"));
+    Play(R"(
+        until text "The device won't open your saved game"
+        expect text "ada_GameSave.xml"
+        tap "Close the game")");
+    EXPECT_THAT(backend.Requests(kPackCommit), SizeIs(1));
+    const auto after = LocalGame();
+    for (const auto& [file, bytes] : after) EXPECT_EQ(bytes, before.at(file)) << file;
+    EXPECT_EQ(after.size() + 1, before.size());
+}
+
 TEST_F(CloudJourneyTest, ABadDownloadLeavesTheLocalGameUntouched) {
     StartOnThePhone();
     MakeTheCloudNewer();
