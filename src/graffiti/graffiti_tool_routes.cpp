@@ -13,6 +13,7 @@
 #include "graffiti/tools/tool_commands.h"
 #include "graffiti/tutorial_gates.h"
 #include "tutorial/tutorial_commands.h"
+#include "world/hints/notice.h"
 #include "world/input/touch_signals.h"
 
 // clang-format off
@@ -78,6 +79,9 @@ void GraffitiContext::BindPalette() {
         .Do<SetColorsUIVisibleCommand>(false)
         .Do<SetGraffitiMainButtonsVisibleCommand>(true)
         .Do<ValidateStepCommand>("ChangedColor");
+
+    On<LockedColorTappedEvent>()
+        .Do<ShowNoticeCommand>("locked-color");
 
     On<RecentColorTappedEvent>()
         .Do<SelectColorButtonCommand>()

@@ -34,6 +34,7 @@ void BindTutorial(Context& root) {
     root.Bind<Ref<IUITutorial>>();
     root.Bind<Refs<IUITutorialObject>>();
     root.Bind<Ref<ITutorialNavigationUI>>();
+    root.Bind<TutorialArrowTappedEvent>();
     root.Bind<UITutorialStatus>();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "framework/core/command.h"
+#include "framework/core/signal.h"
 #include "framework/core/view.h"
 
 namespace wf {
 
-/// The hint that teaches a new player to swipe along the street, with an arrow for each way that is open.
+/// An arrow of the hint was tapped: -1 for the one to the left, 1 for the one to the right.
+class TutorialArrowTappedEvent : public Signal<int> {};
+
+/// The hint that teaches a new player to swipe along the street, with an arrow for each way that is open. A tap on an
+/// arrow asks to walk that way.
 class ITutorialNavigationUI : public virtual IView {
 public:
     /// Once the player has been to the park it stays hidden.

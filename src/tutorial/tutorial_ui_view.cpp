@@ -23,6 +23,8 @@ constexpr float kDimDelay = 0.6f;
 constexpr float kDimSeconds = 0.2f;
 constexpr float kShowDelay = 0.75f;
 constexpr float kTalkSeconds = 0.5f;
+// Longer than the bubble's delay, so that a tap can only go on from a step that has been seen.
+constexpr float kSecondsBeforeAnyTap = 1;
 
 constexpr float kPulseScale = 0.2f;
 constexpr float kPulseScaleSeconds = 0.2f;
@@ -114,6 +116,8 @@ void UITutorialUIView::SetStep(const TutorialStep& newStep) {
 
     const bool offersNext = Present(*step);
     nextButton->Object().SetActive(offersNext);
+    goesOnAtAnyTap = offersNext && !step->Target && !step->CustomClickRect;
+    stepSeconds = 0;
     if (offersNext) {
         attentionTarget = &nextButton->Object();
     } else if (step->Target) {
@@ -175,7 +179,18 @@ void UITutorialUIView::Update() {
     if (!uiTutorialStatus->IsActive()) return Hide();
 
     DrawAttention();
+    stepSeconds += Time::DeltaTime();
     if (isPoppedIn && step->Target && step->RequireTapOnTarget && ForwardPressToTarget()) FinishStep(true);
+    if (isPoppedIn && goesOnAtAnyTap && stepSeconds > kSecondsBeforeAnyTap && IsPressBesideNext()) FinishStep(false);
+}
+
+bool UITutorialUIView::IsPressBesideNext() const {
+    const auto touches = Input::Touches();
+    const auto press = std::ranges::find(touches, TouchPhase::Began, &Touch::Phase);
+    if (press == touches.end()) return false;
+    const SceneObject& next = nextButton->Object();
+    return std::ranges::none_of(EventSystem::RaycastAll(press->Position),
+                                [&](const Handle<SceneObject>& hit) { return hit->IsWithin(next); });
 }
 
 bool UITutorialUIView::ForwardPressToTarget() const {

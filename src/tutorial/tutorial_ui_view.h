@@ -36,6 +36,8 @@ private:
     void ClearHighlight();
     void FinishStep(bool reward);
     bool ForwardPressToTarget() const;
+    /// A press that began in this frame, anywhere but on the next button.
+    bool IsPressBesideNext() const;
     void DrawAttention();
 
     Routine PopBubbleIn();
@@ -68,6 +70,9 @@ private:
     Handle<StandIn> standIn;
     Handle<SceneObject> attentionTarget;
     float attentionTargetTimer = 0;
+    /// A step that only talks goes on at a tap anywhere, as at its next button, once it has been up for a moment.
+    bool goesOnAtAnyTap = false;
+    float stepSeconds = 0;
     /// Set when the bubble first appears, and never cleared.
     bool isPoppedIn = false;
     RoutineHandle showing;

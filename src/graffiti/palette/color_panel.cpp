@@ -18,10 +18,12 @@ void ColorButtonUIView::Describe(Fields& f) {
     f("colorImage", colorImage);
     f("newIndicator", newIndicator);
     f("lockObject", lockObject);
+    f("lockButton", lockButton);
 }
 
 void ColorButtonUIView::Initialize() {
     Listen(button->ClickSignal, this, &ColorButtonUIView::OnClick);
+    if (lockButton) Listen(lockButton->ClickSignal, this, &ColorButtonUIView::OnLockClick);
     colorImage->Object().SetActive(false);
     SetSeen(true);
     button->Disable();
@@ -50,6 +52,10 @@ void ColorButtonUIView::OnClick() {
     SetSeen(true);
     Audio::PlayOneShot("event:/Soundeffects/Rattle");
     colorTappedEvent->Dispatch(color);
+}
+
+void ColorButtonUIView::OnLockClick() {
+    if (lockedColorTappedEvent) lockedColorTappedEvent->Dispatch();
 }
 
 void ColorsContainerUIView::SetColorSelected(Color color) {

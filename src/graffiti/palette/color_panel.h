@@ -6,6 +6,7 @@
 namespace wf {
 
 class ColorTappedEvent;
+class LockedColorTappedEvent;
 class Graphic;
 class PagedScrollView;
 struct GameStateModel;
@@ -18,7 +19,8 @@ public:
     virtual void SetColorSelected(Color color) = 0;
 };
 
-/// One swatch. Until it is given a colour it stands for a locked one.
+/// One swatch. Until it is given a colour it stands for a locked one: its own button stays off, and its padlock answers
+/// a tap with what brings it.
 class ColorButtonUIView : public View {
 public:
     void Describe(Fields& f) override;
@@ -32,10 +34,13 @@ public:
 
 private:
     void OnClick();
+    void OnLockClick();
 
     Inject<ColorTappedEvent> colorTappedEvent{this, "colorTappedEvent"};
+    Inject<LockedColorTappedEvent> lockedColorTappedEvent{this, "lockedColorTappedEvent", Optional};
 
     Handle<AnimatedButton> button;
+    Handle<AnimatedButton> lockButton;
     Handle<Graphic> colorImage;
     Handle<SceneObject> newIndicator;
     Handle<SceneObject> lockObject;

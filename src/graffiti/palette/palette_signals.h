@@ -7,6 +7,8 @@ namespace wf {
 
 /// From the colour drawer, and with the saved colour when graffiti mode opens.
 class ColorTappedEvent : public Signal<Color> {};
+/// From a swatch whose colour is still padlocked.
+class LockedColorTappedEvent : public Signal<> {};
 class RecentColorTappedEvent : public Signal<Color> {};
 class ClearRecentColorsTappedEvent : public Signal<> {};
 class GameStateRecentColorsUpdatedEvent : public Signal<> {};

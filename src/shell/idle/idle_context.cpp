@@ -215,6 +215,10 @@ void IdleContext::BindMovement() {
         .Do<ResetCameraStrafeCommand>(false)
         .Do<ResetCameraPushCommand>();
 
+    On<TutorialArrowTappedEvent>()
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
+        .Do<WalkAStepCommand>();
+
     On<CameraStrafedEvent>()
         .Do<ToggleTutorialNavigationCommand>(false, false);
 

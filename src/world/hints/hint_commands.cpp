@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "framework/core/coroutine_helper.h"
 #include "world/camera/camera_view.h"
+#include "world/hints/notice.h"
 
 namespace wf {
 
@@ -51,6 +52,8 @@ Routine WaitForIdleHintStatusNodeSpawnTimeCommand::WaitForSubject() {
     co_await WaitForSeconds(idleHintStatus->Node->SpawnTime);
     while (idleHintStatus->Node && idleHintStatus->Node->Subject && !IsOnScreen(*idleHintStatus->Node->Subject))
         co_await NextFrame();
+    // An answer to the player's own tap is read to its end before a hint takes its place.
+    while (idleHintStatus->Node && noticeUIRef->Live()) co_await NextFrame();
     Release();
 }
 

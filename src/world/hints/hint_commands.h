@@ -8,6 +8,7 @@
 namespace wf {
 
 class ICamera;
+class INoticeUI;
 
 using UpdateIdleHintOfCurrentAreaCommand = UpdateRefOfCurrentAreaCommand<IAreaIdleHint>;
 using UpdateObstructionHintOfCurrentAreaCommand = UpdateRefOfCurrentAreaCommand<IAreaObstructionHint>;
@@ -71,10 +72,12 @@ class AbortIfIdleHintStatusNodeRepeatingIsFalseCommand : public Command {
     void Execute() override;
 };
 
-/// Then, for a hint that names a thing, until the thing is on screen. It lets go early when the node is cleared.
+/// Then, for a hint that names a thing, until the thing is on screen, and while a notice is up. It lets go early when
+/// the node is cleared.
 class WaitForIdleHintStatusNodeSpawnTimeCommand : public Command {
     Inject<IdleHintStatus> idleHintStatus{this, "idleHintStatus"};
     Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
+    Inject<Ref<INoticeUI>> noticeUIRef{this, "noticeUIRef"};
 
     void ExecuteOverTime() override;
     Routine WaitForSubject();

@@ -1,5 +1,7 @@
 #include "world/hints/notice.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "framework/helpers/view_helper.h"
 #include "framework/ui/animated_panel.h"
@@ -10,7 +12,16 @@
 namespace wf {
 namespace {
 
-constexpr float kSecondsOnScreen = 3.5f;
+// Long enough for a slow reader: a moment to notice it, and then time for each letter.
+constexpr float kSecondsToNotice = 2.f;
+constexpr float kSecondsPerLetter = 0.07f;
+constexpr float kLeastSecondsOnScreen = 4.f;
+
+float SecondsOnScreen(std::string_view words) {
+    const auto letters =
+        std::ranges::count_if(words, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return std::max(kLeastSecondsOnScreen, kSecondsToNotice + kSecondsPerLetter * static_cast<float>(letters));
+}
 
 class NoticeUIView : public View, public INoticeUI {
     void Describe(Fields& f) override {
@@ -24,7 +35,7 @@ class NoticeUIView : public View, public INoticeUI {
         text->SetText(words);
         animatedPanel->PopIn();
         if (timer) timer->Stop();
-        timer = StartRoutine(GoLater());
+        timer = StartRoutine(GoLater(SecondsOnScreen(words)));
     }
 
     void PopoutAndDestroy() override {
@@ -32,8 +43,8 @@ class NoticeUIView : public View, public INoticeUI {
         ViewHelper::RemoveViewComponent(*this);
     }
 
-    Routine GoLater() {
-        co_await WaitForSeconds(kSecondsOnScreen);
+    Routine GoLater(float seconds) {
+        co_await WaitForSeconds(seconds);
         PopoutAndDestroy();
     }
 
