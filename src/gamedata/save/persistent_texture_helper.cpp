@@ -47,7 +47,8 @@ std::optional<std::string> ReadBytes(std::string_view identifier, std::string* p
     if (problem) {
         *problem = reason;
     } else {
-        Log::Error("Load Texture Error: can't read {}: {}", UserFiles::Absolute(file).string(), reason);
+        Log::Error("Load Texture Error: bytes null or empty after loading path: {} ({})",
+                   UserFiles::Absolute(file).string(), reason);
     }
     return std::nullopt;
 }
