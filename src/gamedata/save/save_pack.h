@@ -44,7 +44,7 @@ struct PlacedEntry {
 
 /// The whole pack's entries, when it ends at its end mark and is within the limits: each entry a file with a plain
 /// name, not hidden, directly in one of the folders, named once and within that folder's bound. Otherwise none, and
-/// `fault` says why.
+/// `fault` says why. The entries' data points into `pack`.
 std::optional<std::vector<PlacedEntry>> Judge(std::string_view pack, const Limits& limits, std::string& fault);
 
 }  // namespace wf::SavePack

@@ -54,8 +54,9 @@ std::string PackOf(std::initializer_list<SavePack::Entry> entries) {
 TEST(SavePackTest, AJudgedPackHoldsOnlyPlainFilesWithinTheirBounds) {
     const SavePack::Limits limits{.MaxBytes = 400, .MaxEntries = 3, .Folders = {{"GameSaves", 10}, {"Textures", 4}}};
     std::string fault;
-    const auto judged = SavePack::Judge(
-        PackOf({{"GameSaves\\a_GameSave.xml", "0123456789"}, {"Textures/a_w.png", "png"}}), limits, fault);
+    // What is judged points into the pack, which must outlive it.
+    const std::string pack = PackOf({{"GameSaves\\a_GameSave.xml", "0123456789"}, {"Textures/a_w.png", "png"}});
+    const auto judged = SavePack::Judge(pack, limits, fault);
     ASSERT_TRUE(judged) << fault;
     ASSERT_EQ(judged->size(), 2u);
     EXPECT_EQ((*judged)[0].File, Path("GameSaves/a_GameSave.xml"));
