@@ -81,6 +81,7 @@ void GameContext::SetBindings() {
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
+    RoutePages(*this);
     RouteDebug(*this);
 }
 
