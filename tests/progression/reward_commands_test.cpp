@@ -53,9 +53,9 @@ TEST_F(UnlockRewardTest, PassesExperienceOn) {
     EXPECT_EQ(earned, 30);
 }
 
-TEST_F(UnlockRewardTest, ReportsAStickerWithoutAPicture) {
+TEST_F(UnlockRewardTest, SkipsAStickerWithoutAPicture) {
     Claim({.RewardType = RewardType::STICKER});
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), SizeIs(1));
     EXPECT_THAT(GameState().UnlockedStickers, IsEmpty());
 }
 

@@ -4,14 +4,17 @@
 
 #include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/render/sprite.h"
-#include "gamedata/localization/localization_model.h"
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
+#include "progression/rewards/stencil_reward_ui.h"
 
 namespace wf {
 namespace {
+
+constexpr std::string_view kPageStencilFolder = "StencilShapes/LockedShapes";
 
 std::string LettersAndDigits(std::string text) {
     std::erase_if(text, [](unsigned char c) { return !std::isalnum(c); });
@@ -19,6 +22,20 @@ std::string LettersAndDigits(std::string text) {
 }
 
 }  // namespace
+
+std::shared_ptr<Sprite> FindPageStencil(std::string_view pageKey) {
+    for (const std::string& path : Resources::List<Sprite>(kPageStencilFolder)) {
+        if (path.substr(path.rfind('/') + 1) == pageKey) return Resources::Load<Sprite>(path);
+    }
+    return nullptr;
+}
+
+void SetPageStencilReward(RewardStatus& rewardStatus, std::string_view pageKey) {
+    rewardStatus.IsLevelUp = false;
+    rewardStatus.RewardType = RewardType::STENCIL;
+    rewardStatus.Stencil = FindPageStencil(pageKey);
+    if (!rewardStatus.Stencil) Log::Warning("The page {} has no stencil under {}.", pageKey, kPageStencilFolder);
+}
 
 void UnlockRewardCommand::Execute() {
     GameStateModel& gameState = *gameStateRef->Get();
@@ -35,7 +52,8 @@ void UnlockRewardCommand::Execute() {
 }
 
 void UnlockRewardCommand::UnlockPicture(GameStateModel& gameState) const {
-    if (!rewardStatus->Stencil) return Log::Error("Can't unlock a sticker or stencil that has no picture.");
+    if (!rewardStatus->Stencil)
+        return Log::Warning("A {} reward without a picture gives nothing.", ToText(rewardStatus->RewardType));
 
     const std::string& name = rewardStatus->Stencil->Name();
     if (rewardStatus->RewardType == RewardType::STICKER) {
@@ -43,6 +61,28 @@ void UnlockRewardCommand::UnlockPicture(GameStateModel& gameState) const {
     } else if (gameState.UnlockStencil(name)) {
         AnalyticsServiceSender::AddStencilEvent(LettersAndDigits(name));
     }
+}
+
+void ResetRewardStatusCommand::Execute() {
+    rewardStatus->Reset();
+}
+
+void SetLevelRewardStatusToCurrentPageCommand::Execute() {
+    const auto page = gameStateRef->Get()->Journal.GetCurrentPage();
+    SetPageStencilReward(*rewardStatus, page ? std::string_view(page->PageKey) : std::string_view());
+}
+
+void AbortIfRewardStatusIsNotNoneCommand::Execute() {
+    if (rewardStatus->RewardType != RewardType::NONE) Abort();
+}
+
+void AbortIfNoItemUnlockedCommand::Execute() {
+    if (!gameStateRef->Get()->Inventory.HasAnyItem()) Abort();
+}
+
+void AbortIfStencilRewardIsPoppingInCommand::Execute() {
+    const auto popup = stencilRewardUIRef->Live();
+    if (popup && popup->IsPoppingIn()) Abort();
 }
 
 }  // namespace wf

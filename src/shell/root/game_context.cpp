@@ -78,6 +78,7 @@ void GameContext::SetBindings() {
     RouteWorld(*this);
     RoutePhases(*this);
     RouteFeatures(*this);
+    RouteProgression(*this);
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
