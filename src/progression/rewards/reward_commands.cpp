@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
+#include "gamedata/libraries/rewards_library.h"
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
@@ -61,6 +62,26 @@ void UnlockRewardCommand::UnlockPicture(GameStateModel& gameState) const {
     } else if (gameState.UnlockStencil(name)) {
         AnalyticsServiceSender::AddStencilEvent(LettersAndDigits(name));
     }
+}
+
+void LoadRewardLibraryCommand::Execute() {
+    const auto table = RewardsLibrary::Get();
+    if (!table) return;
+    const GameStateModel& gameState = *gameStateRef->Get();
+    auto library = std::make_shared<RewardsLibrary>(*table);
+    for (size_t i = 0; i < library->LevelRewards.size(); ++i) {
+        RewardModel& reward = library->LevelRewards[i];
+        reward.RequiredLevel = static_cast<int>(i) + 1;
+        reward.Claimed = reward.IsUnlockedIn(gameState);
+        // The save has no place to mark these as given, so they could be claimed again after every load.
+        if (reward.Equals(RewardType::XP) || reward.Equals(RewardType::NONE)) {
+            Log::Warning("The level reward {} is {}, which can't be kept as claimed; it is left out.", i,
+                         ToText(reward.RewardType));
+            reward.Claimed = true;
+        }
+    }
+    for (RewardModel& reward : library->SpecialDailyRewards) reward.Claimed = reward.IsUnlockedIn(gameState);
+    rewardStatus->RewardsLibrary = std::move(library);
 }
 
 void ResetRewardStatusCommand::Execute() {

@@ -29,6 +29,14 @@ class UnlockRewardCommand : public Command {
     void UnlockPicture(GameStateModel& gameState) const;
 };
 
+/// Marks the reward table for the loaded game: what each level reward needs, and which rewards are had already.
+class LoadRewardLibraryCommand : public Command {
+    Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute() override;
+};
+
 class ResetRewardStatusCommand : public Command {
     Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
 

@@ -16,6 +16,7 @@
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
+#include "progression/rewards/reward_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
@@ -147,6 +148,7 @@ void RouteLoading(Context& root) {
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
+        .Do<LoadRewardLibraryCommand>()
         .GotoState<LoadSceneContext>();
 
     root.On<UnreadableSaveEvent>()
