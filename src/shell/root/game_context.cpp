@@ -13,6 +13,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "progression/rewards/reward_bindings.h"
+#include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
 #include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
@@ -68,6 +69,7 @@ void GameContext::SetBindings() {
     BindPhases(*this);
     BindRewards(*this);
     BindSync(*this);
+    BindTitles(*this);
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);

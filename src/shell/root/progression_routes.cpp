@@ -1,5 +1,7 @@
+#include "online/profile/player_title_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "progression/rewards/stencil_reward_signals.h"
+#include "progression/titles/title_signals.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 
@@ -12,6 +14,10 @@ void RouteProgression(Context& root) {
     // street.
     root.OnChild<StencilRewardContext, StencilRewardDoneEvent>()
         .GotoState<IdleContext>();
+
+    // Wherever a title is chosen.
+    root.On<ChangePlayerTitleClickedEvent>()
+        .Do<UpdatePlayerTitleCommand>();
 }
 
 }  // namespace wf
