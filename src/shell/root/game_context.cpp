@@ -12,6 +12,7 @@
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
+#include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -64,6 +65,7 @@ void GameContext::SetBindings() {
     BindFileExpansion(*this);
     BindGameData(*this);
     BindGraffiti(*this);
+    BindInventory(*this);
     BindJournal(*this);
     BindPauseButton(*this);
     BindPhases(*this);
