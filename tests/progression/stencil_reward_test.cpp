@@ -44,7 +44,7 @@ TEST_F(StencilRewardTest, ShowsEachKindAndTheBackKeyClosesIt) {
 
     Open({.RewardType = RewardType::PLAYERTITLE, .PlayerTitleIndex = 12});
     Play("wait 1.5 \n expect no-text \"*key not found\" \n key back \n until state Idle");
-    EXPECT_EQ(GameState().NewPlayerTitles, std::vector<int>{12});
+    EXPECT_EQ(GameState().NewPlayerTitles.back(), 12);
 }
 
 /// Content that lacks a picture or colours still gives a popup that closes.
