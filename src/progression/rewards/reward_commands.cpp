@@ -10,6 +10,7 @@
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
+#include "progression/missions/mission.h"
 #include "progression/rewards/stencil_reward_ui.h"
 
 namespace wf {
@@ -91,6 +92,15 @@ void ResetRewardStatusCommand::Execute() {
 void SetLevelRewardStatusToCurrentPageCommand::Execute() {
     const auto page = gameStateRef->Get()->Journal.GetCurrentPage();
     SetPageStencilReward(*rewardStatus, page ? std::string_view(page->PageKey) : std::string_view());
+}
+
+void SetLevelRewardStatusToMissionRewardCommand::Execute() {
+    const Ptr<IMission> claimed = (*mission).Get();
+    rewardStatus->RewardType = RewardType::STICKER;
+    rewardStatus->ColorPack = -1;
+    rewardStatus->PlayerTitleIndex = 0;
+    rewardStatus->Stencil = claimed ? claimed->StickerReward() : nullptr;
+    rewardStatus->IsLevelUp = false;
 }
 
 void AbortIfRewardStatusIsNotNoneCommand::Execute() {

@@ -7,6 +7,7 @@
 
 namespace wf {
 
+class IMission;
 class IncreaseXPEvent;
 class IStencilRewardUI;
 class Sprite;
@@ -47,6 +48,14 @@ class ResetRewardStatusCommand : public Command {
 class SetLevelRewardStatusToCurrentPageCommand : public Command {
     Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute() override;
+};
+
+/// The sticker of the mission being claimed.
+class SetLevelRewardStatusToMissionRewardCommand : public Command {
+    Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
+    InjectParameter<Handle<IMission>> mission{this, "mission"};
 
     void Execute() override;
 };

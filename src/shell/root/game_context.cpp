@@ -13,6 +13,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "progression/inventory/inventory_commands.h"
+#include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -67,6 +68,7 @@ void GameContext::SetBindings() {
     BindGraffiti(*this);
     BindInventory(*this);
     BindJournal(*this);
+    BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindRewards(*this);
