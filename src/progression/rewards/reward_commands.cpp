@@ -35,7 +35,8 @@ std::shared_ptr<Sprite> FindPageStencil(std::string_view pageKey) {
 void SetPageStencilReward(RewardStatus& rewardStatus, std::string_view pageKey) {
     rewardStatus.IsLevelUp = false;
     rewardStatus.RewardType = RewardType::STENCIL;
-    rewardStatus.Stencil = FindPageStencil(pageKey);
+    rewardStatus.Stencil = pageKey.empty() ? nullptr : FindPageStencil(pageKey);
+    if (pageKey.empty()) return Log::Warning("There is no page to give the stencil of.");
     if (!rewardStatus.Stencil) Log::Warning("The page {} has no stencil under {}.", pageKey, kPageStencilFolder);
 }
 
