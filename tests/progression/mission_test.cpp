@@ -32,6 +32,8 @@ public:
 TEST_F(MissionTest, APaintMissionOutlivesARestartWithoutItsWall) {
     OfferAPaintMission();
     EXPECT_EQ(PaintRecord().MissionId, "lantern");
+    EXPECT_EQ(Missions().GetMission("PAINT_lantern")->GetLocalizedButtonLabel(true), "Collect 40 XP");
+    EXPECT_EQ(Missions().GetMission("PAINT_lantern")->GetLocalizedMissionTitle(), "Paint a page's wall");
     GameState().WallsPaintedIds.push_back("lanternwall");
     Play("include steps/pause.steps \n include steps/unpause.steps");
     ASSERT_TRUE(PaintRecord().RewardAvailable);
