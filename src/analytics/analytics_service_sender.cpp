@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <locale>
 
+#include "engine/core/fields.h"
 #include "engine/core/random.h"
 #include "engine/platform/analytics_sdk.h"
 #include "framework/core/coroutine_helper.h"
 #include "gamedata/build/build_parameters.h"
-#include "engine/core/fields.h"
 #include "gamedata/records/inventory_model.h"
 #include "gamedata/session/session_info.h"
 
