@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <locale>
 
+#include "engine/core/fields.h"
 #include "engine/core/random.h"
 #include "engine/platform/analytics_sdk.h"
 #include "framework/core/coroutine_helper.h"
 #include "gamedata/build/build_parameters.h"
+#include "gamedata/records/inventory_model.h"
 #include "gamedata/session/session_info.h"
 
 namespace wf::AnalyticsServiceSender {
@@ -22,7 +24,12 @@ struct State : Owner {
     bool isInitialized = false;
     std::string cachedPhase, cachedBlock, cachedStreet, cachedArea;
 
-    State() { SessionInfo::SubmitUsageStatsSet().AddListener(this, &SetEnabledEventSubmission); }
+    State() {
+        SessionInfo::SubmitUsageStatsSet().AddListener(this, &SetEnabledEventSubmission);
+        // The inventory lies below analytics and announces what it unlocks here.
+        Global<InventoryEvents>().ItemUnlocked.AddListener(
+            this, [](InventoryItem item) { SendCustomDesignEvent("Unlocked:Item:" + ToText(item)); });
+    }
 };
 
 IAnalyticsSdk& Sdk() {

@@ -4,6 +4,7 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/analytics_sdk.h"
 #include "gamedata/build/builder_configurations.h"
+#include "gamedata/records/inventory_model.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
 #include "support/engine_test.h"
@@ -59,6 +60,18 @@ TEST_F(AnalyticsTest, OnlyWellNamedEventsWithConsentReachTheService) {
     SessionInfo::SetSubmitUsageStats(false);
     StepSeconds(1);
     EXPECT_THAT(sdk->Events, ElementsAre("1:2:3:4:5:6", "StickerCollect CafCat2", "Screen:BrandCode:Activated:x"));
+}
+
+TEST_F(AnalyticsTest, AnItemIsReportedTheFirstTimeItIsUnlocked) {
+    AnalyticsServiceSender::Initialize();
+    InventoryModel inventory;
+    inventory.UnlockItem(InventoryItem::Map);
+    inventory.UnlockItem(InventoryItem::Map);
+    inventory.UnlockAllItems();
+    EXPECT_THAT(sdk->Events, ElementsAre("Unlocked:Item:Map", "Unlocked:Item:Journal", "Unlocked:Item:Smartphone",
+                                         "Unlocked:Item:Missions", "Unlocked:Item:Messaging"));
+    EXPECT_THAT(inventory.NewItems, ElementsAre(InventoryItem::Map, InventoryItem::Journal, InventoryItem::Smartphone,
+                                                InventoryItem::Missions));
 }
 
 TEST_F(AnalyticsTest, ASessionReportsWholeSecondsOnceAndOnlyWithALocation) {

@@ -7,6 +7,7 @@
 namespace wf {
 
 class Sprite;
+struct RewardsLibrary;
 
 /// The one reward that is being handed out. Of its values only the one that belongs to its type counts.
 struct RewardStatus {
@@ -18,8 +19,11 @@ struct RewardStatus {
     int XPReward = 0;
     /// It comes from the list of level rewards.
     bool IsLevelUp = false;
+    /// The table, marked for the loaded game by `LoadRewardLibraryCommand`.
+    std::shared_ptr<wf::RewardsLibrary> RewardsLibrary;
 
-    void Reset() { *this = {}; }
+    /// Keeps the table.
+    void Reset() { *this = {.RewardsLibrary = std::move(RewardsLibrary)}; }
 };
 
 }  // namespace wf

@@ -7,6 +7,8 @@
 #include "graffiti/surface/wall_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "progression/missions/mission_commands.h"
+#include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
 #include "tutorial/tutorial_commands.h"
 #include "tutorial/tutorial_navigation.h"
@@ -96,6 +98,13 @@ void IdleContext::BindEntry() {
         .Do<AbortIfBlockStatusGiveXPIsFalseCommand>()
         .Do<AddXPCommand>(XPModel::XP_FOR_NEW_BLOCK, XPReason::newblock)
         .Do<ResetBlockStatusGiveXPCommand>();
+
+    OnEntry()
+        .Do<CheckActiveMissionsCommand>()
+        .Do<AddNewMissionsIfNeededCommand>();
+
+    OnEntry()
+        .Do<CheckPathRewardsCommand>();
 
     OnEntry()
         .Do<AbortIfAreaHasAutoTransistionCommand>()

@@ -12,7 +12,10 @@
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
+#include "progression/inventory/inventory_commands.h"
+#include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_bindings.h"
+#include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
 #include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
@@ -63,11 +66,14 @@ void GameContext::SetBindings() {
     BindFileExpansion(*this);
     BindGameData(*this);
     BindGraffiti(*this);
+    BindInventory(*this);
     BindJournal(*this);
+    BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindRewards(*this);
     BindSync(*this);
+    BindTitles(*this);
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);
@@ -78,6 +84,7 @@ void GameContext::SetBindings() {
     RouteWorld(*this);
     RoutePhases(*this);
     RouteFeatures(*this);
+    RouteProgression(*this);
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);

@@ -16,6 +16,8 @@
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
+#include "progression/missions/mission_commands.h"
+#include "progression/rewards/reward_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
@@ -73,6 +75,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
+        .Do<InstantiateViewPrefabCommand>("Views/Missions")
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
@@ -147,6 +150,11 @@ void RouteLoading(Context& root) {
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
+        .Do<ResetAllDynamicMissionIdentifiersCommand>()
+        .Do<AddNewMissionsIfNeededCommand>()
+        .Do<LoadDynamicMissionTargetsCommand>()
+        .Do<RemoveInvalidMissionsCommand>()
+        .Do<LoadRewardLibraryCommand>()
         .GotoState<LoadSceneContext>();
 
     root.On<UnreadableSaveEvent>()

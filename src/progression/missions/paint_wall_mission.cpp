@@ -1,0 +1,71 @@
+#include "framework/helpers/find.h"
+#include "gamedata/save/game_state_model.h"
+#include "graffiti/surface/wall.h"
+#include "graffiti/surface/wall_conditions.h"
+#include "progression/missions/base_mission.h"
+
+namespace wf {
+namespace {
+
+/// Paint the wall of a collected page. Its target is the page's key; the wall is looked up among the walls of the
+/// loaded scene, so a target restored from a save waits for its wall instead of being dropped.
+class PaintWallMission : public BaseMission {
+public:
+    void Describe(Fields& f) override {
+        BaseMission::Describe(f);
+        f("paintWallCondition", paintWallCondition);
+    }
+
+    void LoadMissionIdentifier(const std::string& id) override {
+        const IWall* chosen = id.empty() ? ChooseWall() : nullptr;
+        TakeIdentifier(chosen ? chosen->PageKey() : id);
+        if (!paintWallCondition) return;
+        if (chosen) {
+            paintWallCondition->SetWallId(chosen->Id());
+        } else if (!id.empty()) {
+            // A restored target: the wall of the last target is not this one's.
+            paintWallCondition->SetWallId("");
+            BindWall();
+        }
+    }
+
+    /// Waiting for its wall still counts as valid: the saved record is kept, with its reward.
+    bool IsValid() const override { return !Id().empty(); }
+
+    bool IsReadyToCheck() override { return BindWall(); }
+
+private:
+    void AddSubMissions() override { subMissions.emplace_back(paintWallCondition.Get()); }
+
+    /// The first registered wall of a collected page that is not painted yet.
+    const IWall* ChooseWall() const {
+        const GameStateModel& gameState = *gameStateRef->Get();
+        for (const IWall& wall : *walls) {
+            const auto page = wall.PageKey().empty() ? nullptr : gameState.Journal.GetPage(wall.PageKey());
+            if (page && page->IsCollected && !gameState.HasPaintedWall(wall.Id())) return &wall;
+        }
+        return nullptr;
+    }
+
+    /// Whether the condition has its wall, looking for the one with the target's page key if it has none.
+    bool BindWall() {
+        if (!paintWallCondition || Id().empty()) return false;
+        if (paintWallCondition->Valid()) return true;
+        for (const IWall& wall : *walls) {
+            if (wall.PageKey() == Id()) {
+                paintWallCondition->SetWallId(wall.Id());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Inject<Refs<IWall>> walls{this, "walls"};
+    Handle<PaintWallCondition> paintWallCondition;
+};
+
+}  // namespace
+
+WF_COMPONENT(PaintWallMission);
+
+}  // namespace wf

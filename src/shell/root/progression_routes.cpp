@@ -1,0 +1,23 @@
+#include "online/profile/player_title_commands.h"
+#include "progression/rewards/stencil_reward_context.h"
+#include "progression/rewards/stencil_reward_signals.h"
+#include "progression/titles/title_signals.h"
+#include "shell/idle/idle_context.h"
+#include "shell/root/game_context.h"
+
+// Experience, rewards and titles.
+// clang-format off
+namespace wf {
+
+void RouteProgression(Context& root) {
+    // The states that hand out rewards open the popup as their own child; one that is the root's state returns to the
+    // street.
+    root.OnChild<StencilRewardContext, StencilRewardDoneEvent>()
+        .GotoState<IdleContext>();
+
+    // Wherever a title is chosen.
+    root.On<ChangePlayerTitleClickedEvent>()
+        .Do<UpdatePlayerTitleCommand>();
+}
+
+}  // namespace wf
