@@ -5,10 +5,12 @@ A wall carries a page when its scene gives its `WallView` a `pageKey`. Each key 
 with the scenes in the order of the story and the walls in the order of their block's layout. With --check, nothing is
 written and the exit status says whether the committed library is the one the scenes make.
 
-Only what the scenes spell out is read: walls are the `World/Wall` uses of `content/World/Layouts/BLOCK.xml`, and a
-scene sets page keys with `<Override object="WALL"><WallView pageKey="KEY"/></Override>`. The content check builds the
-scenes as the game does and holds the library against what it finds there.
+Only what the files spell out is read: walls are the `World/Wall` uses of `content/World/Layouts/BLOCK.xml`, whose
+`pageKey` is a page key or a parameter of the layout, and a scene gives those parameters on its use of the layout, as in
+`<Use template="World/Layouts/Park" GateWall="leaf">`. The content check builds the scenes as the game does and holds
+the library against what it finds there.
 """
+import re
 import argparse
 import sys
 import xml.etree.ElementTree as xml
@@ -45,6 +47,7 @@ class Wall:
     name: str
     area: str
     strafe: str
+    page_key: str
 
 
 @dataclass
@@ -66,22 +69,36 @@ def plain(element, attribute, default=""):
     return value
 
 
-def walls_of(block, keys):
-    """The walls of the block's layout; only those that carry a page have to be spelled out plainly."""
+PARAMETER = re.compile(r"\{(\w+)\}")
+
+
+def walls_of(block, arguments, place):
+    """The block's walls as the scene's arguments to its layout make them. Only a wall that carries a page has to be
+    spelled out plainly."""
     layout = xml.parse(CONTENT / f"World/Layouts/{block}.xml").getroot()
-    uses = [use for use in layout.iter("Use") if use.get("template") == WALL_TEMPLATE]
-    return [Wall(use.get("name"), plain(use, "area"), plain(use, "strafe", DEFAULT_STRAFE)) if use.get("name") in keys
-            else Wall(use.get("name"), "", "") for use in uses]
+    parameters = dict(layout.attrib) if layout.tag == "Template" else {}
+    unknown = arguments.keys() - parameters.keys()
+    if unknown:
+        raise LayoutError(f"{place}: the layout of {block} has no parameter '{min(unknown)}'")
+    walls = []
+    for use in layout.iter("Use"):
+        if use.get("template") != WALL_TEMPLATE:
+            continue
+        key = use.get("pageKey", "")
+        if parameter := PARAMETER.fullmatch(key):
+            key = arguments.get(parameter[1], parameters.get(parameter[1], ""))
+        elif "{" in key:
+            raise LayoutError(f"{place}: pageKey=\"{key}\" is an expression, which this tool does not reckon")
+        if key:
+            walls.append(Wall(plain(use, "name"), plain(use, "area"), plain(use, "strafe", DEFAULT_STRAFE), key))
+    return walls
 
 
-def page_keys_of(scene):
-    """The page key given to each wall, by the wall's name."""
-    keys = {}
-    for override in scene.iter("Override"):
-        for view in override.findall("WallView"):
-            if view.get("pageKey"):
-                keys[override.get("object")] = view.get("pageKey")
-    return keys
+def layout_arguments(scene, block):
+    for use in scene.iter("Use"):
+        if use.get("template") == f"World/Layouts/{block}":
+            return {name: value for name, value in use.attrib.items() if name != "template"}
+    return {}
 
 
 def scenes():
@@ -100,17 +117,11 @@ def locators():
     """Gives the entries grouped by scene, as [(block, phase, [Locator])]."""
     taken, groups = set(), []
     for block, phase, root, path in scenes():
-        keys = page_keys_of(root)
-        walls = walls_of(block, keys)
-        unknown = keys.keys() - {wall.name for wall in walls}
-        if unknown:
-            raise LayoutError(f"{path.name}: the layout of {block} has no wall '{min(unknown)}'")
         group = []
-        for wall in walls:
-            key = keys.get(wall.name)
-            if key and key not in taken:
-                taken.add(key)
-                group.append(Locator(key, guid(block, wall.area), wall.area, wall.strafe))
+        for wall in walls_of(block, layout_arguments(root, block), path.name):
+            if wall.page_key not in taken:
+                taken.add(wall.page_key)
+                group.append(Locator(wall.page_key, guid(block, wall.area), wall.area, wall.strafe))
         if group:
             groups.append((block, phase, group))
     return groups
