@@ -145,4 +145,8 @@ void AddStencilEvent(std::string_view name) {
     SendResourceCollectedEvent("Stencil", "StencilCollect", LettersAndDigits(name));
 }
 
+void AddPageEvent(std::string_view name) {
+    SendResourceCollectedEvent("Page", "PageCollect", LettersAndDigits(name));
+}
+
 }  // namespace wf::AnalyticsServiceSender

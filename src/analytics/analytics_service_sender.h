@@ -39,5 +39,6 @@ void SendBrandCodeActivatedEvent(const std::string& code);
 void SendResourceCollectedEvent(const std::string& currency, const std::string& itemType, const std::string& itemId);
 void AddStickerEvent(std::string_view name);
 void AddStencilEvent(std::string_view name);
+void AddPageEvent(std::string_view name);
 
 }  // namespace wf::AnalyticsServiceSender

@@ -77,6 +77,7 @@ void GameContext::SetBindings() {
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
+    RoutePages(*this);
     RouteDebug(*this);
 }
 

@@ -15,6 +15,7 @@ void RouteLifecycle(Context& root);
 void RouteWorld(Context& root);
 void RoutePhases(Context& root);
 void RouteGraffiti(Context& root);
+void RoutePages(Context& root);
 void RouteFeatures(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);

@@ -4,6 +4,7 @@
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
 #include "journal/liveliness_commands.h"
+#include "journal/pages/page_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -92,6 +93,7 @@ void LoadSceneContext::SetBindings() {
         .Do<LoadLocalWallPaintCommand>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
+        .Do<HideFoundPagesCommand>()
         .Do<EnableWindowsCommand>()
         .Do<UpdateCitySoundCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
