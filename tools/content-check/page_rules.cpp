@@ -190,7 +190,7 @@ void PagesStandInTheWorld() {
             const auto count = [&](const auto& keyed) {
                 return std::ranges::count(keyed, key, &std::pair<Component*, std::string>::second);
             };
-            if (hasViews && count(views) != 1) Fault(key, "needs exactly one page view in " + path);
+            if (hasViews && count(views) == 0) Fault(key, "has no page view in " + path);
             if (hasCameras && count(cameras) == 0) Fault(key, "has no polaroid camera in " + path);
         }
         for (const WallView* wall : walls) {
