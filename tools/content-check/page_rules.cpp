@@ -15,6 +15,7 @@
 #include "framework/helpers/find.h"
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/localization/language_status.h"
+#include "gamedata/records/condition_types.h"
 #include "gamedata/xml/internal_xml_helper.h"
 #include "graffiti/surface/wall_view.h"
 
@@ -205,6 +206,14 @@ void PagesStandInTheWorld() {
         Log::Error("{}: no page has the key '{}'", kPages, kTimedPageKey);
     }
     if (hasViews && !hasCarrier) Log::Error("No page view is carried by another object.");
+    // Each phase's share of collected pages changes its city, so none may be without pages.
+    using enum ConditionPhaseType;
+    for (const ConditionPhaseType phase : {Normal, Disruption, Disillusionment, Discovery}) {
+        const std::string key = Utf8::ToLower(ToText(phase));
+        if (!FindBy(pages->PageMetaModels, &PageMetaModel::PhaseKey, key)) {
+            Log::Error("{}: no page lies in the phase '{}'", kPages, key);
+        }
+    }
     CheckStencils(*pages);
 }
 WF_CONTENT_RULE(PagesStandInTheWorld);
