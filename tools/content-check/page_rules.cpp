@@ -173,7 +173,13 @@ void PagesStandInTheWorld() {
         }
         const std::vector<WallView*> walls = scene.Walls();
         const auto views = scene.Keyed(kPageView);
-        const auto cameras = scene.Keyed(kPolaroidCamera);
+        auto cameras = scene.Keyed(kPolaroidCamera);
+        // A camera without a key of its own takes that of the wall it is a child of.
+        for (auto& [camera, key] : cameras) {
+            const Ptr<SceneObject> parent = camera->Object().Parent();
+            const Ptr<WallView> wall = parent ? parent->GetComponent<WallView>() : nullptr;
+            if (key.empty() && wall) key = wall->PageKey();
+        }
         for (const auto& [view, key] : views) hasCarrier |= !Setting(*view, "optionalVisualParentObjectId").empty();
 
         for (const PageMetaModel* page : scenePages) {
