@@ -18,6 +18,7 @@
 #include "gamedata/records/condition_types.h"
 #include "gamedata/xml/internal_xml_helper.h"
 #include "graffiti/surface/wall_view.h"
+#include "world/areas/area_view_reference.h"
 
 // What each page of the journal needs in the world: its view, a wall with its key, a polaroid camera and a locator that
 // leads to that wall, all in the logic scene of its block and phase, and a stencil of its name.
@@ -198,6 +199,17 @@ void PagesStandInTheWorld() {
                 return std::ranges::count(keyed, key, &std::pair<Component*, std::string>::second);
             };
             if (hasViews && count(views) == 0) Fault(key, "has no page view in " + path);
+            // The journal leads back to the page's wall, so the page has to be found in that wall's area.
+            const auto liesBy = [&](const WallView& byWall) {
+                return std::ranges::any_of(views, [&](const auto& keyed) {
+                    const auto area = Fields::Of(*keyed.first).Find("parentAreaReference");
+                    const auto* reference = area ? area->template As<AreaViewReference>() : nullptr;
+                    return keyed.second == key && reference && reference->ObjectID == byWall.ParentAreaId();
+                });
+            };
+            if (hasViews && count(views) > 0 && wall != walls.end() && !liesBy(**wall)) {
+                Fault(key, "lies in no area of its wall " + (*wall)->Object().Name() + " in " + path);
+            }
             if (hasCameras && count(cameras) == 0) Fault(key, "has no polaroid camera in " + path);
         }
         for (const WallView* wall : walls) {
