@@ -72,10 +72,10 @@ def plain(element, attribute, default=""):
 PARAMETER = re.compile(r"\{(\w+)\}")
 
 
-def walls_of(block, arguments, place):
+def walls_of(content, block, arguments, place):
     """The block's walls as the scene's arguments to its layout make them. Only a wall that carries a page has to be
     spelled out plainly."""
-    layout = xml.parse(CONTENT / f"World/Layouts/{block}.xml").getroot()
+    layout = xml.parse(content / f"World/Layouts/{block}.xml").getroot()
     parameters = dict(layout.attrib) if layout.tag == "Template" else {}
     unknown = arguments.keys() - parameters.keys()
     if unknown:
@@ -101,10 +101,10 @@ def layout_arguments(scene, block):
     return {}
 
 
-def scenes():
+def scenes(content):
     """(block, phase, root) of every logic scene that holds a block, in the order of the story."""
     found = []
-    for path in sorted((CONTENT / "Scenes").glob("Logic *.xml")):
+    for path in sorted((content / "Scenes").glob("Logic *.xml")):
         root = xml.parse(path).getroot()
         share = root.find("Share")
         block, phase = (share.get("block"), share.get("phase")) if share is not None else (None, None)
@@ -113,12 +113,12 @@ def scenes():
     return [entry[2:] for entry in sorted(found, key=lambda entry: entry[:2])]
 
 
-def locators():
+def locators(content=CONTENT):
     """Gives the entries grouped by scene, as [(block, phase, [Locator])]."""
     taken, groups = set(), []
-    for block, phase, root, path in scenes():
+    for block, phase, root, path in scenes(content):
         group = []
-        for wall in walls_of(block, layout_arguments(root, block), path.name):
+        for wall in walls_of(content, block, layout_arguments(root, block), path.name):
             if wall.page_key not in taken:
                 taken.add(wall.page_key)
                 group.append(Locator(wall.page_key, guid(block, wall.area), wall.area, wall.strafe))
