@@ -83,6 +83,7 @@ void GameContext::SetBindings() {
     RouteGraffiti(*this);
     RoutePages(*this);
     RouteDebug(*this);
+    RouteLiveliness(*this);
 }
 
 }  // namespace wf

@@ -20,5 +20,6 @@ void RouteFeatures(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
+void RouteLiveliness(Context& root);
 
 }  // namespace wf
