@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -39,10 +40,8 @@ void RunOnce() {
 /// blossoms round the wall, lights the Florist's windows, and three pages light the bulbs over Bakery Corner.
 class LivelinessTest : public GameTest {
 public:
-    LivelinessTest() {
-        StartFrom("morning-pages");
-        Play("until state Idle");
-    }
+    LivelinessTest() { StartFrom("morning-pages"); }
+    void SetUp() override { Play("until state Idle"); }
 
     GameStateModel& GameState() { return *Root().Resolve<Ref<GameStateModel>>()->Get(); }
 
@@ -86,7 +85,18 @@ public:
     }
 };
 
-TEST_F(LivelinessTest, APageLightsItsWindowsAndThreePagesTheBulbsForGoodButNeverAtLoad) {
+/// The same save, as if its actors had never acted.
+class UnlitMorningTest : public LivelinessTest {
+public:
+    void SetUp() override {
+        const Path save = DataFolder() / "GameSaves/_guest__GameSave.xml";
+        const std::string text = *Files::Read(save);
+        ASSERT_FALSE(Files::WriteAtomically(save, text.substr(0, text.find("<Actors>")) + "</GameStateModel>"));
+        LivelinessTest::SetUp();
+    }
+};
+
+TEST_F(UnlitMorningTest, APageLightsItsWindowsAndThreePagesTheBulbsForGoodButNeverAtLoad) {
     for (const char* key : {"lantern", "door", "teacup"}) GameState().Journal.GetPage(key)->IsCollected = false;
     EXPECT_FALSE(Shows("Windows/Lit"));
     EXPECT_FALSE(Shows("Bulbs/Lit"));
