@@ -116,6 +116,18 @@ TEST_F(PageTriggersTest, ATriggerThatIsGoneNoLongerFires) {
     EXPECT_THAT(Collect("b"), IsEmpty());
 }
 
+TEST_F(PageTriggersTest, WithoutItsViewACollectedPageStillCounts) {
+    Fill({{"a", "normal", "central"}});
+    Place(R"(<Object>
+        <Object><PageTriggerView pageKey="a" triggerKey="key a"/></Object>
+        <Object><PageTriggerView amount="1" triggerKey="one"/></Object>
+        </Object>)");
+    Journal().GetPage("a")->IsCollected = true;
+    root->Resolve<PageCollectedEvent>()->Dispatch(Handle<IPage>());
+    EXPECT_THAT(fired, ElementsAre("one"));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(testing::HasSubstr("its view is gone")));
+}
+
 /// The conditions read the same journal.
 class PageConditionsTest : public PageTriggersTest {
 public:

@@ -42,11 +42,13 @@ void PageTriggerView::Initialize() {
 
 void DispatchPageTriggerCommand::Execute() {
     const Handle<IPage>& page = *collectedPage;
-    if (!page) return Log::Error("A page was collected, but its view is gone, so no page trigger fires.");
+    // The counts do not need the view; only a trigger for one page does.
+    if (!page) Log::Warning("A page was collected, but its view is gone: only the count triggers can fire.");
+    const std::string pageKey = page ? page->PageKey() : "";
     const JournalModel& journal = gameStateModelRef->Get()->Journal;
     for (IPageTrigger& trigger : *pageTriggerRefs) {
         if (!trigger.PageKey().empty()) {
-            if (trigger.PageKey() == page->PageKey()) trigger.Dispatch();
+            if (trigger.PageKey() == pageKey) trigger.Dispatch();
         } else if (CollectedCount(journal, trigger.Phase(), trigger.Block()) >= trigger.Amount()) {
             trigger.Dispatch();
         }
