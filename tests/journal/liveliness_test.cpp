@@ -127,15 +127,17 @@ TEST_F(LivelinessTest, TheWindowsLitAreTheShareOfTheBlocksPageViewsWhosePagesAre
     };
     const int windows = static_cast<int>(Find("LitWindows/Panes").GetComponentsInChildren<Renderer>().size());
     ASSERT_GT(windows, 20);
+    ASSERT_EQ(Root().Resolve<Refs<IPage>>()->Count(), 7) << "the morning's six pages, and the prologue's lantern";
+    EXPECT_EQ(litWindows(), (windows * 3 + 6) / 7) << "three of the seven page views are collected";
+
+    PlacePage("crown");
+    PlacePage("crown");
+    RunOnce<EnableWindowsCommand>();
+    EXPECT_EQ(litWindows(), (windows * 3 + 8) / 9);
+
+    Root().Resolve<Refs<IPage>>()->Clear();
+    RunOnce<EnableWindowsCommand>();
     EXPECT_EQ(litWindows(), 0) << "no page views, no share";
-
-    for (const char* key : {"lantern", "door", "crown", "backpack", "bicycle", "teacup", "crown"}) PlacePage(key);
-    RunOnce<EnableWindowsCommand>();
-    EXPECT_EQ(litWindows(), (windows * 3 + 6) / 7);
-
-    GameState().CurrentPhase = "Disruption";
-    RunOnce<EnableWindowsCommand>();
-    EXPECT_EQ(litWindows(), 0) << "the pages of another phase";
 }
 
 TEST_F(LivelinessTest, AVolumeIsGrownOnLoadAndGrowsAgainOverSixSecondsWhenItsPageIsAnswered) {
@@ -158,17 +160,23 @@ TEST_F(LivelinessTest, AVolumeIsGrownOnLoadAndGrowsAgainOverSixSecondsWhenItsPag
     EXPECT_THAT(CrittersShown(), testing::ElementsAre(true, false));
 }
 
-TEST_F(LivelinessTest, IdleParticlesPlayForTheCollectedPagesOfTheAreaUntilOneHasNoVolume) {
-    PlacePage("lantern");
-    Play("include steps/pause.steps \n include steps/unpause.steps");
-    EXPECT_TRUE(Particles("r_IdleParticle").IsPlaying());
-}
-
-TEST_F(LivelinessTest, APageOfTheAreaWithoutAVolumeEndsThePassOfIdleParticles) {
-    PlacePage("door");
-    PlacePage("lantern");
-    Play("include steps/pause.steps \n include steps/unpause.steps");
-    EXPECT_FALSE(Particles("r_IdleParticle").IsPlaying());
+TEST_F(LivelinessTest, IdleParticlesPlayInTheStreetForTheCollectedPagesOfTheAreaUntilOneHasNoVolume) {
+    const auto idleAgain = [this](std::initializer_list<const char*> pages) {
+        Root().Resolve<Refs<IPage>>()->Clear();
+        PlacePage("lantern");
+        RunOnce<StopPhaseProgressionParticlesOfPageOfCurrentArea>();
+        Play("wait 8");
+        EXPECT_FALSE(Particles("r_IdleParticle").IsPlaying());
+        Root().Resolve<Refs<IPage>>()->Clear();
+        for (const char* key : pages) PlacePage(key);
+        Play("include steps/pause.steps \n include steps/unpause.steps");
+        return Particles("r_IdleParticle").IsPlaying();
+    };
+    EXPECT_TRUE(idleAgain({"lantern"}));
+    EXPECT_TRUE(idleAgain({"lantern", "door"}));
+    EXPECT_FALSE(idleAgain({"door", "lantern"})) << "the door's page has no volume, and ends the pass";
+    GameState().Journal.GetPage("lantern")->IsCollected = false;
+    EXPECT_FALSE(idleAgain({"lantern"}));
 }
 
 TEST_F(LivelinessTest, AnsweringWithoutAPageInHandSaysSoAndGrowsNothing) {
