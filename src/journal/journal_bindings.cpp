@@ -3,6 +3,7 @@
 #include "framework/core/context.h"
 #include "framework/core/ref.h"
 #include "journal/pages/page.h"
+#include "journal/triggers/page_triggers.h"
 
 namespace wf {
 
@@ -13,6 +14,8 @@ void BindJournal(Context& root) {
     root.Bind<PageCollectedEvent>();
     root.Bind<PickedUpPageWriteTappedEvent>();
     root.Bind<PickedUpPageReturnTappedEvent>();
+    root.Bind<Refs<IPageTrigger>>();
+    root.Bind<TriggerPageEvent>();
 }
 
 }  // namespace wf

@@ -38,6 +38,8 @@ public:
     /// May be refused, since few walls can be dynamic at once.
     virtual void SetDynamic(bool isDynamic) = 0;
     virtual void ShowPaintIndicator(bool show) = 0;
+    /// Marks the wall of a collected page; a second show keeps the one marker.
+    virtual void ShowPageIndicator(bool show) = 0;
 
     /// Writes only a wall that is dirty, static and in high resolution, once a store in the background has ended.
     virtual void SavePaint(const std::string& username) = 0;

@@ -89,6 +89,15 @@ void SetMaskEnabledForWallsOfCurrentAreaCommand::Execute(bool isEnabled) {
     for (IWall& wall : *walls) wall.SetMaskEnabled(isEnabled);
 }
 
+void UpdatePageWallVisualCommand::Execute(bool show) {
+    const GameStateModel& gameState = *gameStateRef->Get();
+    for (IWall& wall : *walls) {
+        if (wall.PageKey().empty()) continue;
+        const auto page = gameState.Journal.GetPage(wall.PageKey());
+        if (page && page->IsCollected) wall.ShowPageIndicator(show && !gameState.HasPaintedWall(wall.Id()));
+    }
+}
+
 void SetCurrentAreaWallPaintIndicatorCommand::Execute(bool show) {
     for (IWall& wall : *walls) wall.ShowPaintIndicator(show && !gameStateRef->Get()->HasPaintedWall(wall.Id()));
 }

@@ -101,6 +101,13 @@ class SetCurrentAreaWallPaintIndicatorCommand : public CurrentAreaWallsCommand<b
     void Execute(bool show) override;
 };
 
+/// The walls of collected pages show their marker until they are painted; other walls are left as they are.
+class UpdatePageWallVisualCommand : public CurrentAreaWallsCommand<bool> {
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute(bool show) override;
+};
+
 /// Every dynamic wall counts, whether or not the paint reaches it.
 class MarkDynamicWallsAsPaintedCommand : public CurrentAreaWallsCommand<> {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

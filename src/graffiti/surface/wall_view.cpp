@@ -5,6 +5,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "framework/helpers/object_id.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/surface/paint_layers.h"
@@ -41,6 +42,7 @@ void WallView::Describe(Fields& f) {
     f("prepaintedTextureHighRes", prepaintedTextureHighRes);
     f("pageKey", pageKey);
     f("strafePrecentage", strafePrecentage);
+    f("pageIndicatorSize", pageIndicatorSize);
 }
 
 void WallView::Awake() {
@@ -111,6 +113,22 @@ void WallView::SetDynamic(bool isDynamic) {
     const Layer layer = Layer::Named(IsDynamic() ? PaintLayers::kPaintableWall : PaintLayers::kWall);
     for (Collider* collider : wallMeshObject->GetComponentsInChildren<Collider>()) collider->Object().SetLayer(layer);
     if (myCollider && IsDynamic()) myCollider->SetEnabled(true);
+}
+
+void WallView::ShowPageIndicator(bool show) {
+    if (!show) {
+        if (pageIndicatorObject) pageIndicatorObject->Destroy();
+        pageIndicatorObject = nullptr;
+        return;
+    }
+    if (pageIndicatorObject) return;
+    pageIndicatorObject = Instantiate("Effects/WallPageIndicator", &Object());
+    if (!pageIndicatorObject) return Log::Error("The page marker of the wall {} is missing.", Id());
+    if (pageIndicatorSize) {
+        pageIndicatorObject->SetPosition(pageIndicatorSize->Position());
+        pageIndicatorObject->SetRotation(pageIndicatorSize->Rotation());
+        pageIndicatorObject->SetLocalScale(pageIndicatorSize->LocalScale());
+    }
 }
 
 void WallView::ShowPaintIndicator(bool show) {

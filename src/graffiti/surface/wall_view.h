@@ -41,6 +41,7 @@ public:
     void SetDirty(bool isDirty) override;
     void SetDynamic(bool isDynamic) override;
     void ShowPaintIndicator(bool show) override;
+    void ShowPageIndicator(bool show) override;
     void SavePaint(const std::string& username) override;
     void SavePaintInBackground(const std::string& username) override;
     bool IsSavingPaint() override;
@@ -84,12 +85,15 @@ private:
     Asset<Texture> prepaintedTextureHighRes;
     std::string pageKey;
     float strafePrecentage = 0;
+    /// Where the page marker stands, and how large it is; the wall's own origin without one.
+    Handle<SceneObject> pageIndicatorSize;
 
     std::vector<Handle<PaintTriggerView>> paintTriggerViews;
     Handle<SceneObject> wallMeshObject;
     Handle<PaintableSurface> paintableSurface;
     Handle<Collider> myCollider;
     Handle<SceneObject> lockMarkerObject;
+    Handle<SceneObject> pageIndicatorObject;
     float paintedDuration = 0;
     bool isPaintable = true;
     bool isSharedWallLocked = false;

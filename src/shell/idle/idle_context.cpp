@@ -5,6 +5,7 @@
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall.h"
 #include "graffiti/surface/wall_commands.h"
+#include "journal/liveliness_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "progression/missions/mission_commands.h"
@@ -71,10 +72,12 @@ void IdleContext::BindEntry() {
 
     OnEntry()
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(true)
+        .Do<UpdatePageWallVisualCommand>(true)
         .Do<SetPauseButtonEnabledCommand>(true)
         .Do<DispatchAreaGroupEnteredEventIfNeededCommand>()
         .Do<ResetCameraZoomCommand>(false)
         .Do<SetNextAreaIndicatorTextCommand>()
+        .Do<PlayPhaseProgressionParticlesOfPageOfCurrentArea>()
         .Do<RepositionCitySoundCommand>()
         .InstantiateView<SingleTouchMovementInputView>()
         .Do<UpdateCameraZoomValuesCommand>();
@@ -177,9 +180,11 @@ void IdleContext::BindLeaving() {
     On<LeaveContextSignal>()
         .Do<SetPauseButtonVisibleCommand>(false, false)
         .Do<SetCurrentAreaWallPaintIndicatorCommand>(false)
+        .Do<UpdatePageWallVisualCommand>(false)
         .Do<SetAreaTitleVisibleCommand>(false)
         .Do<HideAllEntrancesInCurrentAreaCommand>()
         .Do<HideNextAreaIndicatorsCommand>()
+        .Do<StopPhaseProgressionParticlesOfPageOfCurrentArea>()
         .Do<DestroyViewRefCommand<IMovementInput>>()
         .Do<ResetCameraPushCommand>();
 

@@ -90,6 +90,7 @@ void GameContext::SetBindings() {
     RouteGraffiti(*this);
     RoutePages(*this);
     RouteDebug(*this);
+    RouteLiveliness(*this);
 }
 
 }  // namespace wf

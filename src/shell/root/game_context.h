@@ -21,5 +21,6 @@ void RouteProgression(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
+void RouteLiveliness(Context& root);
 
 }  // namespace wf

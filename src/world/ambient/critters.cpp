@@ -31,6 +31,7 @@ void BaseCritterVisual::Describe(Fields& f) {
     f("visual", visual);
     f("spawnParticles", spawnParticles);
     f("doShowAutomatically", doShowAutomatically);
+    f("currentAreaOnly", currentAreaOnly);
 }
 
 void BaseCritterVisual::Awake() {

@@ -18,6 +18,9 @@ public:
     virtual void Show(bool showParticles);
     virtual void Hide();
 
+    /// Shown only in the area of the page that brought it out, right after the page is answered.
+    bool CurrentAreaOnly() const { return currentAreaOnly; }
+
 protected:
     /// Makes `visual` tappable, within half a unit of its origin.
     void Awake() override;
@@ -36,6 +39,7 @@ private:
     /// Plays by itself and removes itself.
     Asset<Template> spawnParticles;
     bool doShowAutomatically = false;
+    bool currentAreaOnly = false;
 };
 
 /// Stays where it is, and plays a second clip over its first now and then.

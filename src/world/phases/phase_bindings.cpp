@@ -1,6 +1,8 @@
 #include "world/phases/phase_bindings.h"
 
 #include "framework/core/context.h"
+#include "framework/core/ref.h"
+#include "world/phases/phase_progression_volume.h"
 #include "world/phases/phase_signals.h"
 #include "world/phases/phase_statuses.h"
 
@@ -12,6 +14,7 @@ void BindPhases(Context& root) {
 
     root.Bind<PhaseSwitchStatus>();
     root.Bind<CinematicPhaseSwitchStatus>();
+    root.Bind<Refs<IPhaseProgressionVolume>>();
 }
 
 }  // namespace wf

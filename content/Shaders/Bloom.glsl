@@ -1,0 +1,56 @@
+// Scenery that shows only inside a sphere: "_VolumePosition" and "_VolumeRadius", which a page's volume grows. The edge
+// is worked out for each vertex and made soft across a metre, so small shapes come into being a few at a time.
+VARYING vec4 vColor;
+#ifdef TEXTURED
+VARYING vec4 vUvSaturationFog;
+#else
+VARYING float vFog;
+#endif
+
+#ifdef VERTEX
+
+uniform vec4 _Color;
+uniform vec4 _MainTexTiling;
+uniform float _VolumeRadius;
+uniform vec4 _VolumePosition;
+
+void main() {
+    vec4 position = WorldPosition();
+    float inside = clamp(_VolumeRadius - distance(position.xyz, _VolumePosition.xyz) + 0.5, 0.0, 1.0);
+
+    vec4 tint = aTint * _Color;
+    vec3 lit = tint.rgb * mix(Light(WorldNormal()), vec3(1.0), aEmission);
+    float glow = aGlow.a * uGlow;
+#ifndef TEXTURED
+    lit = Grade(lit);
+#endif
+    // A last warm flush where the sphere's edge is passing.
+    lit = mix(lit, vec3(1.0, 0.86, 0.55), (1.0 - inside) * 0.6);
+    vColor = vec4(mix(lit, aGlow.rgb, glow), tint.a * inside);
+
+#ifdef TEXTURED
+    vUvSaturationFog = vec4(aUv * _MainTexTiling.xy + _MainTexTiling.zw, mix(uSaturation, 1.0, glow),
+                            FogCoordinate(position));
+#else
+    vFog = FogCoordinate(position);
+#endif
+    gl_Position = uViewProjection * position;
+}
+
+#else
+
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= Sample(_MainTex, vUvSaturationFog.xy);
+    color.rgb = mix(vec3(dot(color.rgb, kLuminance)), color.rgb, vUvSaturationFog.z);
+    float fog = vUvSaturationFog.w;
+#else
+    float fog = vFog;
+#endif
+    oColor = vec4(Fog(color.rgb, fog), Coverage(color.a));
+}
+
+#endif
