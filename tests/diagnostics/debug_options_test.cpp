@@ -1,11 +1,14 @@
 #include "diagnostics/debug_options.h"
 
+#include <map>
+
 #include "diagnostics/debug_input_view.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/debug_panel.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
+#include "journal/pages/page.h"
 #include "support/game/game_test.h"
 
 namespace wf {
@@ -110,22 +113,86 @@ TEST_F(DebugOptionsTest, WritingAnyValueToAMuteSwitchTogglesIt) {
     }
 }
 
-TEST_F(DebugOptionsTest, CollectingTheNextPageTakesTheFirstInJournalOrderAndThenNothing) {
+/// Each page option saves the journal and loads the scenes again, where a collected page no longer lies in the street
+/// and a lost one lies there again where the story shows it; an option that would change nothing loads nothing.
+TEST_F(DebugOptionsTest, PageOptionsChangeTheJournalTheStreetAndTheSave) {
     Play("until state Idle");
+    Run("Normal");
+    Play("expect state LoadScene \n until state Idle");
+    const auto streetPages = [] {
+        std::map<std::string, bool> shown;
+        for (IPage& page : *Context::Roots().at(0)->Resolve<Refs<IPage>>()) {
+            shown[page.GetGameObject().HierarchyPath()] = page.GetGameObject().IsActiveSelf();
+        }
+        return shown;
+    };
+    const std::map<std::string, bool> shownWithoutPages = streetPages();
+    ASSERT_TRUE(std::ranges::any_of(shownWithoutPages, [](const auto& page) { return page.second; }));
+    const auto expectStreetFollowsJournal = [&] {
+        for (IPage& page : *Context::Roots().at(0)->Resolve<Refs<IPage>>()) {
+            const std::string path = page.GetGameObject().HierarchyPath();
+            SCOPED_TRACE(path);
+            const auto journalPage = GameState().Journal.GetPage(page.PageKey());
+            ASSERT_TRUE(journalPage);
+            EXPECT_EQ(page.GetGameObject().IsActiveSelf(), shownWithoutPages.at(path) && !journalPage->IsCollected);
+        }
+    };
+    const auto collected = [] { return GameState().Journal.GetCollectedPageCount(); };
     auto& pages = GameState().Journal.Pages;
-    ASSERT_GE(pages.size(), 2u);
+    ASSERT_GE(pages.size(), 3u);
     pages[0]->IsCollected = true;
     pages[1]->IsStencilCollected = true;
-    Run("CollectRandomPage");
-    EXPECT_TRUE(pages[1]->IsCollected);
-    EXPECT_FALSE(pages[1]->IsStencilCollected);
-    EXPECT_EQ(std::ranges::count_if(pages, [](const auto& page) { return page->IsCollected; }), 2);
+    pages[2]->Answer = "kept";
+    const int all = static_cast<int>(pages.size());
 
-    Run("CollectAllPages");
-    Run("CollectRandomPage");
-    EXPECT_TRUE(std::ranges::all_of(pages, [](const auto& page) { return page->IsCollected; }));
+    const struct {
+        const char* option;
+        int collected;
+    } steps[] = {{"CollectRandomPage", 2}, {"CollectAllPages", all}, {"LoseAllPages", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.option);
+        Run(step.option);
+        Play("expect state LoadScene \n until state Idle");
+        expectStreetFollowsJournal();
+
+        Player().Restart();
+        Play("until state Idle");
+        EXPECT_EQ(collected(), step.collected);
+        EXPECT_TRUE(
+            std::ranges::none_of(GameState().Journal.Pages, [](const auto& page) { return page->IsStencilCollected; }));
+        EXPECT_TRUE(GameState().Journal.Pages[1]->IsCollected == (step.collected > 0));
+        EXPECT_EQ(GameState().Journal.Pages[2]->Answer, "kept");
+        expectStreetFollowsJournal();
+
+        if (step.collected == all) {
+            Run("CollectRandomPage");
+            Run("CollectAllPages");
+            Play("expect state Idle");
+        }
+    }
     Run("LoseAllPages");
-    EXPECT_TRUE(std::ranges::none_of(pages, [](const auto& page) { return page->IsCollected; }));
+    Play("expect state Idle");
+}
+
+/// The switch clears the journal at every start, answers too, and the save keeps that once it is off again.
+TEST_F(DebugOptionsTest, DeletingThePagesOnStartClearsTheJournalOfTheSave) {
+    Play("until state Idle");
+    Run("Normal");
+    Play("expect state LoadScene \n until state Idle");
+    Run("CollectAllPages");
+    GameState().Journal.Pages[0]->Answer = "gone";
+    Play("expect state LoadScene \n until state Idle");
+    Switch("DeletePagesOnStart").Set(true);
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Player().Restart();
+        Play("until state Idle");
+        EXPECT_FALSE(GameState().Journal.Pages.empty());
+        EXPECT_EQ(GameState().Journal.GetCollectedPageCount(), 0);
+        EXPECT_EQ(GameState().Journal.PageWrittenCount(), 0);
+        Switch("DeletePagesOnStart").Set(false);
+    }
 }
 
 }  // namespace
