@@ -18,13 +18,16 @@ constexpr std::string_view kPanelFont = "Fonts/Files/Lato-Medium";
 
 }  // namespace
 
-void CollectJournalPages(GameStateModel& gameState, bool firstOnly) {
+bool CollectJournalPages(GameStateModel& gameState, bool firstOnly) {
+    bool changed = false;
     for (const JournalModel::Page& page : gameState.Journal.Pages) {
         if (page->IsCollected) continue;
         page->IsCollected = true;
         page->IsStencilCollected = false;
-        if (firstOnly) return;
+        changed = true;
+        if (firstOnly) break;
     }
+    return changed;
 }
 
 void InitializeDebugPanelCommand::Execute() {
@@ -43,16 +46,25 @@ void UpdateGameStateBlockAndPhaseCommand::Execute() {
 }
 
 void FindNextPageDebugCommand::Execute() {
-    if (const Ptr<GameStateModel> gameState = gameStateRef->Get()) CollectJournalPages(*gameState, true);
+    const Ptr<GameStateModel> gameState = gameStateRef->Get();
+    if (!gameState || !CollectJournalPages(*gameState, true)) Abort();
+}
+
+void CollectAllPagesDebugCommand::Execute() {
+    const Ptr<GameStateModel> gameState = gameStateRef->Get();
+    if (!gameState || !CollectJournalPages(*gameState, false)) Abort();
 }
 
 void LoseAllPagesDebugCommand::Execute() {
     const Ptr<GameStateModel> gameState = gameStateRef->Get();
-    if (!gameState) return;
+    if (!gameState) return Abort();
+    bool changed = false;
     for (const JournalModel::Page& page : gameState->Journal.Pages) {
+        changed = changed || page->IsCollected || page->IsStencilCollected;
         page->IsCollected = false;
         page->IsStencilCollected = false;
     }
+    if (!changed) Abort();
 }
 
 void DebugCommand::Execute(const std::string& text) {

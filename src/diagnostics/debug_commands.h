@@ -14,7 +14,8 @@ class IWall;
 struct GameStateModel;
 
 /// Marks pages collected without their stencils, in journal order: the first that is not collected yet, or all.
-void CollectJournalPages(GameStateModel& gameState, bool firstOnly);
+/// False when every page was collected already.
+bool CollectJournalPages(GameStateModel& gameState, bool firstOnly);
 
 /// The panel's font is the one of the game's body text.
 class InitializeDebugPanelCommand : public Command {
@@ -39,6 +40,8 @@ class UpdateGameStateBlockAndPhaseCommand : public Command {
     void Execute() override;
 };
 
+// The page commands abort when they change nothing, so that the scenes are loaded again only for a change.
+
 /// The first page in journal order that is not collected becomes collected, without its stencil.
 class FindNextPageDebugCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
@@ -46,6 +49,13 @@ class FindNextPageDebugCommand : public Command {
     void Execute() override;
 };
 
+class CollectAllPagesDebugCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    void Execute() override;
+};
+
+/// No page stays collected, nor its stencil; answers are kept.
 class LoseAllPagesDebugCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
 

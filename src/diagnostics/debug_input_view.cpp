@@ -56,6 +56,10 @@ void DebugInputView::FindNextPage() {
     findNextPageDebugInputEvent->Dispatch();
 }
 
+void DebugInputView::CollectAllPages() {
+    collectAllPagesDebugInputEvent->Dispatch();
+}
+
 void DebugInputView::LoseAllPages() {
     loseAllPagesDebugInputEvent->Dispatch();
 }

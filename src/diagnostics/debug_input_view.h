@@ -25,6 +25,7 @@ public:
     void GoToBlockInPhase(const std::string& block, const std::string& phase);
     void GiveXP(int amount);
     void FindNextPage();
+    void CollectAllPages();
     void LoseAllPages();
     void Logout();
 
@@ -55,6 +56,7 @@ private:
     Inject<GoToBlockDebugInputEvent> goToBlockDebugInputEvent{this, "goToBlockDebugInputEvent"};
     Inject<GoToBlockAndPhaseDebugInputEvent> goToBlockAndPhaseDebugInputEvent{this, "goToBlockAndPhaseDebugInputEvent"};
     Inject<FindNextPageDebugInputEvent> findNextPageDebugInputEvent{this, "findNextPageDebugInputEvent"};
+    Inject<CollectAllPagesDebugInputEvent> collectAllPagesDebugInputEvent{this, "collectAllPagesDebugInputEvent"};
     Inject<LoseAllPagesDebugInputEvent> loseAllPagesDebugInputEvent{this, "loseAllPagesDebugInputEvent"};
     Inject<IncreaseXPEvent> increaseXPEvent{this, "increaseXPEvent"};
     Inject<LogoutEvent> logoutEvent{this, "logoutEvent"};

@@ -176,11 +176,6 @@ std::vector<DebugOption> DebugOptions::JumpOptions() {
 }
 
 std::vector<DebugOption> DebugOptions::PageOptions() {
-    const auto collectAll = [this] {
-        WithView([](DebugInputView& view) {
-            if (const Ptr<GameStateModel> gameState = view.GameState()) CollectJournalPages(*gameState, false);
-        });
-    };
     const auto logPosition = [this] {
         WithView([](DebugInputView& view) {
             if (const Ptr<GameStateModel> gameState = view.GameState()) Log::Info("{}", gameState->PositionInArea);
@@ -188,7 +183,7 @@ std::vector<DebugOption> DebugOptions::PageOptions() {
     };
     return {
         Action("CollectRandomPage", "Pages", [this] { WithView([](DebugInputView& view) { view.FindNextPage(); }); }),
-        Action("CollectAllPages", "Pages", collectAll),
+        Action("CollectAllPages", "Pages", [this] { WithView([](DebugInputView& view) { view.CollectAllPages(); }); }),
         Action("LoseAllPages", "Pages", [this] { WithView([](DebugInputView& view) { view.LoseAllPages(); }); }),
         Action("LogStraferPosition", "Pages", logPosition),
     };

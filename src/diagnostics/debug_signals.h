@@ -19,6 +19,7 @@ class GoToPhaseDebugInputEvent : public Signal<std::string> {};
 class GoToBlockDebugInputEvent : public Signal<std::string> {};
 class GoToBlockAndPhaseDebugInputEvent : public Signal<DebugBlockAndPhase> {};
 class FindNextPageDebugInputEvent : public Signal<> {};
+class CollectAllPagesDebugInputEvent : public Signal<> {};
 class LoseAllPagesDebugInputEvent : public Signal<> {};
 
 /// The click of the test button, which no chain answers.

@@ -84,13 +84,15 @@ JournalModel::Page JournalModel::PageAt(int index) const {
 
 JournalModel::Page JournalModel::GetAdjacentFoundPage(const Page& currentPage, int direction) const {
     const int count = static_cast<int>(Pages.size());
+    const int step = direction < 0 ? -1 : 1;
     int index = GetPageIndex(currentPage);
-    if (index < 0 && direction < 0) index = count;
-    for (int step = 0; step < count; ++step) {
-        index = (index + direction + count) % count;
+    if (index < 0 && step < 0) index = count;
+    // One lap at most: the last step lands on `currentPage` itself, so the only collected page is its own neighbour.
+    for (int walked = 0; walked < count; ++walked) {
+        index = (index + step + count) % count;
         if (Pages[index]->IsCollected) return Pages[index];
     }
-    return currentPage;
+    return nullptr;
 }
 
 JournalModel::Progress JournalModel::GetProgressInPhase(std::string_view phaseKey) const {

@@ -62,8 +62,8 @@ struct JournalModel {
     bool IsTopMostFoundPage(int index) const { return index == GetPageIndex(GetTopMostFoundPage()); }
     bool IsBottomMostFoundPage(int index) const { return index == GetLastFoundPageIndex(); }
 
-    /// The nearest collected page in `direction` (1 or -1), wrapping round; `currentPage` when there is no other. From
-    /// no page the walk starts at the list's edge.
+    /// The nearest collected page in `direction` (1 or -1), wrapping round: `currentPage` when it is the only one
+    /// collected, null when none is. From no page, or an index past the end, the walk starts at the list's edge.
     Page GetAdjacentFoundPage(const Page& currentPage, int direction) const;
     Page GetNextFoundPage(const Page& page) const { return GetAdjacentFoundPage(page, 1); }
     Page GetPreviousFoundPage(const Page& page) const { return GetAdjacentFoundPage(page, -1); }

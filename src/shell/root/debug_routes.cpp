@@ -29,11 +29,19 @@ void RouteDebug(Context& root) {
         .Do<UpdateGameStateBlockAndPhaseCommand>()
         .GotoState<LoadSceneContext>();
 
+    // A changed journal loads the scenes again, which saves it first: its pages, their walls, the windows and the
+    // city's sound then follow it as after a start.
     root.On<FindNextPageDebugInputEvent>()
-        .Do<FindNextPageDebugCommand>();
+        .Do<FindNextPageDebugCommand>()
+        .GotoState<LoadSceneContext>();
+
+    root.On<CollectAllPagesDebugInputEvent>()
+        .Do<CollectAllPagesDebugCommand>()
+        .GotoState<LoadSceneContext>();
 
     root.On<LoseAllPagesDebugInputEvent>()
-        .Do<LoseAllPagesDebugCommand>();
+        .Do<LoseAllPagesDebugCommand>()
+        .GotoState<LoadSceneContext>();
 }
 
 }  // namespace wf

@@ -30,17 +30,44 @@ TEST_F(RecordsTest, PopulatingTheJournalKeepsAnswersAndFollowsTheLibrary) {
     EXPECT_EQ(journal.PageWrittenCount(), 1);
 }
 
-TEST_F(RecordsTest, TheJournalWalksAndCountsCollectedPages) {
+TEST_F(RecordsTest, TheWalkToACollectedPageEndsAfterOneLap) {
+    struct Case {
+        const char* name;
+        std::string_view collected;  ///< One letter for each page: 'x' collected.
+        int from;                    ///< An index into the list; negative or past the end is no page.
+        int next, previous;          ///< Indices of the pages walked to; -1 for none.
+    };
+    const Case cases[] = {
+        {"nothing collected", "....", 2, -1, -1},
+        {"nothing collected, from no page", "....", -5, -1, -1},
+        {"an empty journal", "", 0, -1, -1},
+        {"the only collected page", ".x..", 1, 1, 1},
+        {"one, from another page", ".x..", 3, 1, 1},
+        {"the last wraps to the first", ".x.x", 3, 1, 1},
+        {"from no page", ".x.x", -1, 1, 3},
+        {"from a stale index past the end", ".x.x", 9, 1, 3},
+        {"a stale index with nothing collected", "....", 9, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalModel journal;
+        journal.Populate(Library(std::string("abcd").substr(0, c.collected.size())));
+        for (std::size_t index = 0; index < c.collected.size(); ++index) {
+            journal.Pages[index]->IsCollected = c.collected[index] == 'x';
+        }
+        EXPECT_EQ(journal.GetPageIndex(journal.GetNextFoundPage(c.from)), c.next);
+        EXPECT_EQ(journal.GetPageIndex(journal.GetPreviousFoundPage(c.from)), c.previous);
+    }
+}
+
+TEST_F(RecordsTest, TheJournalCountsCollectedPages) {
     JournalModel journal;
-    EXPECT_FALSE(journal.GetNextFoundPage(0));
     journal.Populate(Library("abcd"));
     EXPECT_TRUE(journal.IsTopMostFoundPage(-1));
-    EXPECT_EQ(journal.GetNextFoundPage(2), journal.Pages[2]);
+    EXPECT_TRUE(journal.IsBottomMostFoundPage(-1));
 
     journal.Pages[1]->IsCollected = journal.Pages[3]->IsCollected = true;
-    EXPECT_EQ(journal.GetNextFoundPage(-5), journal.Pages[1]);
-    EXPECT_EQ(journal.GetNextFoundPage(3), journal.Pages[1]);
-    EXPECT_EQ(journal.GetPreviousFoundPage(1), journal.Pages[3]);
+    EXPECT_TRUE(journal.IsTopMostFoundPage(1));
     EXPECT_EQ(journal.GetLastFoundPageIndex(), 3);
     EXPECT_EQ(journal.GetFoundPageCountInBlock("Normal", "Park"), 2);
     EXPECT_FALSE(journal.AreAllPagesInPhaseCollected("Normal"));
