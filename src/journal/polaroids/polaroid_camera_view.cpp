@@ -36,18 +36,18 @@ void PolaroidCameraView::Describe(Fields& f) {
 }
 
 void PolaroidCameraView::Awake() {
+    myCamera = GetComponent<Camera>().Get();
+    if (!myCamera) return Log::Error("{} has no camera to take its polaroid with.", Object().HierarchyPath());
+    myCamera->SetEnabled(false);
     polaroidMask = LayerMask::Named("Default")
                        .With(LayerMask::Named(PaintLayers::kWall))
                        .With(LayerMask::Named(PaintLayers::kPaintableWall))
                        .With(LayerMask::Named(kWisdomLayer));
-    myCamera = GetComponent<Camera>().Get();
-    if (!myCamera) return Log::Error("{} has no camera to take its polaroid with.", Object().HierarchyPath());
-    myCamera->SetEnabled(false);
     myCamera->SetCullingMask(polaroidMask);
 }
 
 void PolaroidCameraView::Initialize() {
-    Join(polaroidCameraRefs, this);
+    if (!pageKey.empty()) Join(polaroidCameraRefs, this);
 }
 
 Ptr<IArea> PolaroidCameraView::ParentArea() const {
@@ -55,7 +55,7 @@ Ptr<IArea> PolaroidCameraView::ParentArea() const {
 }
 
 void PolaroidCameraView::TakePicture() {
-    if (!myCamera || !Graphics::IsAvailable()) return;
+    if (!myCamera || pageKey.empty() || !Graphics::IsAvailable()) return;
     const Ptr<LoginModel> login = loginModelRef->Get();
     if (!login) return Log::Error("Can't take the polaroid of page {} as nobody is logged in.", pageKey);
 

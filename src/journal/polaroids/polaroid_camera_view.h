@@ -14,7 +14,8 @@ class RenderTexture;
 struct LoginModel;
 
 /// Sits beside the wall of its page in a logic scene, on an object that carries a `Camera`. The camera draws only
-/// when a picture is taken, and then only what lies on the layers of the city and its walls.
+/// when a picture is taken, and then only what lies on the layers of the city and its walls. One without a page key
+/// stays out of the holders and takes no picture.
 class PolaroidCameraView : public View, public IPolaroidCamera {
 public:
     static constexpr int RESOLUTION_WIDTH = 512;
