@@ -31,10 +31,27 @@ struct Landing {
     ~Landing() { --storesInBackground; }
 };
 
+/// An identifier from outside, fit for a log line.
+std::string Shown(std::string_view identifier) {
+    constexpr std::size_t kShownBytes = 80;
+    std::string shown(identifier.substr(0, kShownBytes));
+    std::ranges::replace_if(
+        shown, [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
+    return shown;
+}
+
+/// Why no file can be named after the identifier; empty when one can.
+std::string RefusalOf(std::string_view identifier) {
+    if (identifier.empty()) return "identifier null or empty";
+    if (!UserFiles::IsPlainName(identifier))
+        return fmt::format("identifier '{}' is not a plain name", Shown(identifier));
+    return {};
+}
+
 /// Why a file that is there could not be read; empty for one that was, or is not there.
 std::optional<std::string> ReadBytes(std::string_view identifier, std::string* problem = nullptr) {
-    if (identifier.empty()) {
-        Log::Error("Load Texture Error: identifier null or empty");
+    if (const std::string refusal = RefusalOf(identifier); !refusal.empty()) {
+        Log::Error("Load Texture Error: {}", refusal);
         return std::nullopt;
     }
     const Path file = GenerateFilePath(identifier, false);
@@ -83,8 +100,8 @@ std::vector<Destination> Resolve(std::vector<TextureToStore> textures) {
     std::vector<Destination> destinations;
     for (TextureToStore& texture : textures) {
         Destination& destination = destinations.emplace_back(Destination{.Image = std::move(texture.Image)});
-        if (texture.Identifier.empty()) {
-            destination.Failure = "StoreRenderTexture Error: identifier null or empty";
+        if (const std::string refusal = RefusalOf(texture.Identifier); !refusal.empty()) {
+            destination.Failure = "StoreRenderTexture Error: " + refusal;
         } else {
             destination.File = GenerateFilePath(texture.Identifier, false);
             destination.Absolute = UserFiles::Absolute(destination.File);
@@ -125,7 +142,7 @@ Path GetTexturePath(bool temp) {
 }
 
 Path GenerateFilePath(std::string_view identifier, bool temp) {
-    if (!Files::IsSafeName(identifier)) return {};
+    if (!UserFiles::IsPlainName(identifier)) return {};
     return GetTexturePath(temp) / std::string(identifier).append(FILE_EXTENSION);
 }
 
@@ -189,6 +206,9 @@ std::optional<std::string> LoadTextureForAnalytics(std::string_view identifier) 
 }
 
 void DeleteTexture2D(std::string_view identifier) {
+    if (const std::string refusal = RefusalOf(identifier); !refusal.empty()) {
+        return Log::Error("Delete Texture Error: {}", refusal);
+    }
     UserFiles::Remove(GenerateFilePath(identifier, false));
 }
 

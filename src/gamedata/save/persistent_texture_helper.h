@@ -10,15 +10,16 @@
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
 
-/// The PNG files in the data folder's "Textures". An identifier is a file's name without the extension. Failures are
-/// logged; `UserFiles::ListTextures` lists a user's files.
+/// The PNG files in the data folder's "Textures". An identifier is a file's name without the extension, and must be a
+/// plain name (`UserFiles::IsPlainName`): every operation refuses any other, with an error, and touches no file.
+/// Failures are logged; `UserFiles::ListTextures` lists a user's files.
 namespace wf::PersistentTextureHelper {
 
 inline constexpr std::string_view FILE_EXTENSION = ".png";
 
 /// Relative to the data folder. With `temp`, the place where downloads land.
 Path GetTexturePath(bool temp);
-/// Relative to the data folder; empty for an identifier that the path guard refuses.
+/// Relative to the data folder; empty for an identifier that is not a plain name.
 Path GenerateFilePath(std::string_view identifier, bool temp);
 void CreateDirectoriesIfNeeded();
 

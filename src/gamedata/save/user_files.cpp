@@ -1,5 +1,7 @@
 #include "gamedata/save/user_files.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace wf::UserFiles {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr std::string_view kBillboardName = "billboard.png";
 constexpr std::string_view kPictureExtension = ".png";
+/// A file system's 255 bytes, less the dot and ".partial" of a write's temporary file and an extension or two.
+constexpr std::size_t kMaxNameBytes = 200;
 
 Path Folder(std::string_view name, bool temp) {
     return temp ? Path(TEMP_FOLDER) / name : Path(name);
@@ -24,13 +28,18 @@ bool Succeeded(std::error_code error, std::string_view action, const Path& file)
 
 }  // namespace
 
+bool IsPlainName(std::string_view name) {
+    return Files::IsSafeName(name) && name.size() <= kMaxNameBytes && !name.starts_with('.') &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
 Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp) {
-    if (!Files::IsSafeName(username)) return {};
+    if (!IsPlainName(username)) return {};
     return Folder(GAMESAVE_FOLDER, temp) / std::string(username).append(suffix);
 }
 
 std::vector<Path> ListTextures(std::string_view username, bool temp) {
-    if (!Files::IsSafeName(username)) return {};
+    if (!IsPlainName(username)) return {};
     const Path folder = Folder(TEXTURE_FOLDER, temp);
     const std::string prefix = std::string(username) + "_";
     std::vector<Path> textures;
@@ -78,7 +87,7 @@ std::string WriteUnlogged(const Path& file, const Path& path, std::string_view b
     std::string failure;
     if (file.empty()) {
         cause = std::make_error_code(std::errc::invalid_argument);
-        failure = "Can't write a file for a user whose name is not safe in a path.";
+        failure = "Can't write a file whose name is not a plain name.";
     } else {
         cause = Files::CreateFolder(path.parent_path());
         failure = Failure(cause, "create the folder of", file);

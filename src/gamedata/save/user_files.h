@@ -8,8 +8,8 @@
 
 #include "engine/core/files.h"
 
-/// The files that belong to one user, by their paths relative to the data folder. A user name that the path guard
-/// refuses gives the empty path, which never exists and cannot be written. Failures are logged.
+/// The files that belong to one user, by their paths relative to the data folder. A user name that is not a plain name
+/// gives the empty path, which never exists and cannot be written. Failures are logged.
 namespace wf::UserFiles {
 
 inline constexpr std::string_view TEMP_FOLDER = "Temp";
@@ -22,6 +22,11 @@ inline constexpr std::uintmax_t MAX_SAVE_BYTES = 16 << 20;
 inline constexpr std::uintmax_t MAX_SUMMARY_BYTES = 64 << 10;
 /// Paint is at most 512 × 512 in colour, under 1 MB stored without any compression.
 inline constexpr std::uintmax_t MAX_PICTURE_BYTES = 4 << 20;
+
+/// Whether a user's file may be named after `name` (a user name, or a picture's identifier): one name that stays in
+/// its folder and hides nothing. It holds no path separator, no control character and no "..", does not start with a
+/// dot (which would pass for a file half written), and leaves room for an extension and the temporary file of a write.
+bool IsPlainName(std::string_view name);
 
 /// The file named `username` + `suffix` among the saves, or among their downloaded copies.
 Path InSaveFolder(std::string_view username, std::string_view suffix, bool temp);

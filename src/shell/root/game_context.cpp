@@ -89,6 +89,7 @@ void GameContext::SetBindings() {
     RouteTutorial(*this);
     RouteGraffiti(*this);
     RoutePages(*this);
+    RoutePolaroids(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
 }

@@ -16,6 +16,7 @@ void RouteWorld(Context& root);
 void RoutePhases(Context& root);
 void RouteGraffiti(Context& root);
 void RoutePages(Context& root);
+void RoutePolaroids(Context& root);
 void RouteFeatures(Context& root);
 void RouteProgression(Context& root);
 void RouteProfile(Context& root);

@@ -1,6 +1,7 @@
 #include "framework/ui/general_button_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/pages/page_pickup_context.h"
+#include "journal/polaroids/polaroid_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "world/input/movement_commands.h"
@@ -17,7 +18,8 @@ void RoutePages(Context& root) {
         .GotoState<PagePickupContext>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .Do<ResetCameraStrafeCommand>(true)
-        .Do<PickupPageCommand>();
+        .Do<PickupPageCommand>()
+        .Do<TakePagePolaroidPictureCommand>();
 
     root.OnChild<PagePickupContext, PickedUpPageReturnTappedEvent>()
         .GotoState<IdleContext>();

@@ -5,6 +5,7 @@
 #include "graffiti/surface/wall_commands.h"
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
+#include "journal/polaroids/polaroid_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -81,6 +82,7 @@ void LoadSceneContext::SetBindings() {
         .Do<LoadPhaseLightSettingsCommand>()
         .Do<UpdateGameStateAreaCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()

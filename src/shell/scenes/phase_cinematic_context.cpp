@@ -2,6 +2,7 @@
 
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "journal/polaroids/polaroid_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/camera/camera_commands.h"
@@ -38,6 +39,7 @@ void PhaseCinematicContext::SetBindings() {
         .Do<SetGameStateModelCurrentAreaIdToBlockStartAreaIDCommand>()
         .Do<SetBlockStatusCurrentAreaToGameStateModelCurrentAreaIdCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()

@@ -3,6 +3,7 @@
 #include "analytics/analytics_commands.h"
 #include "framework/ui/general_button_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "journal/polaroids/polaroid_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/actors/trigger_commands.h"
 #include "world/areas/area_analytics_commands.h"
@@ -25,6 +26,7 @@ void TransitionContext::SetBindings() {
         .Do<SetCurrentAreaCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
+        .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<MoveCameraToAreaCommand>()

@@ -19,16 +19,31 @@ protected:
     }
 };
 
-TEST_F(TextureFilesTest, AnIdentifierCannotLeaveTheFolder) {
+// An identifier is made from a user name, which an offline login takes from the cached token: any text at all.
+TEST_F(TextureFilesTest, AnIdentifierThatIsNotAPlainNameTouchesNoFile) {
+    using namespace std::literals;
     const Picture picture(1, 1, kWhitePixel);
     UserFiles::Write("secret.png", picture.EncodePng());
+    UserFiles::Write("Textures/.hidden.png", picture.EncodePng());
 
-    EXPECT_FALSE(PersistentTextureHelper::LoadTexture2D("../secret"));
-    EXPECT_FALSE(PersistentTextureHelper::StoreTexture2D(picture, "../escaped"));
-    PersistentTextureHelper::DeleteTexture2D("../secret");
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    for (const std::string& identifier : {"../secret"s, "ann/../../secret"s, "ann\\park"s, ".hidden"s, ".."s,
+                                          "ann\npark"s, "ann\0park"s, "ann\x7fpark"s, std::string(201, 'a'), ""s}) {
+        EXPECT_FALSE(PersistentTextureHelper::LoadTexture2D(identifier)) << identifier;
+        EXPECT_FALSE(PersistentTextureHelper::StoreTexture2D(picture, identifier)) << identifier;
+        PersistentTextureHelper::DeleteTexture2D(identifier);
+        EXPECT_EQ(TakeErrors().size(), 3u) << identifier;
+        EXPECT_FALSE(UserFiles::IsPlainName(identifier)) << identifier;
+    }
     EXPECT_TRUE(UserFiles::Exists("secret.png"));
-    EXPECT_FALSE(UserFiles::Exists("escaped.png"));
+    EXPECT_THAT(Folder(), ElementsAre(Pair(".hidden", picture.EncodePng())));
+    EXPECT_TRUE(UserFiles::InSaveFolder("ann/..", ".xml", false).empty());
+    EXPECT_TRUE(UserFiles::ListTextures(".ann", false).empty());
+
+    // What a player may be called stays usable.
+    for (const std::string& identifier : {"_guest__polaroid-spring"s, "émile o'hara_park"s, std::string(200, 'a')}) {
+        EXPECT_TRUE(PersistentTextureHelper::StoreTexture2D(picture, identifier)) << identifier;
+        EXPECT_TRUE(PersistentTextureHelper::LoadTexture2D(identifier)) << identifier;
+    }
 }
 
 TEST_F(TextureFilesTest, AGuestsPaintGoesToTheUserUnlessTheyHaveTheirOwn) {

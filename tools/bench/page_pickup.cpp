@@ -1,0 +1,58 @@
+#include <stdexcept>
+
+#include "bench/bench.h"
+#include "engine/platform/input.h"
+#include "engine/render/graphics.h"
+#include "gamedata/save/persistent_texture_helper.h"
+#include "journal/polaroids/polaroid_camera_view.h"
+#include "play/playthrough.h"
+#include "play/sight.h"
+#include "play/temporary_folder.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kGuest = "_guest_";
+constexpr const char* kPage = "MorningLanternPage/Float";
+constexpr std::string_view kPageKey = "lantern";
+/// Here a sync costs nothing, so the figure leaves out the disk.
+constexpr std::string_view kMemoryFileSystem = "/dev/shm";
+constexpr int kFinger = 0;
+constexpr int kPickups = 10;
+/// The card is fully shown a second after the tap.
+constexpr int kRiseFrames = 60;
+
+void RunFrame(Playthrough& game) {
+    game.Player().Frame(Drawing::Drawn);
+    Graphics::Finish();
+}
+
+/// The frames from the tap on the first page of a new game until its card is fully shown, while the page's wall is
+/// photographed for its polaroid; ten pickups, each sent back.
+void PagePickup() {
+    const TemporaryFolder folder(kMemoryFileSystem);
+    Playthrough game({.DataFolder = folder.Path()});
+    game.Play("include steps/to-the-first-page.steps \n wait 2");
+
+    std::vector<double> frames;
+    for (int pickup = 0; pickup < kPickups; ++pickup) {
+        const Vec2 page = Sight::FindObject(kPage).Point.value();
+        Input::PostTouchDown(kFinger, page);
+        RunFrame(game);
+        Input::PostTouchUp(kFinger, page);
+        std::ranges::copy(Bench::SampleMs(kRiseFrames, [&] { RunFrame(game); }), std::back_inserter(frames));
+        if (!Sight::Meets({.Kind = Expectation::Type::State, .Subject = "PagePickupContext"}))
+            throw std::runtime_error("The page was not picked up.");
+        game.Play("tap Return \n until state Idle \n wait 2");
+    }
+    const std::string identifier = PolaroidCameraView::IdentifierOf(std::string(kGuest), std::string(kPageKey));
+    const std::optional<Picture> polaroid = PersistentTextureHelper::LoadTexture2D(identifier);
+    if (!polaroid || polaroid->Width() != PolaroidCameraView::RESOLUTION_WIDTH) {
+        throw std::runtime_error("No polaroid was stored.");
+    }
+    Bench::Report("page_pickup_frame_p99_ms", Bench::Percentile(frames, 0.99));
+}
+WF_BENCHMARK(PagePickup);
+
+}  // namespace
+}  // namespace wf
