@@ -7,6 +7,7 @@
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "journal/liveliness_commands.h"
+#include "journal/pages/page_commands.h"
 #include "journal/writing/write_session_commands.h"
 #include "journal/writing/write_session_save_view.h"
 #include "journal/writing/write_session_signals.h"
@@ -101,10 +102,13 @@ void WriteSessionContext::BindFinishing() {
         .Do<FinishWriteSessionCommand>()
         .Do<TurnOnCameraCommand>();
 
+    // Collecting grants the page's experience, on which the root saves the answer with it.
     On<WriteSessionFinishedEvent>()
         .Do<SetPageTextToWriteSessionTextCommand>()
         .Do<RecordJournalTextLengthAnalyticCommand>()
-        .Do<SaveGameStateCommand>()
+        .Do<PageHidePickupEffectUIButtonsCommand>()
+        .Do<CollectPageCommand>()
+        .Do<CollectVisualPageCommand>()
         .Do<SendAnalyticsForJournalEntryCommand>();
 }
 
@@ -118,9 +122,17 @@ void WriteSessionContext::BindCancelling() {
         .Do<TurnOnCameraCommand>();
 
     On<WriteSessionCanceledEvent>()
+        .Do<PageHidePickupEffectUIButtonsCommand>()
+        .Do<AbortIfTextWrittenCommand>()
+        .Do<ReturnVisualPageCommand>();
+
+    // Any text at all, even blanks, keeps the page, without its stencil.
+    On<WriteSessionCanceledEvent>()
+        .Do<PageHidePickupEffectUIButtonsCommand>()
         .Do<AbortIfNoTextWrittenCommand>()
         .Do<SetPageTextToWriteSessionTextCommand>()
-        .Do<SaveGameStateCommand>();
+        .Do<CollectPageCommand>()
+        .Do<CollectVisualPageCommand>();
 }
 
 void WriteSessionContext::BindKeepingWords() {
