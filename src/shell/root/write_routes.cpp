@@ -1,4 +1,6 @@
 #include "gamedata/save/save_commands.h"
+#include "journal/pages/page.h"
+#include "journal/pages/page_pickup_context.h"
 #include "journal/writing/write_session_commands.h"
 #include "journal/writing/write_session_context.h"
 #include "journal/writing/write_session_signals.h"
@@ -10,6 +12,10 @@
 namespace wf {
 
 void RouteWriting(Context& root) {
+    // The card stays in front of the camera, under the session's window, until the session ends.
+    root.OnChild<PagePickupContext, PickedUpPageWriteTappedEvent>()
+        .GotoState<WriteSessionContext>();
+
     root.On<WordWrittenInJournalEvent>()
         .Do<AddWordWrittenToGameStateCommand>();
 
