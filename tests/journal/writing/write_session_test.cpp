@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/view.h"
 #include "framework/ui/animated_widget.h"
-#include "gamedata/save/background_save.h"
+#include "gamedata/save/game_state_service.h"
 #include "gamedata/save/user_files.h"
 #include "journal/pages/page.h"
 #include "journal/writing/write_session_context.h"
@@ -60,7 +60,7 @@ public:
     IWriteSessionUI& Window() { return *Root().Resolve<Ref<IWriteSessionUI>>()->Get(); }
     PageModel& Lantern() { return *GameState().Journal.GetPage("lantern"); }
     std::string SavedFile() {
-        BackgroundSave::Finish();
+        Root().Resolve<IGameStateService>()->FinishBackgroundSave();
         return Files::Read(UserFiles::Absolute(kSaveFile)).value_or("");
     }
 
