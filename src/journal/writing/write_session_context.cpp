@@ -6,11 +6,15 @@
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "journal/journal_reward_commands.h"
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/writing/write_session_commands.h"
 #include "journal/writing/write_session_save_view.h"
 #include "journal/writing/write_session_signals.h"
+#include "progression/rewards/reward_commands.h"
+#include "progression/rewards/stencil_reward_context.h"
+#include "progression/rewards/stencil_reward_signals.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 
@@ -71,8 +75,8 @@ void WriteSessionContext::BindEntry() {
         .Do<AbortIfNoTextWrittenCommand>()
         .Do<WaitForSecondsCommand>(1.f)
         .Do<EnableWindowsCommand>()
-        .Do<UpdateCitySoundCommand>();
-        // Then the page's phase progression volume, once the world's volumes can be played.
+        .Do<UpdateCitySoundCommand>()
+        .Do<PlayPhaseProgressionVolumeOfPageCommand>();
 
     On<WriteSessionOverlayPopInDoneEvent>()
         .Do<TurnOffCameraCommand>();
@@ -94,10 +98,15 @@ void WriteSessionContext::BindGate() {
 }
 
 void WriteSessionContext::BindFinishing() {
-    // The page's stencil reward comes between the two waits, once its popup is there.
+    // The window stays underneath the page's stencil reward.
     On<FinishWriteSessionInputEvent>()
         .Do<CloseKeyboardCommand>()
         .Do<WaitForSecondsCommand>(0.5f)
+        .Do<SetPickedUpPageStencilToRewardStatusCommand>()
+        .AddContext<StencilRewardContext>();
+
+    OnChild<StencilRewardContext, StencilRewardDoneEvent>()
+        .Do<ResetRewardStatusCommand>()
         .Do<WaitForSecondsCommand>(0.5f)
         .Do<FinishWriteSessionCommand>()
         .Do<TurnOnCameraCommand>();

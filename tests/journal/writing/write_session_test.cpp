@@ -77,8 +77,11 @@ TEST_F(WriteSessionTest, FinishWaitsForBothGatesAndKeepsTheAnswerOnce) {
             expect text "I'm done"
             key back
             tap Finish)");
-    // A second tap while the window waits to close.
-    Play("tap 0.5 0.06 \n until state Idle \n wait 2");
+    // A second tap while the window waits for the reward.
+    Play("wait 0.3 \n tap 0.5 0.06 \n until state StencilReward \n wait 2");
+    const std::vector<IContext*> opened = Root().State()->Children();
+    EXPECT_EQ(std::ranges::count(opened, std::string("StencilRewardContext"), &IContext::Name), 1);
+    Play("tap 0.5 0.5 \n until state Idle \n wait 2");
     EXPECT_EQ(Lantern().Answer, "<b>Nineteen</b> & so n");
     EXPECT_TRUE(Lantern().IsCollected);
     EXPECT_EQ(page->collected, 1);
