@@ -65,6 +65,31 @@ def fingerprint(data):
     return {path.name: zlib.crc32(path.read_bytes()) for path in files if path.is_file()}
 
 
+WRITER_PAGE = "lantern"
+# Up to the first page's write session from a first launch.
+OPEN_PAGE = "tap MorningLanternPage/Float\ntap Write\nuntil state WriteSession\nuntil object WriteSessionUI/Answer\nwait 4\n"
+
+
+def saved_answer(data, page_key):
+    """The answer that the save holds for the page, or None when there is none yet."""
+    for save in (data / "GameSaves").glob("*_GameSave.xml"):
+        for page in ElementTree.parse(save).iter("PageModel"):
+            if page.findtext("PageKey") == page_key:
+                return page.findtext("Answer")
+    return None
+
+
+def writing(chance, round_number):
+    """Words typed one at a time, with the game left now and then, for far longer than any kill waits."""
+    lines = ["until state Idle", "wait 2", OPEN_PAGE]
+    for word in range(400):
+        lines.append(f'type "w{round_number}x{word} "')
+        lines.append(f"wait {chance.choice([1, 3, 7])}")
+        if chance.random() < 0.05:
+            lines.append("focus lost\nclock 5\nfocus gained\nwait 1")
+    return "\n".join(lines) + "\n"
+
+
 def play(programs, data, script, extra, seed, environment, kill_after=None):
     command = [programs / "wallflower-play", "--data-dir", data, "--locale", "en_US", "--seed", str(seed), *extra, "-"]
     with subprocess.Popen(
@@ -97,6 +122,8 @@ def main():
         work = Path(work)
         data = work / "phone"
         shutil.copytree(JOURNEYS / "saves" / arguments.save, data)
+        writer = work / "writer"
+        writer.mkdir()
         with running_portal(programs, work / "portal") if arguments.portal else contextlib.nullcontext(([], None)) as (extra, environment):
             if arguments.portal:
                 steps = f"until state Idle\ninclude {JOURNEYS / 'steps' / 'become-ada.steps'}\n"
@@ -107,9 +134,29 @@ def main():
             # would soon log out and spend the rounds in the login form.
             away = "focus lost\nclock 11\nfocus gained\nwait 1\nuntil state Idle\n"
             busy = "until state Idle\n" + away * 500 if arguments.portal else "wait 5\nmonkey 100000\n"
-            saves_changed = walls_changed = 0
+            saves_changed = walls_changed = answers_grew = 0
+            if not arguments.portal:
+                steps = f"include {JOURNEYS / 'steps' / 'to-the-first-page.steps'}\n"
+                status, output = play(programs, writer, steps, [], 0, None)
+                if status != 0:
+                    return f"could not reach the first page:\n{output}"
             for round_number in range(1, arguments.rounds + 1):
                 seed = chance.randrange(1 << 30)
+                if not arguments.portal and round_number % 2 == 0:
+                    before = saved_answer(writer, WRITER_PAGE) or ""
+                    play(programs, writer, writing(chance, round_number), [], seed, None, chance.uniform(0.3, 8))
+                    damaged = damaged_files(writer)
+                    after = saved_answer(writer, WRITER_PAGE) or ""
+                    # The next session opens with every stored word in its field.
+                    status, output = play(programs, writer, f"until state Idle\nwait 2\n{OPEN_PAGE}show\n", [], 0, None)
+                    if damaged or status != 0 or not after.startswith(before) or f'Answer "{after.rstrip()}' not in output:
+                        kept = Path(tempfile.mkdtemp(prefix="wallflower-killed-"))
+                        shutil.copytree(work, kept, dirs_exist_ok=True)
+                        return (f"round {round_number} (writing): damaged {damaged}, the answer was {before!r} and "
+                                f"is {after!r}\n{output}\nthe data folders are in {kept}")
+                    answers_grew += len(after) > len(before)
+                    print(f"round {round_number}: whole; the answer holds {len(after.split())} words", flush=True)
+                    continue
                 before = fingerprint(data)
                 script = busy
                 if arguments.failing_writes and chance.random() < 0.5:
@@ -143,7 +190,8 @@ def main():
                     return (f"round {round_number} (monkey seed {seed}): damaged {damaged}, answered {answered}\n"
                             f"{output}\nthe data folders are in {kept}")
                 print(f"round {round_number}: whole; changed {sorted(changed) or 'nothing'}", flush=True)
-            print(f"{arguments.rounds} kills: the save had changed in {saves_changed}, the walls in {walls_changed}")
+            print(f"{arguments.rounds} kills: the save had changed in {saves_changed}, the walls in {walls_changed}, "
+                  f"an answer had grown in {answers_grew}")
     return None
 
 

@@ -1,5 +1,6 @@
 #include "engine/render/batch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/render_pass.h"
@@ -20,7 +21,7 @@ Batch::Batch() : ownPass(std::make_unique<RenderPass>(nullptr)), pass(*ownPass) 
 
 Batch::Batch(RenderTexture& target) : ownPass(std::make_unique<RenderPass>(&target)), pass(*ownPass) {}
 
-Batch::Batch(RenderPass& pass) : pass(pass) {}
+Batch::Batch(RenderPass& pass) : isInPixels(false), pass(pass) {}
 
 Batch::~Batch() {
     Flush();
@@ -34,7 +35,21 @@ void Batch::SetStyle(const BatchStyle& value) {
 
 void Batch::AddTriangles(std::span<const BatchVertex> corners, std::span<const std::uint32_t> triangles) {
     const std::uint32_t first = AddVertices(corners);
-    for (std::uint32_t index : triangles) indices.push_back(first + index);
+    if (!style.Scissor || !isInPixels) {
+        for (std::uint32_t index : triangles) indices.push_back(first + index);
+        return;
+    }
+    const Vec2 low = style.Scissor->Min();
+    const Vec2 high = style.Scissor->Max();
+    for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const Vec3& a = vertices[first + triangles[i]].Position;
+        const Vec3& b = vertices[first + triangles[i + 1]].Position;
+        const Vec3& c = vertices[first + triangles[i + 2]].Position;
+        const bool isOutside = std::max({a.x, b.x, c.x}) < low.x || std::min({a.x, b.x, c.x}) > high.x ||
+                               std::max({a.y, b.y, c.y}) < low.y || std::min({a.y, b.y, c.y}) > high.y;
+        if (isOutside) continue;
+        indices.insert(indices.end(), {first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]});
+    }
 }
 
 void Batch::AddQuads(std::span<const BatchVertex> corners) {

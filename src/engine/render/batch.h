@@ -53,7 +53,8 @@ public:
     /// Applies to the vertices added from now on. It does not break a run.
     void SetTransform(const Mat4& value) { transform = value; }
 
-    /// Three indices into `corners` for each triangle.
+    /// Three indices into `corners` for each triangle. On the screen or a texture, a triangle that lies wholly outside
+    /// the scissor is left out: a long text in a small masked field would otherwise be handed over whole.
     void AddTriangles(std::span<const BatchVertex> corners, std::span<const std::uint32_t> triangles);
 
     /// Four corners for each quad, going round it.
@@ -67,6 +68,8 @@ public:
 private:
     std::uint32_t AddVertices(std::span<const BatchVertex> corners);
 
+    /// Vertices are in the pixels that the scissor is given in.
+    bool isInPixels = true;
     std::unique_ptr<RenderPass> ownPass;
     RenderPass& pass;
     BatchStyle style;

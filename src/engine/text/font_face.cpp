@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/global.h"
 
@@ -77,6 +80,12 @@ struct FontFace::Native {
     FT_Face Face = nullptr;
     hb_font_t* Shaper = nullptr;
     uint32_t Id = 0;
+
+    /// Long runs shaped lately, keyed by their characters with the context around them, and with their glyphs'
+    /// characters counted from the run's start. Editing a long text changes one of its paragraphs at a time, and the
+    /// others need not be shaped again.
+    std::unordered_map<std::u32string, std::vector<FaceGlyph>> ShapedRuns;
+    std::mutex ShapedRunsLock;
     float UnitsPerEm = 1.f;
     float CapHeight = kUsualCapHeight;
 };
@@ -123,6 +132,37 @@ float FontFace::CapHeight() const {
 }
 
 std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text, int begin, int end) const {
+    // Shorter runs are quicker to shape than to look up, and are far more numerous.
+    constexpr int kLeastCachedRun = 48;
+    constexpr size_t kMostCachedRuns = 256;
+    // The shaper looks at no more than this much context on either side.
+    constexpr int kContext = 5;
+    if (end - begin < kLeastCachedRun) return ShapeNow(text, begin, end);
+
+    const int before = std::max(0, begin - kContext);
+    const int after = std::min(static_cast<int>(text.size()), end + kContext);
+    std::u32string key(text.substr(before, after - before));
+    key += static_cast<char32_t>(begin - before);
+    key += static_cast<char32_t>(end - begin);
+
+    const auto shifted = [](std::vector<FaceGlyph> glyphs, int by) {
+        for (FaceGlyph& glyph : glyphs) glyph.Character += by;
+        return glyphs;
+    };
+    {
+        const std::scoped_lock lock(native->ShapedRunsLock);
+        if (const auto found = native->ShapedRuns.find(key); found != native->ShapedRuns.end()) {
+            return shifted(found->second, begin);
+        }
+    }
+    std::vector<FaceGlyph> glyphs = ShapeNow(text, begin, end);
+    const std::scoped_lock lock(native->ShapedRunsLock);
+    if (native->ShapedRuns.size() >= kMostCachedRuns) native->ShapedRuns.clear();
+    native->ShapedRuns.emplace(std::move(key), shifted(glyphs, -begin));
+    return glyphs;
+}
+
+std::vector<FaceGlyph> FontFace::ShapeNow(std::u32string_view text, int begin, int end) const {
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         begin, end - begin);

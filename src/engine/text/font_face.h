@@ -56,6 +56,8 @@ private:
     struct Native;
     explicit FontFace(std::unique_ptr<Native> native);
 
+    std::vector<FaceGlyph> ShapeNow(std::u32string_view text, int begin, int end) const;
+
     std::unique_ptr<Native> native;
 };
 

@@ -59,10 +59,12 @@ void MoveAfterSyllable(StyledText& text, const Sign& sign) {
 void GlyphMap::Add(std::u32string from, std::u32string to, GlyphOrder order) {
     if (from.empty()) return;
     longest = std::max(longest, from.size());
+    firsts.insert(from.front());
     entries.try_emplace(std::move(from), Entry{std::move(to), order});
 }
 
 GlyphMap::Entries::const_iterator GlyphMap::LongestMatch(const StyledText& text, size_t at) const {
+    if (!firsts.contains(text[at].Code)) return entries.end();
     std::u32string key;
     for (size_t i = at; i < std::min(text.size(), at + longest); ++i) key += text[i].Code;
     for (; !key.empty(); key.pop_back()) {

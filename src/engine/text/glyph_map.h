@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/enum.h"
@@ -30,6 +31,8 @@ private:
     Entries::const_iterator LongestMatch(const StyledText& text, size_t at) const;
 
     Entries entries;
+    /// The characters that some entry begins with: most text has none of them, and is looked up no further.
+    std::set<char32_t> firsts;
     size_t longest = 0;
 };
 

@@ -63,7 +63,7 @@ void DrawCanvas(SceneObject& root, Batch& batch, const Mat4& toTarget, float pix
     WalkCanvas(root, [&](const CanvasNode& node) {
         if (node.Alpha <= 0) return;
         ForEachEnabled<Graphic>(node.Object, [&](Graphic& graphic) {
-            if (IsClippedAway(node, pixelsPerUnit)) return;
+            if (IsClippedAway(node, pixelsPerUnit) && !graphic.OverflowsRect()) return;
             batch.SetTransform(toTarget * node.Object.LocalToWorld());
             graphic.Draw(batch, node.Clip, node.Alpha, pixelsPerUnit);
         });

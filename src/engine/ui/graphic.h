@@ -33,6 +33,9 @@ public:
     /// Throws when the object has none.
     RectTransform& GetRectTransform() const;
 
+    /// Whether it draws beyond its rectangle, which then says nothing of whether a mask hides it.
+    virtual bool OverflowsRect() const { return false; }
+
     /// For the canvas, which has set the batch's transform.
     void Draw(Batch& batch, const std::optional<Rect>& scissor, float alpha, float pixelsPerUnit);
 

@@ -152,6 +152,12 @@ void Text::BuildMesh(UiMesh& mesh) {
     for (const GlyphQuad& quad : glyphs.Quads) mesh.AddQuad(Moved(quad.Area, origin), quad.Tint, quad.Uv);
 }
 
+bool Text::OverflowsRect() const {
+    const Vec2 room = GetRectTransform().LocalRect().Size();
+    const Vec2 needed = GetLayout().Size();
+    return needed.x > room.x || needed.y > room.y;
+}
+
 void Text::AddHighlight(UiMesh& mesh) const {
     for (const TextLine& line : GetLayout().Lines()) {
         const int begin = std::max(highlight.Begin, line.Begin);

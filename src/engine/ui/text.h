@@ -59,6 +59,8 @@ public:
 
     LayoutSize Measure(UiAxis axis) override;
     std::string DisplayedText() const override;
+    /// Lines that do not fit run on below, as in a text field that has been slid up to its caret.
+    bool OverflowsRect() const override;
     void SetDisplayedText(const std::string& value) override { SetText(value); }
 
 protected:

@@ -39,6 +39,14 @@ public:
     /// to the regular files, whatever `temp` says. Refused while the user's save cannot be opened.
     virtual bool Save(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
     virtual bool SaveMeta(const GameStateModel& gameSave, std::string_view username, bool temp = false) = 0;
+    /// As `Save`, but only the bytes are made in the call: the files are written on a thread of their own, so that the
+    /// frame does not wait for the disk. False when the save is refused at once. One such write is under way at a time,
+    /// and every other call here that reads, writes or deletes the user's files first waits for it, so that an older
+    /// write never lands after a newer one.
+    virtual bool SaveInBackground(const GameStateModel& gameSave, std::string_view username) = 0;
+    /// Waits for a write in the background, and notes and logs how it went as `Save` does. Without `wait`, only a write
+    /// that has landed is looked at.
+    virtual void FinishBackgroundSave(bool wait = true) = 0;
 
     virtual void CreateDirectoriesIfNeeded() = 0;
     /// Deletes the user's pictures, dictionaries, save and summary.

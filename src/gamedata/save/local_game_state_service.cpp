@@ -46,6 +46,15 @@ std::shared_ptr<GameStateModel> Read(const Path& file) {
     return Read(file, ignored);
 }
 
+GameStateMetaModel MetaOf(const GameStateModel& gameSave) {
+    return {.lastSaveTime = gameSave.lastSaveTime,
+            .XP = gameSave.XP,
+            .FoundWisdom = static_cast<int>(gameSave.DiscoveredWisdomKeys.size()),
+            .FoundPages = gameSave.Journal.GetCollectedPageCount(),
+            .DeviceName = Device::Facts().Name,
+            .OldMeta = false};
+}
+
 template <class T>
 bool Write(const Path& file, const T& content, std::error_code* error = nullptr) {
     return UserFiles::Write(file, SerializeHelper::SerializeString(content), error);
@@ -74,6 +83,7 @@ bool LocalGameStateService::LocalMetaExists(std::string_view username) const {
 }
 
 bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTime time) {
+    FinishBackgroundSave();
     const Path file = GetGameSaveFile(username, true);
     if (!UserFiles::Exists(file)) return false;
     const auto state = Read(file);
@@ -88,6 +98,7 @@ bool LocalGameStateService::MakeTempSaveLocal(std::string_view username, DateTim
 
 void LocalGameStateService::Load(std::string_view username,
                                  const Callback<std::shared_ptr<GameStateModel>, bool>& onLoaded, bool temp) {
+    FinishBackgroundSave();
     const Path file = GetGameSaveFile(username, temp);
     std::error_code error;
     const auto state = UserFiles::Exists(file) ? Read(file, error) : StartingState();
@@ -113,17 +124,27 @@ GameStateMetaModel LocalGameStateService::LoadMeta(std::string_view username, bo
     return {};
 }
 
-bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_view username, bool) {
+LocalGameStateService::~LocalGameStateService() {
+    FinishBackgroundSave();
+}
+
+bool LocalGameStateService::RefusesSave(std::string_view username) {
     if (unopenedSaves.contains(username)) {
         Log::Warning("The saved game of {} cannot be opened, so it is not replaced.", username);
-        return false;
+        return true;
     }
     if (protectedUsers.contains(username)) SetUnreadableSaveAside(username);
     if (const auto kept = protectedUsers.find(username); kept != protectedUsers.end()) {
         // Progress is not stored then, which the player has to hear of as of any failed save.
         StorageHealth::Note(StorageHealth::Part::Save, kept->second);
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_view username, bool) {
+    FinishBackgroundSave();
+    if (RefusesSave(username)) return false;
 
     // The save goes first, so that a summary that cannot be written never keeps it from being stored, and a summary
     // never tells of a save that was not written.
@@ -139,13 +160,54 @@ bool LocalGameStateService::Save(const GameStateModel& gameSave, std::string_vie
 }
 
 bool LocalGameStateService::SaveMeta(const GameStateModel& gameSave, std::string_view username, bool) {
-    return Write(GetMetaFile(username, false),
-                 GameStateMetaModel{.lastSaveTime = gameSave.lastSaveTime,
-                                    .XP = gameSave.XP,
-                                    .FoundWisdom = static_cast<int>(gameSave.DiscoveredWisdomKeys.size()),
-                                    .FoundPages = gameSave.Journal.GetCollectedPageCount(),
-                                    .DeviceName = Device::Facts().Name,
-                                    .OldMeta = false});
+    FinishBackgroundSave();
+    return Write(GetMetaFile(username, false), MetaOf(gameSave));
+}
+
+bool LocalGameStateService::SaveInBackground(const GameStateModel& gameSave, std::string_view username) {
+    FinishBackgroundSave();
+    const Path saveFile = GetGameSaveFile(username, false);
+    const Path metaFile = GetMetaFile(username, false);
+    if (saveFile.empty() || metaFile.empty()) {
+        Log::Error("Can't write a file for a user whose name is not safe in a path.");
+        return false;
+    }
+    if (RefusesSave(username)) return false;
+
+    // Made here, since the game goes on changing the state meanwhile; the paths too, for `Absolute` reads the game's
+    // data folder.
+    struct File {
+        Path Relative;
+        Path Absolute;
+        std::string Bytes;
+    };
+    File save{saveFile, UserFiles::Absolute(saveFile), SerializeHelper::SerializeString(gameSave)};
+    File meta{metaFile, UserFiles::Absolute(metaFile), SerializeHelper::SerializeString(MetaOf(gameSave))};
+    backgroundSave =
+        std::async(std::launch::async, [user = std::string(username), save = std::move(save), meta = std::move(meta)] {
+            // The same order as `Save`: the save first, and a summary only of a save that was written.
+            Outcome outcome{.User = user};
+            outcome.SaveFailure =
+                UserFiles::WriteUnlogged(save.Relative, save.Absolute, save.Bytes, &outcome.SaveError);
+            if (outcome.SaveFailure.empty()) {
+                outcome.MetaFailure = UserFiles::WriteUnlogged(meta.Relative, meta.Absolute, meta.Bytes);
+            }
+            return outcome;
+        });
+    return true;
+}
+
+void LocalGameStateService::FinishBackgroundSave(bool wait) {
+    if (!backgroundSave.valid()) return;
+    if (!wait && backgroundSave.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Outcome outcome = backgroundSave.get();
+    StorageHealth::Note(StorageHealth::Part::Save, outcome.SaveError);
+    if (!outcome.SaveFailure.empty()) Log::Error("{}", outcome.SaveFailure);
+    if (!outcome.MetaFailure.empty()) {
+        Log::Error("{}", outcome.MetaFailure);
+        // The cloud sync trusts the summary: none is better than one of an older save.
+        DeleteMeta(outcome.User);
+    }
 }
 
 void LocalGameStateService::CreateDirectoriesIfNeeded() {
@@ -158,6 +220,7 @@ void LocalGameStateService::CreateDirectoriesIfNeeded() {
 }
 
 void LocalGameStateService::DeleteSave(std::string_view username, bool temp) {
+    FinishBackgroundSave();
     for (const Path& file : UserFiles::ListTextures(username, temp)) UserFiles::Remove(file);
     for (const Path& file : DictionaryHelper::GetDynamicDictionaryRelativePaths(username, temp))
         UserFiles::Remove(file);
@@ -166,6 +229,7 @@ void LocalGameStateService::DeleteSave(std::string_view username, bool temp) {
 }
 
 void LocalGameStateService::DeleteMeta(std::string_view username, bool temp) {
+    FinishBackgroundSave();
     UserFiles::Remove(GetMetaFile(username, temp));
 }
 
@@ -179,6 +243,7 @@ std::error_code LocalGameStateService::SaveOpenError(std::string_view username) 
 }
 
 void LocalGameStateService::SetUnreadableSaveAside(std::string_view username) {
+    FinishBackgroundSave();
     const Path file = GetGameSaveFile(username, false);
     if (UserFiles::Exists(file)) {
         const auto keptFile = [&](int number) { return Path(fmt::format("{}.unreadable-{}", file.string(), number)); };

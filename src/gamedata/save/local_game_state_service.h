@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace wf {
 
 class LocalGameStateService : public IGameStateService {
 public:
+    ~LocalGameStateService() override;
+
     static constexpr std::string_view GAMESAVE_SUFFIX = "_GameSave.xml";
     static constexpr std::string_view GAMESAVE_META_SUFFIX = "_GameSaveMeta.xml";
 
@@ -24,6 +27,8 @@ public:
     GameStateMetaModel LoadMeta(std::string_view username, bool temp = false) override;
     bool Save(const GameStateModel& gameSave, std::string_view username, bool temp = false) override;
     bool SaveMeta(const GameStateModel& gameSave, std::string_view username, bool temp = false) override;
+    bool SaveInBackground(const GameStateModel& gameSave, std::string_view username) override;
+    void FinishBackgroundSave(bool wait = true) override;
 
     void CreateDirectoriesIfNeeded() override;
     void DeleteSave(std::string_view username, bool temp = false) override;
@@ -34,6 +39,18 @@ public:
     void SetUnreadableSaveAside(std::string_view username) override;
 
 private:
+    /// What a write in the background met.
+    struct Outcome {
+        std::string User;
+        std::error_code SaveError;
+        std::string SaveFailure;
+        std::string MetaFailure;
+    };
+
+    /// Logs why, and notes it where the player hears of it.
+    bool RefusesSave(std::string_view username);
+
+    std::future<Outcome> backgroundSave;
     /// Users whose unreadable save still lies under its own name, and why it could not be put aside.
     std::map<std::string, std::error_code, std::less<>> protectedUsers;
     /// Users whose save is there but could not be opened, and why.

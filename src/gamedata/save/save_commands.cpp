@@ -48,6 +48,14 @@ void SaveGameStateCommand::Execute() {
     if (const auto gameState = gameStateRef->Get()) SaveGameState(*gameState, *gameStateService, *loginModelRef->Get());
 }
 
+void SaveGameStateInBackgroundCommand::Execute() {
+    const auto gameState = gameStateRef->Get();
+    const LoginModel& login = *loginModelRef->Get();
+    if (!gameState || login.Username.empty()) return;
+    gameState->lastSaveTime = DateTimeHelper::ToUnixTime(Clock::LocalNow());
+    gameStateService->SaveInBackground(*gameState, login.Username);
+}
+
 void AbortIfSaveFailedCommand::Execute(bool tellAgain) {
     if (!StorageHealth::SaveFailed()) return;
     Abort();

@@ -50,6 +50,16 @@ class SaveGameStateCommand : public Command {
     void Execute() override;
 };
 
+/// As `SaveGameStateCommand`, but the files are written on a thread of their own, so that the frame does not wait for
+/// the disk.
+class SaveGameStateInBackgroundCommand : public Command {
+    Inject<IGameStateService> gameStateService{this, "gameStateService"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    void Execute() override;
+};
+
 /// Ends the chain while the last save could not be written, since what follows would reload the game from its older
 /// file, or upload that file. With true, the player, who asked for what follows, is told again.
 class AbortIfSaveFailedCommand : public CommandWith<bool> {

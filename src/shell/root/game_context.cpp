@@ -8,6 +8,7 @@
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "journal/journal_bindings.h"
+#include "journal/writing/writing_bindings.h"
 #include "online/account/user_context.h"
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
@@ -77,6 +78,7 @@ void GameContext::SetBindings() {
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);
+    BindWriting(*this);
     BindXP(*this);
 
     RouteStartup(*this);
@@ -90,6 +92,7 @@ void GameContext::SetBindings() {
     RouteGraffiti(*this);
     RoutePages(*this);
     RoutePolaroids(*this);
+    RouteWriting(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
 }

@@ -17,6 +17,7 @@ void RoutePhases(Context& root);
 void RouteGraffiti(Context& root);
 void RoutePages(Context& root);
 void RoutePolaroids(Context& root);
+void RouteWriting(Context& root);
 void RouteFeatures(Context& root);
 void RouteProgression(Context& root);
 void RouteProfile(Context& root);

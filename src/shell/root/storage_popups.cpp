@@ -89,6 +89,8 @@ WF_COMPONENT(UnreadableWallPopupUIView);
 WF_COMPONENT(UnopenableSavePopupUIView);
 
 void StorageWatchView::Update() {
+    // A save written in the background is heard of as soon as it has landed.
+    gameStateService->FinishBackgroundSave(false);
     if (StorageHealth::TakeNews() != StorageTrouble::None) storageTroubleEvent->Dispatch();
     if (!StorageHealth::TakeUnreadableWall().empty()) unreadableWallEvent->Dispatch();
 }

@@ -6,6 +6,7 @@
 
 namespace wf {
 
+class IGameStateService;
 class StorageTroubleEvent;
 class UnreadableWallEvent;
 
@@ -27,6 +28,7 @@ class StorageWatchView : public View {
 private:
     void Update() override;
 
+    Inject<IGameStateService> gameStateService{this, "gameStateService"};
     Inject<StorageTroubleEvent> storageTroubleEvent{this, "storageTroubleEvent"};
     Inject<UnreadableWallEvent> unreadableWallEvent{this, "unreadableWallEvent"};
 };

@@ -12,6 +12,10 @@ void SilenceCitySoundCommand::Execute() {
     AudioView::Instance()->UpdateCityVolume(0);
 }
 
+void SetMusicVolumeCommand::Execute(float volume, bool instant) {
+    if (const auto audio = AudioView::Instance()) audio->SetMusicVolume(volume, instant);
+}
+
 void RepositionCitySoundCommand::Execute() {
     AudioView::Instance()->FindNearestCitySoundLocation();
 }

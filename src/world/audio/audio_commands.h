@@ -12,6 +12,11 @@ class SilenceCitySoundCommand : public Command {
     void Execute() override;
 };
 
+/// The game's music: at once, or over 3 s.
+class SetMusicVolumeCommand : public CommandWith<float, bool> {
+    void Execute(float volume, bool instant) override;
+};
+
 class RepositionCitySoundCommand : public Command {
     void Execute() override;
 };

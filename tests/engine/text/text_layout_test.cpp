@@ -31,6 +31,23 @@ protected:
     }
 };
 
+TEST_F(TextLayoutTest, AParagraphShapedEarlierComesBackInItsNewPlace) {
+    const std::string paragraph =
+        "A long paragraph that is shaped once and found again when the text around it changes.";
+    const ShapedText alone = Shape(paragraph);
+    const ShapedText later = Shape("Before.\n" + paragraph);
+    const ShapedText again = Shape("Before.\n" + paragraph);
+    ASSERT_EQ(later.Glyphs.size(), again.Glyphs.size());
+    const size_t offset = later.Glyphs.size() - alone.Glyphs.size();
+    for (size_t i = 0; i < alone.Glyphs.size(); ++i) {
+        EXPECT_EQ(later.Glyphs[offset + i].Index, alone.Glyphs[i].Index);
+        EXPECT_EQ(later.Glyphs[offset + i].Character, alone.Glyphs[i].Character + 8);
+        EXPECT_EQ(again.Glyphs[offset + i].Character, later.Glyphs[offset + i].Character);
+    }
+    EXPECT_EQ(Shown(later, 8, std::ssize(later.Characters)), paragraph);
+    EXPECT_FLOAT_EQ(TextLayout(later, {}).Size().x, TextLayout(alone, {}).Size().x);
+}
+
 TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(Wrapped("paint the wall", WidthOf("paint the")), ElementsAre("paint the ", "wall"));
     EXPECT_THAT(Wrapped("well-known", WidthOf("well-kn")), ElementsAre("well-", "known"));

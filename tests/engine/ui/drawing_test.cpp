@@ -69,6 +69,20 @@ TEST_F(UiDrawingTest, MasksAndFillsCutImages) {
     EXPECT_EQ(ColorAt(900, 210), "000000");
 }
 
+TEST_F(UiDrawingTest, LinesThatRunOnBelowTheirRectangleShowInsideAMask) {
+    // A text field slides its text up to the caret, so its rectangle can lie wholly above the mask around it.
+    std::string lines;
+    for (int line = 0; line < 40; ++line) lines += "MMMM MMMM\\n";
+    Draw(R"(<Rect anchor="bottom-left" size="400"><RectMask/>
+              <Rect size="400" position="0 2600"><Text text=")" +
+         lines + R"(" size="100" color="#ffffff" align="top-left"/></Rect>
+            </Rect>)");
+    int lit = 0;
+    for (int y = 10; y < 390; y += 10) lit += ColorAt(100, y) != "000000";
+    EXPECT_GT(lit, 3);
+    EXPECT_EQ(ColorAt(100, 600), "000000");
+}
+
 TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
     Draw(R"(<Rect size="100"><Image color="#00ff00"/></Rect>)", R"(
         <Object position="0 0 10">

@@ -273,5 +273,41 @@ TEST_F(SaveFilesTest, PlayTimeIsCountedOnceAndNeverOverflows) {
     EXPECT_EQ(State().secondsPlayed, std::numeric_limits<int>::max() - 5);
 }
 
+TEST_F(SaveFilesTest, ASaveInTheBackgroundLandsBeforeAnyLaterSaveOrLoad) {
+    LoadedXP();
+    State().XP.CurrentXP = 2;
+    // A slow disk: the write in the background is still under way when the next save comes.
+    const std::thread::id game = std::this_thread::get_id();
+    Files::SetWriteObserver([game](Files::WriteStep step, const Path&) {
+        if (step == Files::WriteStep::Rename && std::this_thread::get_id() != game)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return std::error_code();
+    });
+    Run<SaveGameStateInBackgroundCommand>();
+    EXPECT_TRUE(SaveWithXP(3));
+    EXPECT_EQ(LoadedXP(), 3);
+
+    State().XP.CurrentXP = 4;
+    Run<SaveGameStateInBackgroundCommand>();
+    EXPECT_EQ(LoadedXP(), 4);
+    EXPECT_FALSE(Service().LoadMeta(kGuest).OldMeta);
+}
+
+TEST_F(SaveFilesTest, ASaveInTheBackgroundOnAFullDiskKeepsTheOldOneAndIsTold) {
+    ASSERT_TRUE(SaveWithXP(1));
+    LoadedXP();
+    State().XP.CurrentXP = 2;
+    Files::SetWriteObserver([](Files::WriteStep step, const Path&) {
+        return step == Files::WriteStep::Write ? std::make_error_code(std::errc::no_space_on_device)
+                                               : std::error_code();
+    });
+    Run<SaveGameStateInBackgroundCommand>();
+    Service().FinishBackgroundSave();
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_EQ(StorageHealth::TakeNews(), StorageTrouble::NoSpace);
+    Files::SetWriteObserver({});
+    EXPECT_EQ(LoadedXP(), 1);
+}
+
 }  // namespace
 }  // namespace wf
