@@ -120,7 +120,7 @@ TEST_F(UnlockRewardTest, TheTableIsMarkedForTheLoadedGame) {
 
 TEST_F(UnlockRewardTest, APageGivesItsLockedStencil) {
     GameState().Journal.Pages = {std::make_shared<PageModel>(PageModel{.PageKey = "Fox"}),
-                                 std::make_shared<PageModel>(PageModel{.PageKey = "lantern"})};
+                                 std::make_shared<PageModel>(PageModel{.PageKey = "Lantern"})};
     GameState().Journal.CurrentPageIndex = 0;
     Run<SetLevelRewardStatusToCurrentPageCommand>();
     EXPECT_EQ(root->Resolve<RewardStatus>()->RewardType, RewardType::STENCIL);

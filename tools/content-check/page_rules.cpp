@@ -117,10 +117,7 @@ void PageTextsAreTranslated() {
 }
 WF_CONTENT_RULE(PageTextsAreTranslated);
 
-/// Not every stencil is drawn yet. Until they are, the missing ones are listed and not counted as faults; then this
-/// turns true and a page without one fails the check.
-constexpr bool kEveryStencilIsDrawn = false;
-
+/// Finishing a page gives the stencil of its name; names are compared exactly, so a capitalised file is another one.
 void CheckStencils(const PageMetaLibraryModel& library) {
     std::set<std::string> names;
     std::map<std::string, std::string> nameByLowerCase;
@@ -128,20 +125,13 @@ void CheckStencils(const PageMetaLibraryModel& library) {
         names.insert(NameOf(path));
         nameByLowerCase.emplace(Utf8::ToLower(NameOf(path)), NameOf(path));
     }
-    std::vector<std::string> missing;
     for (const PageMetaModel& page : library.PageMetaModels) {
         if (names.contains(page.PageKey)) continue;
         const auto similar = nameByLowerCase.find(Utf8::ToLower(page.PageKey));
-        missing.push_back(similar == nameByLowerCase.end()
-                              ? page.PageKey
-                              : fmt::format("{} (not '{}', which is another name)", page.PageKey, similar->second));
-    }
-    if constexpr (kEveryStencilIsDrawn) {
-        for (const std::string& page : missing) Fault(page, fmt::format("has no stencil under {}", kStencils));
-    } else if (!missing.empty()) {
-        // Below the faults, which the log keeps to warnings and errors.
-        fmt::print(stderr, "note: {} of {} pages have no stencil under {} yet: {}\n", missing.size(),
-                   library.PageMetaModels.size(), kStencils, fmt::join(missing, ", "));
+        Fault(page.PageKey,
+              similar == nameByLowerCase.end()
+                  ? fmt::format("has no stencil under {}", kStencils)
+                  : fmt::format("has no stencil under {} ('{}' is another name)", kStencils, similar->second));
     }
 }
 

@@ -17,15 +17,15 @@ bool IsFree(const CatalogueShape& shape) {
 
 TEST_F(ShapeCatalogueTest, ListsFreeThenOwnThenLockedStencilsAndCleansTheSave) {
     GameStateModel gameState;
-    gameState.UnlockedStencils = {{"Tree", true}, {"Gone"}, {"Fox"}, {"Tree", false}};
+    gameState.UnlockedStencils = {{"tree", true}, {"Gone"}, {"Fox"}, {"tree", false}};
     const std::vector<CatalogueShape> shapes = ListStencils(gameState);
 
     const auto own = std::ranges::find_if_not(shapes, IsFree);
     ASSERT_GT(shapes.end() - own, 2);
-    EXPECT_THAT(own[0], FieldsAre("StencilShapes/LockedShapes/Tree", false, false));
+    EXPECT_THAT(own[0], FieldsAre("StencilShapes/LockedShapes/tree", false, false));
     EXPECT_THAT(own[1], FieldsAre("StencilShapes/LockedShapes/Fox", false, true));
     EXPECT_TRUE(std::all_of(own + 2, shapes.end(), [](const CatalogueShape& shape) { return shape.IsLocked; }));
-    EXPECT_THAT(gameState.UnlockedStencils, ElementsAre(Field(&UnlockableStencilModel::StencilName, "Tree"),
+    EXPECT_THAT(gameState.UnlockedStencils, ElementsAre(Field(&UnlockableStencilModel::StencilName, "tree"),
                                                         Field(&UnlockableStencilModel::StencilName, "Fox")));
 
     GameStateModel newGame;
