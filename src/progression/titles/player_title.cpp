@@ -12,17 +12,17 @@ namespace {
 using enum PathVariable;
 
 struct PathTables {
-    PathHelper::Info Drawing{{WallsPainted, {5, 20, 50}},
-                             {StencilsUnlocked, {5, 20, 30}},
-                             {StickersUnlocked, {5, 20, 30}},
-                             {ColorsUnlocked, {5, 50, 100}}};
-    PathHelper::Info Writing{{PagesWritten, {10, 30, 57}}, {TotalWordsWritten, {50, 500, 2000}}};
-    PathHelper::Info Selfcare{
+    PathHelper::Info DrawingLevels{{WallsPainted, {5, 20, 50}},
+                                   {StencilsUnlocked, {5, 20, 30}},
+                                   {StickersUnlocked, {5, 20, 30}},
+                                   {ColorsUnlocked, {5, 50, 100}}};
+    PathHelper::Info WritingLevels{{PagesWritten, {10, 30, 57}}, {TotalWordsWritten, {50, 500, 2000}}};
+    PathHelper::Info SelfcareLevels{
         {WisdomsFound, {3, 10, 23}}, {ExercisesCompleted, {2, 5, 10}}, {TimePlayed, {10, 20, 30}}};
-    PathHelper::Info Connecting{{PixwellPosts, {2, 10, 20}},
-                                {PixwellLiked, {2, 10, 20}},
-                                {PixwellReacted, {2, 10, 20}},
-                                {PixwellShares, {2, 10, 20}}};
+    PathHelper::Info ConnectingLevels{{PixwellPosts, {2, 10, 20}},
+                                      {PixwellLiked, {2, 10, 20}},
+                                      {PixwellReacted, {2, 10, 20}},
+                                      {PixwellShares, {2, 10, 20}}};
 };
 
 PlayerTitle Title(int number) {
@@ -117,10 +117,10 @@ PathHelper::Info* PathHelper::GetInfo(PathCategory category, const GameStateMode
     PathTables& tables = Global<PathTables>();
     Info* info = nullptr;
     switch (category) {
-        case PathCategory::Drawing: info = &tables.Drawing; break;
-        case PathCategory::Writing: info = &tables.Writing; break;
-        case PathCategory::Selfcare: info = &tables.Selfcare; break;
-        case PathCategory::Connecting: info = &tables.Connecting; break;
+        case PathCategory::Drawing: info = &tables.DrawingLevels; break;
+        case PathCategory::Writing: info = &tables.WritingLevels; break;
+        case PathCategory::Selfcare: info = &tables.SelfcareLevels; break;
+        case PathCategory::Connecting: info = &tables.ConnectingLevels; break;
         default: Log::Warning("Path {} is not implemented.", static_cast<int>(category)); return nullptr;
     }
     for (PathVariableInfo& counter : *info) {
