@@ -75,6 +75,7 @@ TEST_F(ScriptPlayerTest, TapsFindTheirTargetsOnScreen) {
     Play(R"(until text "we go"   # part of a text
             expect no-text "stop"
             expect object Card/Label
+            expect no-object Crate/Label
             tap Yes
             tap "go on"
             tap Crate
@@ -87,6 +88,7 @@ TEST_F(ScriptPlayerTest, AFailedStepSaysWhereAndWhy) {
          {std::pair{"wait 0.1\nexpect text \"stop\"", ":2: expect text \"stop\": that is not so"},
           {"expect no-text \"go on\"", "touch 0.269 0.786  Yes \"go on\""},
           {"expect object Crate/Label", "not so"},
+          {"expect no-object Yes/Label", "not so"},
           {"until state Nowhere", "after 120 s"},
           {"tap Nothing", "no such object"},
           {"tap Covered", "covered"},

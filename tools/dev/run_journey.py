@@ -27,6 +27,7 @@ class Stage:
     options: list = field(default_factory=list)
     portal: bool = False
     leaves: list = field(default_factory=list)
+    holds: list = field(default_factory=list)
     paint: list = field(default_factory=list)
 
 
@@ -57,6 +58,8 @@ def read_stage(script):
                 stage.portal = True
             case ["leaves", path]:
                 stage.leaves.append(path)
+            case ["holds", path, text]:
+                stage.holds.append((path, text))
             case ["paint", name, colour, least, *most] if re.fullmatch(r"[0-9A-Fa-f]{6}", colour) and len(most) < 2:
                 rgb = tuple(bytes.fromhex(colour))
                 stage.paint.append(PaintCheck(f"{script}:{number}", Path(name), rgb, float(least), float(*most or [100])))
@@ -129,6 +132,15 @@ def check_paint(check, data):
     return None
 
 
+def check_holds(script, file, text):
+    """Says what is wrong unless the file holds the text, as it stands in its bytes (UTF-8), or nothing."""
+    if not file.is_file():
+        return f"{script}: the data folder holds no {file.name}"
+    if text.encode() not in file.read_bytes():
+        return f"{script}: {file.name} does not hold '{text}'"
+    return None
+
+
 @contextlib.contextmanager
 def running_portal(programs, data):
     """Gives the options and the environment that point the game at the portal, which prints its address once it listens."""
@@ -158,6 +170,7 @@ def play(script, programs, work):
         if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:
             return False
     faults = [f"{script}: the data folder holds no {path}" for path in stage.leaves if not (data / path).is_file()]
+    faults += [fault for path, text in stage.holds if (fault := check_holds(script, data / path, text))]
     faults += [fault for check in stage.paint if (fault := check_paint(check, data))]
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -107,12 +107,13 @@ struct Call : Action {
 };
 
 Expectation ReadExpectation(Words& words) {
-    const std::string kind = words.Word("state, text, no-text or object");
+    const std::string kind = words.Word("state, text, no-text, object or no-object");
     if (kind == "state") return {Expectation::Type::State, words.Word("a state's name")};
     if (kind == "text") return {Expectation::Type::Text, words.Quoted()};
     if (kind == "no-text") return {Expectation::Type::NoText, words.Quoted()};
     if (kind == "object") return {Expectation::Type::Object, words.Word("an object's name")};
-    throw ScriptError("expected state, text, no-text or object");
+    if (kind == "no-object") return {Expectation::Type::NoObject, words.Word("an object's name")};
+    throw ScriptError("expected state, text, no-text, object or no-object");
 }
 
 Action ReadTap(Words& words) {

@@ -128,6 +128,7 @@ bool Meets(const Expectation& expectation) {
         case Expectation::Type::Text: return ShowsText(subject);
         case Expectation::Type::NoText: return !ShowsText(subject);
         case Expectation::Type::Object: return !ObjectsNamed(subject).empty();
+        case Expectation::Type::NoObject: return ObjectsNamed(subject).empty();
     }
     return false;
 }

@@ -9,7 +9,7 @@
 namespace wf {
 
 struct Expectation {
-    enum class Type { State, Text, NoText, Object };
+    enum class Type { State, Text, NoText, Object, NoObject };
 
     Type Kind = Type::State;
     std::string Subject;
