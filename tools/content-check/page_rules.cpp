@@ -45,6 +45,15 @@ std::string NameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
+/// The text of a component's setting; empty when it has none.
+std::string Setting(Component& component, std::string_view name) {
+    // The field points into the list, which must outlive it.
+    Fields fields = Fields::Of(component);
+    const auto field = fields.Find(name);
+    const std::string* value = field ? field->As<std::string>() : nullptr;
+    return value ? *value : std::string();
+}
+
 /// A scene built asleep, so that no game code runs; empty when it does not load.
 class Scene {
 public:
@@ -70,9 +79,7 @@ public:
         if (!root) return found;
         for (Component* component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
             if (ComponentType::Of(*component)->Name != className) continue;
-            const auto field = Fields::Of(*component).Find("pageKey");
-            const std::string* key = field ? field->As<std::string>() : nullptr;
-            found.emplace_back(component, key ? *key : std::string());
+            found.emplace_back(component, Setting(*component, "pageKey"));
         }
         return found;
     }
@@ -80,12 +87,6 @@ public:
 private:
     Ptr<SceneObject> root;
 };
-
-std::string Setting(Component& component, std::string_view name) {
-    const auto field = Fields::Of(component).Find(name);
-    const std::string* value = field ? field->As<std::string>() : nullptr;
-    return value ? *value : std::string();
-}
 
 bool IsNumber(const std::string& key) {
     static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
@@ -192,7 +193,8 @@ void PagesStandInTheWorld() {
             // The journal leads back to the page's wall, so the page has to be found in that wall's area.
             const auto liesBy = [&](const WallView& byWall) {
                 return std::ranges::any_of(views, [&](const auto& keyed) {
-                    const auto area = Fields::Of(*keyed.first).Find("parentAreaReference");
+                    Fields fields = Fields::Of(*keyed.first);
+                    const auto area = fields.Find("parentAreaReference");
                     const auto* reference = area ? area->template As<AreaViewReference>() : nullptr;
                     return keyed.second == key && reference && reference->ObjectID == byWall.ParentAreaId();
                 });
