@@ -3,6 +3,7 @@
 
 #include "framework/core/ref.h"
 #include "gamedata/signals/xp_signals.h"
+#include "progression/titles/title_signals.h"
 #include "progression/xp/xp_bar.h"
 #include "support/game/street_test.h"
 
@@ -96,20 +97,29 @@ TEST_F(XPBarTest, SlidesInCountsAcrossALevelAndSlidesOut) {
     Gain(40, XPReason::pagefound);
     EXPECT_TRUE(Bar().IsXPTweenInProgress());
     Play("wait 0.25 \n expect text \"Page found +40 XP\" \n expect text \"190/200 XP\"");
+    Play("expect no-object XPUI/Bar/Card/Level/Notice");
     EXPECT_THAT(levels, ElementsAre());
     Play("wait 1.8 \n expect text \"30/200 XP\" \n expect no-text \"190/200 XP\"");
     EXPECT_THAT(levels, ElementsAre(1));
+    // The second level's reward is waiting.
+    Play("expect object XPUI/Bar/Card/Level/Notice");
     EXPECT_FALSE(Bar().IsXPTweenInProgress());
     Play("wait 4 \n expect no-text \"30/200 XP\" \n expect no-text \"Page found\"");
     EXPECT_THAT(levels, ElementsAre(1));
 }
 
 TEST_F(XPBarTest, AScreenThatShowsTheBarKeepsItAndLetsTheStreetGoOn) {
+    GameState().CurrentPlayerTitle = 12;
+    Root().Resolve<GameStateCurrentPlayerTitleChangedEvent>()->Dispatch();
     Gain(20, XPReason::newwallpainted);
     Root().Resolve<ShowXPBarEvent>()->Dispatch();
     // The count goes on, but the street no longer waits for it.
     EXPECT_FALSE(Bar().IsXPTweenInProgress());
-    Play("wait 8 \n expect text \"20/200 XP\" \n expect no-text \"New wall painted\"");
+    Play("wait 8 \n expect text \"20/200 XP\" \n expect text \"Brave Heart\" \n expect no-text \"New wall painted\"");
+    // No title worn, no title line.
+    GameState().CurrentPlayerTitle = 0;
+    Root().Resolve<GameStateCurrentPlayerTitleChangedEvent>()->Dispatch();
+    Play("expect no-text \"Brave Heart\"");
     Root().Resolve<HideXPBarEvent>()->Dispatch();
     Play("wait 1 \n expect no-text \"20/200 XP\"");
 }
