@@ -3,6 +3,7 @@
 #include "framework/core/context.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
+#include "progression/xp/xp_bar.h"
 #include "world/areas/area_statuses.h"
 
 namespace wf {
@@ -11,6 +12,9 @@ void BindXP(Context& root) {
     root.Bind<IncreaseXPEvent>();
     root.Bind<XPIncreasedEvent>();
     root.Bind<LevelIncreasedEvent>();
+    root.Bind<ShowXPBarEvent>();
+    root.Bind<HideXPBarEvent>();
+    root.Bind<Ref<IXPUIView>>();
 }
 
 void AddXPCommand::Execute(int amount, XPModel::Reason reason) {

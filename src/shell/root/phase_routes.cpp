@@ -1,4 +1,5 @@
 #include "framework/ui/general_button_commands.h"
+#include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -14,7 +15,9 @@
 namespace wf {
 
 void RoutePhases(Context& root) {
+    // Not while the bar counts a gain, which would go on under the list.
     root.OnChild<IdleContext, PhaseSwitchTappedEvent>()
+        .Do<AbortIfXPTweenIsInProgress>()
         .Do<SetPhaseSwitchStatusTransitionCommand>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<PhaseSwitchContext>();

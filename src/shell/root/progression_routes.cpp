@@ -1,7 +1,9 @@
+#include "gamedata/signals/xp_signals.h"
 #include "online/profile/player_title_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "progression/rewards/stencil_reward_signals.h"
 #include "progression/titles/title_signals.h"
+#include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 
@@ -18,6 +20,13 @@ void RouteProgression(Context& root) {
     // Wherever a title is chosen.
     root.On<ChangePlayerTitleClickedEvent>()
         .Do<UpdatePlayerTitleCommand>();
+
+    root.On<GameStateCurrentPlayerTitleChangedEvent>()
+        .Do<SetPlayerTitleInXPBarCommand>();
+
+    // Only the bar raises it, once for each gain that reaches a new level.
+    root.On<LevelIncreasedEvent>()
+        .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>();
 }
 
 }  // namespace wf

@@ -18,6 +18,7 @@
 #include "online/sync/transfer_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
+#include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
@@ -79,6 +80,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
         .Do<InstantiateViewPrefabCommand>("GlobalConditions/PhaseSwitchConditions")
@@ -155,6 +157,8 @@ void RouteLoading(Context& root) {
         .Do<LoadDynamicMissionTargetsCommand>()
         .Do<RemoveInvalidMissionsCommand>()
         .Do<LoadRewardLibraryCommand>()
+        .Do<SetPlayerTitleInXPBarCommand>()
+        .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
         .GotoState<LoadSceneContext>();
 
     root.On<UnreadableSaveEvent>()
