@@ -96,6 +96,10 @@ void SendDialogCompletedEvent(std::string_view dialog) {
     SendDesignEvent({"Screen", "Dialog", "Completed", dialog});
 }
 
+void SendUnlockedLevelEvent(int level) {
+    SendDesignEvent(static_cast<float>(level), {"Level", "Reached"});
+}
+
 void SendStencilSelected(std::string_view key) {
     SendDesignEvent({"Selected", "Stencil", key});
 }

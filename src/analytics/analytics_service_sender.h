@@ -30,6 +30,8 @@ void SendNozzleSelected(int index);
 void SendColorPackSelected(int pack);
 void SendUnlockedBlockEvent(std::string_view block);
 void SendUnlockedPhaseEvent(std::string_view phase);
+/// `level` counts from 1, as the player is shown it.
+void SendUnlockedLevelEvent(int level);
 void SendAreaVisitedEvent();
 void SendSessionStartEvent(std::string_view key);
 void SendSessionEndEvent(std::string_view key, float seconds);

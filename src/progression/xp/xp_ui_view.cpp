@@ -167,7 +167,7 @@ void XPUIView::Update() {
 void XPUIView::StepCount(float xp) {
     const std::optional<int> level = count.Step(xp);
     if (!level) return;
-    AnalyticsServiceSender::SendDesignEvent(static_cast<float>(*level + 1), {"Level", "Reached"});
+    AnalyticsServiceSender::SendUnlockedLevelEvent(*level + 1);
     Play(levelIncreasedAudio);
     levelIncreasedEvent->Dispatch(*level);
 }
