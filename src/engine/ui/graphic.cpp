@@ -15,6 +15,12 @@ RectTransform& Graphic::GetRectTransform() const {
     return *RectTransform::Of(*this);
 }
 
+bool Graphic::HidesRect(float alpha) const {
+    // The same sums as drawing makes, so that an alpha that rounds to opaque there is opaque here too.
+    const Color drawn = Pixel::From(color).ToColor() * tint.WithAlpha(tint.a * alpha);
+    return !material && IsPlainRect() && Pixel::From(drawn).A == 255;
+}
+
 void Graphic::Draw(Batch& batch, const std::optional<Rect>& scissor, float alpha, float pixelsPerUnit) {
     const Rect& rect = GetRectTransform().LocalRect();
     if (isMeshDirty || rect != builtRect || color != builtColor || pixelsPerUnit != builtMesh.PixelsPerUnit()) {

@@ -36,10 +36,16 @@ public:
     /// Whether it draws beyond its rectangle, which then says nothing of whether a mask hides it.
     virtual bool OverflowsRect() const { return false; }
 
+    /// Whether, under a fade of `alpha`, every pixel of its rectangle is drawn fully opaque, hiding what lies beneath.
+    bool HidesRect(float alpha) const;
+
     /// For the canvas, which has set the batch's transform.
     void Draw(Batch& batch, const std::optional<Rect>& scissor, float alpha, float pixelsPerUnit);
 
 protected:
+    /// Whether the mesh is one quad of the whole rectangle in the colour alone, untextured.
+    virtual bool IsPlainRect() const { return false; }
+
     /// Fills an empty mesh. Runs before drawing, after `SetMeshDirty` or a change of colour, rectangle or sharpness.
     virtual void BuildMesh(UiMesh& mesh) = 0;
 

@@ -96,5 +96,31 @@ TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
     EXPECT_EQ(ColorAt(560, 980), "00FF00");
 }
 
+TEST_F(UiTest, OnlyAnOpaquePlainSheetOverTheWholeScreenCoversIt) {
+    const struct {
+        const char* xml;
+        bool covers;
+    } cases[] = {
+        {R"(<Rect anchor="window"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window" margin="-10"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window" scale="-1 1 1"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window"><CanvasGroup alpha="0.99"/><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window"><Image color="#f0e0d0fe"/></Rect>)", false},
+        {R"(<Rect anchor="window" margin="0 0 0 1"><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window" rotation="0 0 0.5"><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window"><Image color="#f0e0d0" fill="Vertical" fillAmount="1"/></Rect>)", false},
+        {R"(<Rect anchor="window" margin="0 0 0 1"><RectMask/>
+              <Rect anchor="window" margin="-10"><Image color="#f0e0d0"/></Rect></Rect>)",
+         false},
+        {R"(<Rect anchor="window"><Panel color="#f0e0d0"/></Rect>)", false},
+    };
+    for (const auto& [xml, covers] : cases) {
+        SCOPED_TRACE(xml);
+        SceneObject& shown = Show(xml);
+        EXPECT_EQ(Canvas::CoverScreen(), covers);
+        shown.SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace wf
