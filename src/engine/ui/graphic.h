@@ -49,6 +49,12 @@ protected:
     /// Fills an empty mesh. Runs before drawing, after `SetMeshDirty` or a change of colour, rectangle or sharpness.
     virtual void BuildMesh(UiMesh& mesh) = 0;
 
+    /// For a graphic that may leave out of its mesh what a mask hides: then it is rebuilt whenever more of it comes
+    /// into view than `ShownArea` held.
+    virtual bool BuildsShownAreaOnly() const { return false; }
+    /// In the rectangle's units, a little more than a mask lets show; none when anything may show.
+    const std::optional<Rect>& ShownArea() const { return builtArea; }
+
     void SetMeshDirty() { isMeshDirty = true; }
     /// To be called when the size that the graphic would like to have has changed.
     void SetLayoutDirty();
@@ -64,6 +70,7 @@ private:
 
     UiMesh builtMesh;
     Rect builtRect;
+    std::optional<Rect> builtArea;
     Color builtColor;
     bool isMeshDirty = true;
 };
