@@ -37,14 +37,27 @@ void Append(std::string& text, char32_t codePoint) {
 }
 
 std::u32string Decode(std::string_view text) {
+    constexpr unsigned char kFirstMultiByte = 0x80;
     std::u32string codePoints;
-    for (size_t offset = 0; offset < text.size();) codePoints += Next(text, offset);
+    codePoints.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[offset]);
+        codePoints += byte < kFirstMultiByte ? (++offset, char32_t{byte}) : Next(text, offset);
+    }
     return codePoints;
 }
 
 std::string Encode(std::u32string_view codePoints) {
+    constexpr char32_t kFirstMultiByte = 0x80;
     std::string text;
-    for (const char32_t codePoint : codePoints) Append(text, codePoint);
+    text.reserve(codePoints.size());
+    for (const char32_t codePoint : codePoints) {
+        if (codePoint < kFirstMultiByte) {
+            text += static_cast<char>(codePoint);
+        } else {
+            Append(text, codePoint);
+        }
+    }
     return text;
 }
 

@@ -40,7 +40,7 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Graphics::UpdateVisibility();
     Graphics::DrawTargetCameras();
     if (drawing == Drawing::Drawn) {
-        Graphics::DrawScreenCameras();
+        Graphics::DrawScreenCameras(Canvas::CoverScreen());
         Guarded(Canvas::DrawScreenCanvases);
         Guarded(DebugPanel::Draw);
     }

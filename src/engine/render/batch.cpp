@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/render_pass.h"
 
@@ -50,6 +52,27 @@ void Batch::AddTriangles(std::span<const BatchVertex> corners, std::span<const s
         if (isOutside) continue;
         indices.insert(indices.end(), {first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]});
     }
+}
+
+std::optional<Rect> Batch::UntransformedArea(const Rect& scissor) const {
+    if (!isInPixels) return std::nullopt;
+    if (!transform) return scissor;
+    // Only x and y of the plane z = 0 reach the screen: an affine map of the plane, whatever the matrix does to z.
+    const Mat4& m = *transform;
+    const glm::mat2 linear(m[0][0], m[0][1], m[1][0], m[1][1]);
+    constexpr float kEdgeOn = 1e-6f;
+    if (std::abs(glm::determinant(linear)) < kEdgeOn) return std::nullopt;
+    const glm::mat2 inverse = glm::inverse(linear);
+    const Vec2 offset(m[3][0], m[3][1]);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner :
+         {scissor.Min(), scissor.Max(), Vec2(scissor.x, scissor.Max().y), Vec2(scissor.Max().x, scissor.y)}) {
+        const Vec2 local = inverse * (corner - offset);
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 void Batch::AddQuads(std::span<const BatchVertex> corners) {

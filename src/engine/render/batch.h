@@ -53,6 +53,10 @@ public:
     /// Applies to the vertices added from now on. It does not break a run.
     void SetTransform(const Mat4& value) { transform = value; }
 
+    /// The rectangle of the plane z = 0, before the transform, that holds all of it that can fall inside `scissor`.
+    /// None when the scissor is not in the batch's pixels or the transform turns the plane edge-on.
+    std::optional<Rect> UntransformedArea(const Rect& scissor) const;
+
     /// Three indices into `corners` for each triangle. On the screen or a texture, a triangle that lies wholly outside
     /// the scissor is left out: a long text in a small masked field would otherwise be handed over whole.
     void AddTriangles(std::span<const BatchVertex> corners, std::span<const std::uint32_t> triangles);

@@ -12,8 +12,9 @@ void UpdateVisibility();
 /// frames that are not shown.
 void DrawTargetCameras();
 
-/// Replaces the screen's content by what the other enabled cameras see, lowest depth first.
-void DrawScreenCameras();
+/// Replaces the screen's content by what the other enabled cameras see, lowest depth first. When the interface will
+/// draw opaquely over every pixel, `isCovered` leaves them out and the screen as it is: nothing they drew would show.
+void DrawScreenCameras(bool isCovered = false);
 
 /// Frees everything on the device. To be called before the context is destroyed.
 void ReleaseContext();

@@ -57,9 +57,10 @@ void DrawTargetCameras() {
     }
 }
 
-void DrawScreenCameras() {
+void DrawScreenCameras(bool isCovered) {
     if (!IsAvailable()) return;
     RenderPass::BeginPicture();
+    if (isCovered) return;
     std::vector<Handle<Camera>> cameras = Global<RenderWorld>().Cameras();
     std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
     if (cameras.empty()) {

@@ -16,6 +16,7 @@ constexpr int kLargestPageSide = 4096;
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 /// Clear pixels kept round each glyph, so that its edge fades out instead of being cut off.
 constexpr int kPadding = 1;
+constexpr float kGlyphReach = 2.f;
 
 /// Glyphs stand between screen pixels. Drawn from a finer copy, they look the same wherever they fall.
 constexpr float kOversampling = 1.75f;
@@ -33,14 +34,16 @@ int GlyphAtlas::RasterSize(float screenSize) {
     return static_cast<int>(std::lround(std::exp2(step / kSizeStepsPerDoubling)));
 }
 
-GlyphQuads GlyphAtlas::Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit) {
+GlyphQuads GlyphAtlas::Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit,
+                             const std::optional<Rect>& shown) {
     if (!page) StartPage(kPageSide);
 
     std::vector<GlyphQuad> quads;
     const auto addAll = [&] {
         quads.clear();
-        return (ink.OutlineWidth <= 0.f || AddQuads(quads, layout, ink.Outline, ink.OutlineWidth, pixelsPerUnit)) &&
-               AddQuads(quads, layout, ink.Fill, 0.f, pixelsPerUnit);
+        return (ink.OutlineWidth <= 0.f ||
+                AddQuads(quads, layout, ink.Outline, ink.OutlineWidth, pixelsPerUnit, shown)) &&
+               AddQuads(quads, layout, ink.Fill, 0.f, pixelsPerUnit, shown);
     };
     for (int side = kPageSide; !addAll() && side <= kLargestPageSide; side *= 2) StartPage(side);
     return {page, std::move(quads)};
@@ -53,8 +56,11 @@ void GlyphAtlas::StartPage(int side) {
 }
 
 bool GlyphAtlas::AddQuads(std::vector<GlyphQuad>& quads, const TextLayout& layout, const Color& ink, float outline,
-                          float pixelsPerUnit) {
+                          float pixelsPerUnit, const std::optional<Rect>& shown) {
     for (const TextGlyph& glyph : layout.Glyphs()) {
+        // No glyph reaches two ems and its outline beyond its pen.
+        const float reach = kGlyphReach * glyph.Size + outline;
+        if (shown && (glyph.Position.y + reach < shown->y || glyph.Position.y - reach > shown->Max().y)) continue;
         // A colour tag replaces the letters' colour, but fades with the text, and fades the outline with it.
         Color tint = glyph.Tint && outline <= 0.f ? *glyph.Tint : ink;
         tint.a = ink.a * (glyph.Tint ? glyph.Tint->a : 1.f);

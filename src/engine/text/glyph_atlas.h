@@ -35,8 +35,10 @@ public:
     /// The size that glyphs are rasterised at to look sharp at `screenSize` pixels to the em.
     static int RasterSize(float screenSize);
 
-    /// `pixelsPerUnit` is the scale at which the layout will appear on screen.
-    GlyphQuads Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit);
+    /// `pixelsPerUnit` is the scale at which the layout will appear on screen. Given `shown`, in the layout's
+    /// coordinates, lines wholly above or below it may be left out.
+    GlyphQuads Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit,
+                     const std::optional<Rect>& shown = std::nullopt);
 
 private:
     struct Slot {
@@ -48,7 +50,7 @@ private:
 
     void StartPage(int side);
     bool AddQuads(std::vector<GlyphQuad>& quads, const TextLayout& layout, const Color& ink, float outline,
-                  float pixelsPerUnit);
+                  float pixelsPerUnit, const std::optional<Rect>& shown);
     const Slot* FindOrAdd(const TextGlyph& glyph, int pixelSize, float outline);
     std::optional<Slot> Store(const GlyphBitmap& bitmap);
 

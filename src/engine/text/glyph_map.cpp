@@ -74,7 +74,9 @@ GlyphMap::Entries::const_iterator GlyphMap::LongestMatch(const StyledText& text,
 }
 
 StyledText GlyphMap::Apply(StyledText text) const {
-    if (entries.empty()) return text;
+    // Most texts hold nothing that a map replaces: they pass through without a copy.
+    const auto mayMatch = [this](const StyledCharacter& character) { return firsts.contains(character.Code); };
+    if (entries.empty() || std::ranges::none_of(text, mayMatch)) return text;
 
     StyledText result;
     std::vector<Sign> earlySigns;

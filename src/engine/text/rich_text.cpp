@@ -89,6 +89,7 @@ private:
 
 StyledText ParsePlainText(std::string_view text) {
     StyledText result;
+    result.reserve(text.size());
     OpenTags().Append(text, result);
     return result;
 }

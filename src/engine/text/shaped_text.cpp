@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/text/font.h"
@@ -30,6 +32,9 @@ bool IsControl(char32_t code) {
 }
 
 std::vector<Look> ChooseLooks(const Font& font, const StyledText& text, const TextStyle& style) {
+    // A long text has few distinct letters, and choosing a face asks each face in turn whether it has one.
+    constexpr char32_t kRemembered = 128;
+    std::array<std::optional<FaceChoice>, kRemembered * 4> chosen;
     std::vector<Look> looks;
     looks.reserve(text.size());
     for (const StyledCharacter& character : text) {
@@ -38,8 +43,16 @@ std::vector<Look> ChooseLooks(const Font& font, const StyledText& text, const Te
             continue;
         }
         const char32_t code = IsControl(character.Code) ? U' ' : character.Code;
-        looks.push_back({font.Choose(code, style.Bold || character.Bold, style.Italic || character.Italic),
-                         character.Size.value_or(style.Size)});
+        const bool bold = style.Bold || character.Bold;
+        const bool italic = style.Italic || character.Italic;
+        const float size = character.Size.value_or(style.Size);
+        if (code >= kRemembered) {
+            looks.push_back({font.Choose(code, bold, italic), size});
+            continue;
+        }
+        std::optional<FaceChoice>& choice = chosen[code * 4 + (bold ? 2 : 0) + (italic ? 1 : 0)];
+        if (!choice) choice = font.Choose(code, bold, italic);
+        looks.push_back({*choice, size});
     }
     return looks;
 }
@@ -81,6 +94,9 @@ ShapedText::ShapedText(std::shared_ptr<const Font> font, std::string_view text, 
     const int count = static_cast<int>(styled.size());
 
     std::u32string codes;
+    codes.reserve(count);
+    Characters.reserve(count);
+    Glyphs.reserve(count);
     for (int i = 0; i < count; ++i) {
         codes += styled[i].Code == U'\t' ? U' ' : styled[i].Code;
         Characters.push_back({.Code = codes.back(),

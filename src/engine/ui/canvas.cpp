@@ -1,10 +1,14 @@
 #include "engine/ui/canvas.h"
 
+#include <cmath>
+
 #include "engine/core/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/batch.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/enabled_components.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace wf {
@@ -44,9 +48,48 @@ void Canvas::FitAllToScreen() {
     }
 }
 
+namespace {
+
+/// Depth means nothing here, and a card that turns about its Y axis must not leave the clip volume.
+Mat4 Flatten() {
+    return ComposeMatrix({}, Quat(1, 0, 0, 0), {1, 1, 0});
+}
+
+/// Whether the rectangle, as the canvas draws it, covers the whole screen: unturned, and neither clipped nor short of
+/// an edge by more than a rounding.
+bool CoversScreen(const CanvasNode& node) {
+    constexpr float kSlack = 1e-3f;
+    const Mat4 toScreen = Flatten() * node.Object.LocalToWorld();
+    if (std::abs(toScreen[1][0]) > 0 || std::abs(toScreen[0][1]) > 0) return false;
+    const Rect& local = node.Transform.LocalRect();
+    const Vec2 a(toScreen * Vec4(local.Min(), 0, 1));
+    const Vec2 b(toScreen * Vec4(local.Max(), 0, 1));
+    Rect drawn = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    if (node.Clip) drawn = drawn.Intersection(*node.Clip);
+    const Vec2 low = drawn.Min();
+    const Vec2 high = drawn.Max();
+    return low.x <= kSlack && low.y <= kSlack && high.x >= Screen::Size().x - kSlack &&
+           high.y >= Screen::Size().y - kSlack;
+}
+
+}  // namespace
+
+bool Canvas::CoverScreen() {
+    bool isCovered = false;
+    for (const Handle<Canvas>& canvas : All()) {
+        WalkCanvas(canvas->Object(), [&](const CanvasNode& node) {
+            if (isCovered || node.Alpha <= 0) return;
+            ForEachEnabled<Graphic>(node.Object, [&](Graphic& graphic) {
+                isCovered = isCovered || (graphic.HidesRect(node.Alpha) && CoversScreen(node));
+            });
+        });
+        if (isCovered) return true;
+    }
+    return false;
+}
+
 void Canvas::DrawScreenCanvases() {
-    // Depth means nothing here, and a card that turns about its Y axis must not leave the clip volume.
-    const Mat4 flatten = ComposeMatrix({}, Quat(1, 0, 0, 0), {1, 1, 0});
+    const Mat4 flatten = Flatten();
     Batch batch;
     for (const Handle<Canvas>& canvas : All()) DrawCanvas(canvas->Object(), batch, flatten, ScaleFactor());
 }

@@ -24,6 +24,9 @@ public:
     static std::vector<Handle<Canvas>> All();
     /// Follows a change of the screen's size.
     static void FitAllToScreen();
+    /// Whether the screen canvases hide every pixel of the screen under something opaque, so that nothing drawn
+    /// before them would show.
+    static bool CoverScreen();
     static void DrawScreenCanvases();
 
 protected:

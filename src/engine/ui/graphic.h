@@ -36,12 +36,24 @@ public:
     /// Whether it draws beyond its rectangle, which then says nothing of whether a mask hides it.
     virtual bool OverflowsRect() const { return false; }
 
+    /// Whether, under a fade of `alpha`, every pixel of its rectangle is drawn fully opaque, hiding what lies beneath.
+    bool HidesRect(float alpha) const;
+
     /// For the canvas, which has set the batch's transform.
     void Draw(Batch& batch, const std::optional<Rect>& scissor, float alpha, float pixelsPerUnit);
 
 protected:
+    /// Whether the mesh is one quad of the whole rectangle in the colour alone, untextured.
+    virtual bool IsPlainRect() const { return false; }
+
     /// Fills an empty mesh. Runs before drawing, after `SetMeshDirty` or a change of colour, rectangle or sharpness.
     virtual void BuildMesh(UiMesh& mesh) = 0;
+
+    /// For a graphic that may leave out of its mesh what a mask hides: then it is rebuilt whenever more of it comes
+    /// into view than `ShownArea` held.
+    virtual bool BuildsShownAreaOnly() const { return false; }
+    /// In the rectangle's units, a little more than a mask lets show; none when anything may show.
+    const std::optional<Rect>& ShownArea() const { return builtArea; }
 
     void SetMeshDirty() { isMeshDirty = true; }
     /// To be called when the size that the graphic would like to have has changed.
@@ -58,6 +70,7 @@ private:
 
     UiMesh builtMesh;
     Rect builtRect;
+    std::optional<Rect> builtArea;
     Color builtColor;
     bool isMeshDirty = true;
 };

@@ -26,6 +26,7 @@ public:
     void SetPreserveAspect(bool value);
 
 protected:
+    bool IsPlainRect() const override { return !sprite && fill == FillMethod::None; }
     void BuildMesh(UiMesh& mesh) override;
 
 private:

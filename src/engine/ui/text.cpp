@@ -146,8 +146,9 @@ void Text::BuildMesh(UiMesh& mesh) {
     AddHighlight(mesh);
 
     const TextInk ink{GetColor(), outlineColor.WithAlpha(outlineColor.a * GetColor().a), outline};
-    const GlyphQuads glyphs = Global<GlyphAtlas>().Build(GetLayout(), ink, mesh.PixelsPerUnit());
     const Vec2 origin = TopLeft();
+    const std::optional<Rect> shown = ShownArea() ? std::optional(Moved(*ShownArea(), -origin)) : std::nullopt;
+    const GlyphQuads glyphs = Global<GlyphAtlas>().Build(GetLayout(), ink, mesh.PixelsPerUnit(), shown);
     mesh.SetTexture(glyphs.Page);
     for (const GlyphQuad& quad : glyphs.Quads) mesh.AddQuad(Moved(quad.Area, origin), quad.Tint, quad.Uv);
 }

@@ -65,6 +65,8 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
+    /// A long answer in a small field would otherwise hand over all its lines.
+    bool BuildsShownAreaOnly() const override { return true; }
 
 private:
     struct Highlight {

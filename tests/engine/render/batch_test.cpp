@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "support/drawing_test.h"
+#include "support/ui_test.h"
 
 namespace wf {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(BatchTest, TheScreenStartsBottomLeftAndTheScissorCuts) {
     EXPECT_THAT(screen.At(7, 7), LooksLike("ff0000"));
     EXPECT_THAT(screen.At(43, 53), LooksLike("00ff00"));
     EXPECT_THAT(screen.At(44, 53), LooksLike("000000"));
+}
+
+TEST_F(BatchTest, TheScissorGoesBackThroughTheTransformIntoTheUntransformedPlane) {
+    const Rect scissor{100, 200, 40, 20};
+    const Mat4 turned = ComposeMatrix({10, 0, 5}, glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1)), Vec3(2));
+    const Mat4 flattened =
+        ComposeMatrix({}, Quat(1, 0, 0, 0), {1, 1, 0}) * ComposeMatrix({}, Quat(1, 0, 0, 0), {-1, 2, 1});
+    const Mat4 edgeOn = ComposeMatrix({}, glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)), Vec3(1));
+    Batch batch;
+    EXPECT_THAT(batch.UntransformedArea(scissor), testing::Optional(IsRect(100, 200, 40, 20)));
+    batch.SetTransform(turned);
+    EXPECT_THAT(batch.UntransformedArea(scissor), testing::Optional(IsRect(100, -65, 10, 20)));
+    batch.SetTransform(flattened);
+    EXPECT_THAT(batch.UntransformedArea(scissor), testing::Optional(IsRect(-140, 100, 40, 10)));
+    batch.SetTransform(edgeOn);
+    EXPECT_EQ(batch.UntransformedArea(scissor), std::nullopt);
 }
 
 TEST_F(BatchTest, BlendModes) {

@@ -19,6 +19,10 @@ protected:
         Instantiate("World");
         Screen::SetSize(window.Pixels().Width, window.Pixels().Height);
         Show(xml);
+        Redraw();
+    }
+
+    void Redraw() {
         Graphics::DrawScreenCameras();
         Canvas::DrawScreenCanvases();
         picture = Graphics::ReadScreen();
@@ -74,13 +78,24 @@ TEST_F(UiDrawingTest, LinesThatRunOnBelowTheirRectangleShowInsideAMask) {
     std::string lines;
     for (int line = 0; line < 40; ++line) lines += "MMMM MMMM\\n";
     Draw(R"(<Rect anchor="bottom-left" size="400"><RectMask/>
-              <Rect size="400" position="0 2600"><Text text=")" +
+              <Rect name="Lines" size="400" position="0 2600"><Text text=")" +
          lines + R"(" size="100" color="#ffffff" align="top-left"/></Rect>
             </Rect>)");
-    int lit = 0;
-    for (int y = 10; y < 390; y += 10) lit += ColorAt(100, y) != "000000";
-    EXPECT_GT(lit, 3);
+    const auto litRows = [&] {
+        int lit = 0;
+        for (int y = 10; y < 390; y += 10) lit += ColorAt(100, y) != "000000";
+        return lit;
+    };
+    EXPECT_GT(litRows(), 3);
     EXPECT_EQ(ColorAt(100, 600), "000000");
+
+    // Lines far from those that showed, which the mesh may have left out, come into view as the text slides on.
+    for (const float slide : {3000.f, 600.f, 3400.f}) {
+        Find("Lines").GetComponent<RectTransform>()->SetAnchoredPosition({0, slide});
+        Redraw();
+        EXPECT_GT(litRows(), 3) << slide;
+        EXPECT_EQ(ColorAt(100, 600), "000000") << slide;
+    }
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
@@ -94,6 +109,32 @@ TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
     EXPECT_EQ(ColorAt(700, 1100), "FF0000");
     EXPECT_EQ(ColorAt(400, 1100), "000000");
     EXPECT_EQ(ColorAt(560, 980), "00FF00");
+}
+
+TEST_F(UiTest, OnlyAnOpaquePlainSheetOverTheWholeScreenCoversIt) {
+    const struct {
+        const char* xml;
+        bool covers;
+    } cases[] = {
+        {R"(<Rect anchor="window"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window" margin="-10"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window" scale="-1 1 1"><Image color="#f0e0d0"/></Rect>)", true},
+        {R"(<Rect anchor="window"><CanvasGroup alpha="0.99"/><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window"><Image color="#f0e0d0fe"/></Rect>)", false},
+        {R"(<Rect anchor="window" margin="0 0 0 1"><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window" rotation="0 0 0.5"><Image color="#f0e0d0"/></Rect>)", false},
+        {R"(<Rect anchor="window"><Image color="#f0e0d0" fill="Vertical" fillAmount="1"/></Rect>)", false},
+        {R"(<Rect anchor="window" margin="0 0 0 1"><RectMask/>
+              <Rect anchor="window" margin="-10"><Image color="#f0e0d0"/></Rect></Rect>)",
+         false},
+        {R"(<Rect anchor="window"><Panel color="#f0e0d0"/></Rect>)", false},
+    };
+    for (const auto& [xml, covers] : cases) {
+        SCOPED_TRACE(xml);
+        SceneObject& shown = Show(xml);
+        EXPECT_EQ(Canvas::CoverScreen(), covers);
+        shown.SetActive(false);
+    }
 }
 
 }  // namespace
