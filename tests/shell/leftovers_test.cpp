@@ -41,11 +41,15 @@ struct Census {
     /// Allowed to wobble, so it is compared apart.
     size_t HeapBytes = 0;
 
+    /// A texture holds its storage on the device from its first draw until its picture changes. A painted wall's
+    /// picture changes when its store lands, on a thread of its own, so whether that falls before or after the last
+    /// drawn frame decides whether one texture is on the device at the count. Anything a round leaves behind on the
+    /// device shows once for every round after the warm-up.
     bool operator==(const Census& other) const {
-        return std::tie(SceneObjects, Components, Owners, Contexts, Textures, GpuObjects, Listeners, Routines,
-                        Tweens) == std::tie(other.SceneObjects, other.Components, other.Owners, other.Contexts,
-                                            other.Textures, other.GpuObjects, other.Listeners, other.Routines,
-                                            other.Tweens);
+        return std::tie(SceneObjects, Components, Owners, Contexts, Textures, Listeners, Routines, Tweens) ==
+                   std::tie(other.SceneObjects, other.Components, other.Owners, other.Contexts, other.Textures,
+                            other.Listeners, other.Routines, other.Tweens) &&
+               std::abs(GpuObjects - other.GpuObjects) <= 1;
     }
 
     friend void PrintTo(const Census& census, std::ostream* out) {
