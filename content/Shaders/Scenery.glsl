@@ -1,4 +1,6 @@
 // Lit, graded and fogged. Everything that can be is worked out for each vertex, since the device may be a processor.
+// With `_InVolume` on it shows only inside a sphere, "_VolumePosition" and "_VolumeRadius", which a page's volume grows:
+// the edge is worked out for each vertex and made soft across a metre, so small shapes come into being a few at a time.
 VARYING vec4 vColor;
 #ifdef TEXTURED
 // The picture's place, how much colour grading leaves (more where it glows), and the fog, in one varying.
@@ -11,17 +13,26 @@ VARYING float vFog;
 
 uniform vec4 _Color;
 uniform vec4 _MainTexTiling;
+uniform bool _InVolume;
+uniform float _VolumeRadius;
+uniform vec4 _VolumePosition;
 
 void main() {
+    vec4 position = WorldPosition();
     vec4 tint = aTint * _Color;
     vec3 lit = tint.rgb * mix(Light(WorldNormal()), vec3(1.0), aEmission);
     float glow = aGlow.a * uGlow;
 #ifndef TEXTURED
     lit = Grade(lit);
 #endif
+    if (_InVolume) {
+        float inside = clamp(_VolumeRadius - distance(position.xyz, _VolumePosition.xyz) + 0.5, 0.0, 1.0);
+        // A last warm flush where the sphere's edge is passing.
+        lit = mix(lit, vec3(1.0, 0.86, 0.55), (1.0 - inside) * 0.6);
+        tint.a *= inside;
+    }
     vColor = vec4(mix(lit, aGlow.rgb, glow), tint.a);
 
-    vec4 position = WorldPosition();
 #ifdef TEXTURED
     vUvSaturationFog = vec4(aUv * _MainTexTiling.xy + _MainTexTiling.zw, mix(uSaturation, 1.0, glow),
                             FogCoordinate(position));
