@@ -74,6 +74,21 @@ TEST(XPBarCountTest, ASecondGainCountsFromItsOwnStart) {
     EXPECT_EQ(count.Step(420), std::nullopt);
 }
 
+TEST(XPBarCountTest, AGainThatCutsACountShortStillReportsTheBoundaryItHadNotReached) {
+    XPBarCount count;
+    count.Begin(230, 40);
+    EXPECT_EQ(count.Step(195), std::nullopt);
+    // The new count starts past 200, which the first one never showed.
+    count.Begin(240, 10);
+    EXPECT_EQ(count.Step(235), 1);
+    EXPECT_EQ(count.Step(240), std::nullopt);
+    // Once a count has ended, the next gain starts from its own level.
+    count.End();
+    count.Begin(420, 180);
+    EXPECT_EQ(count.Step(399), std::nullopt);
+    EXPECT_EQ(count.Step(410), 2);
+}
+
 /// The bar of the running game, answering the gains that the root announces.
 class XPBarTest : public StreetTest {
 public:

@@ -14,6 +14,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "progression/inventory/inventory_commands.h"
+#include "progression/level_rewards/level_reward_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
@@ -69,6 +70,7 @@ void GameContext::SetBindings() {
     BindGraffiti(*this);
     BindInventory(*this);
     BindJournal(*this);
+    BindLevelRewards(*this);
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
@@ -87,6 +89,7 @@ void GameContext::SetBindings() {
     RoutePhases(*this);
     RouteFeatures(*this);
     RouteProgression(*this);
+    RouteLevelRewards(*this);
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);

@@ -20,6 +20,7 @@ void RoutePolaroids(Context& root);
 void RouteWriting(Context& root);
 void RouteFeatures(Context& root);
 void RouteProgression(Context& root);
+void RouteLevelRewards(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);

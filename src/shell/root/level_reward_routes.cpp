@@ -1,0 +1,21 @@
+#include "framework/core/context_commands.h"
+#include "progression/level_rewards/level_reward_commands.h"
+#include "progression/level_rewards/level_reward_context.h"
+#include "progression/xp/xp_bar.h"
+#include "shell/idle/idle_context.h"
+#include "shell/root/game_context.h"
+
+// The list of level rewards.
+// clang-format off
+namespace wf {
+
+void RouteLevelRewards(Context& root) {
+    // A tap on the bar opens the list beside the street, whose state stays as it was; while the list is open the
+    // same tap is the list's to close. Over any other screen the list would stack a second layer on it.
+    root.On<XPBarClickedEvent>()
+        .Do<AbortIfLevelRewardIsOpenCommand>()
+        .Do<AbortUnlessStateIsCommand<IdleContext>>()
+        .AddContext<LevelRewardContext>();
+}
+
+}  // namespace wf
