@@ -123,6 +123,18 @@ TEST_F(XPBarTest, SlidesInCountsAcrossALevelAndSlidesOut) {
     EXPECT_THAT(levels, ElementsAre(1));
 }
 
+TEST_F(XPBarTest, AGainOrAScreenDuringACountKeepsTheLevelUpItHasNotShownYet) {
+    GameState().XP.CurrentXP = 190;
+    Gain(20, XPReason::pagefound);
+    Play("wait 0.35");
+    // The second gain starts its count past 200, and two screens show the bar on the way.
+    Gain(5, XPReason::newwallpainted);
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Play("wait 2.5 \n expect text \"15/200 XP\"");
+    EXPECT_THAT(levels, ElementsAre(1));
+}
+
 TEST_F(XPBarTest, AScreenThatShowsTheBarKeepsItAndLetsTheStreetGoOn) {
     GameState().CurrentPlayerTitle = 12;
     Root().Resolve<GameStateCurrentPlayerTitleChangedEvent>()->Dispatch();

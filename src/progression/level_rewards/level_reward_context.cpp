@@ -18,9 +18,11 @@ void LevelRewardContext::SetBindings() {
     Bind<ClaimLevelRewardEvent>();
     Bind<LevelRewardCloseInputEvent>();
 
+    // The notice on the bar agrees with the list, also for a level reached before the game was started again.
     On<EnterContextSignal>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/LevelRewardUI", CanvasLayer::Window)
         .Do<InstantiateRewardItemsCommand>()
+        .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
         .Dispatch<ShowXPBarEvent>();
 
     On<LeaveContextSignal>()
