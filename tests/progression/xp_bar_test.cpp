@@ -135,6 +135,20 @@ TEST_F(XPBarTest, AGainOrAScreenDuringACountKeepsTheLevelUpItHasNotShownYet) {
     EXPECT_THAT(levels, ElementsAre(1));
 }
 
+TEST_F(XPBarTest, AGainWhileAScreenHoldsTheBarLeavesItThereUntilTheScreenLetsGo) {
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Gain(30, XPReason::reward);
+    Play("wait 7 \n expect text \"30/200 XP\"");
+    Root().Resolve<HideXPBarEvent>()->Dispatch();
+    Play("wait 1 \n expect no-text \"30/200 XP\"");
+    // Let go during a count, it stays until the gain's own time is up.
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Gain(20, XPReason::reward);
+    Play("wait 0.2");
+    Root().Resolve<HideXPBarEvent>()->Dispatch();
+    Play("wait 2 \n expect text \"50/200 XP\" \n wait 5 \n expect no-text \"50/200 XP\"");
+}
+
 TEST_F(XPBarTest, AScreenThatShowsTheBarKeepsItAndLetsTheStreetGoOn) {
     GameState().CurrentPlayerTitle = 12;
     Root().Resolve<GameStateCurrentPlayerTitleChangedEvent>()->Dispatch();

@@ -216,7 +216,8 @@ void XPUIView::OnXPIncreased(int amount, const std::string& reason) {
                                {this, [this] { Play(xpIncreasedAudio); }});
     }
     Show();
-    Hide(barCloseDelay);
+    // A screen that holds the bar sends the hide itself.
+    if (!heldByScreen) Hide(barCloseDelay);
 }
 
 Routine XPUIView::HideGainLineAfter(float seconds) {
@@ -237,7 +238,8 @@ void XPUIView::OnShowXPBar() {
 void XPUIView::OnHideXPBar() {
     ++screenRequests;
     heldByScreen = false;
-    if (!isXPTweenInProgress) Hide(0);
+    // A gain being counted stays in sight a while, as it would have without the screen.
+    Hide(isXPTweenInProgress ? barCloseDelay : 0);
 }
 
 void XPUIView::OnClicked() {
