@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/platform/input.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/ref.h"
 #include "gamedata/libraries/rewards_library.h"
@@ -55,6 +56,16 @@ TEST_F(LevelRewardTest, ComesToRestOnTheFirstRewardToClaimElseOnTheFirstNotReach
         TapBar();
         Play("wait 0.5 \n expect no-object LevelRewardUI");
     }
+}
+
+TEST_F(LevelRewardTest, TheWheelScrollsTheList) {
+    TapBar();
+    Play("wait 0.5");
+    EXPECT_EQ(Scroll().Offset().y, 0);
+    Input::PostTouchMove(Input::kMouseTouchId, Sight::FindObject("LevelRewardUI/Card/List").Point.value());
+    Input::PostWheel(-2);
+    Play("wait 1");
+    EXPECT_GT(Scroll().Offset().y, 100);
 }
 
 TEST_F(LevelRewardTest, EachTapOnTheBarOpensOrClosesItAndTheBarStaysWhileItIsOpen) {
