@@ -5,6 +5,7 @@
 #include "framework/core/ref.h"
 #include "gamedata/libraries/rewards_library.h"
 #include "gamedata/records/reward_status.h"
+#include "gamedata/signals/xp_signals.h"
 #include "progression/level_rewards/level_reward_context.h"
 #include "progression/level_rewards/level_reward_signals.h"
 #include "progression/level_rewards/level_reward_ui.h"
@@ -56,6 +57,16 @@ TEST_F(LevelRewardTest, ComesToRestOnTheFirstRewardToClaimElseOnTheFirstNotReach
         TapBar();
         Play("wait 0.5 \n expect no-object LevelRewardUI");
     }
+}
+
+/// A screen of some other feature, which the list must not stack on.
+class OtherScreenContext : public Context {};
+
+TEST_F(LevelRewardTest, OnlyTheStreetOpensItAndATapThatOpensNothingLetsTheBarGo) {
+    Root().SetContextState<OtherScreenContext>();
+    Root().Resolve<IncreaseXPEvent>()->Dispatch(10, XPReason::missioncompleted);
+    Play("wait 1 \n tap XPUI/Bar/Card \n wait 1 \n expect no-object LevelRewardUI \n expect text \"10/200 XP\"");
+    Play("wait 5 \n expect no-text \"10/200 XP\"");
 }
 
 TEST_F(LevelRewardTest, TheWheelScrollsTheList) {
