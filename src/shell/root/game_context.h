@@ -24,5 +24,6 @@ void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
+void RouteJournal(Context& root);
 
 }  // namespace wf
