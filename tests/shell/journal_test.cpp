@@ -1,13 +1,26 @@
+#include "engine/core/files.h"
 #include "engine/platform/keyboard.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/save/game_state_service.h"
+#include "gamedata/save/user_files.h"
+#include "journal/book/journal_blank_page_visual_ui.h"
+#include "journal/book/journal_book_signals.h"
 #include "journal/book/journal_book_ui.h"
+#include "journal/book/journal_page_ui_view.h"
+#include "journal/book/journal_page_visual_ui.h"
+#include "journal/writing/word_count.h"
 #include "shell/screens/journal/journal_context.h"
 #include "support/game/street_test.h"
 
 namespace wf {
 namespace {
 
-/// The morning with three pages in the journal, and the journal opened on its contents.
+using testing::HasSubstr;
+using enum JournalPageMode;
+
+constexpr int kToc = -5, kPath = -4, kHelp = -2, kBlank = -1;
+
+/// The morning with three pages in the journal, the first three of the library, opened on the contents.
 class JournalTest : public StreetTest {
 public:
     void SetUp() override {
@@ -17,33 +30,140 @@ public:
     }
 
     void Open() {
-        GameState().Journal.CurrentPageIndex = static_cast<int>(JournalModel::SpecialPage::toc);
+        GameState().Journal.CurrentPageIndex = kToc;
         Root().SetContextState<JournalContext>();
         Play("until state Journal \n wait 1");
     }
-
-    static IJournalPageUIView& View(PageLabel label) {
-        return *static_cast<Context&>(*Root().State()).Resolve<Ref<IJournalPageUIView>>(label)->Live();
+    static Context& Journal() { return static_cast<Context&>(*Root().State()); }
+    static JournalPageUIView& View(PageLabel label) {
+        return dynamic_cast<JournalPageUIView&>(*Journal().Resolve<Ref<IJournalPageUIView>>(label)->Live());
+    }
+    /// What a view shows: its mode, with the key of a question page.
+    static std::string Shown(PageLabel label) {
+        const JournalPageUIView& view = View(label);
+        const std::string mode = ToText(view.CurrentMode());
+        return view.CurrentMode() == Page ? mode + " " + view.PageVisual()->PageKey() : mode;
+    }
+    static void Turn(int page) {
+        GameState().Journal.CurrentPageIndex = page;
+        Journal().Resolve<JournalPageChangedEvent>()->Dispatch();
+    }
+    bool Saved(std::string_view text) {
+        Root().Resolve<IGameStateService>()->FinishBackgroundSave();
+        return Files::Read(UserFiles::Absolute("GameSaves/_guest__GameSave.xml")).value_or("").find(text) !=
+               std::string::npos;
     }
 };
 
-TEST_F(JournalTest, OpensOnTheContentsWithThePathBehindThem) {
-    EXPECT_EQ(View(PageLabel::Active).CurrentMode(), JournalPageMode::TOC);
-    EXPECT_EQ(View(PageLabel::Front).CurrentMode(), JournalPageMode::None);
-    EXPECT_EQ(View(PageLabel::Back).CurrentMode(), JournalPageMode::Path);
-    Play(R"(expect text "hello, you"
-            expect text "still out there in the city"
-            tap Header/Menu
-            tap "Free page"
-            until text "A page of your own"
-            tap Header/Menu
-            tap "Pages"
-            tap "home"
-            until text "Where do you feel at home?")");
-    EXPECT_EQ(GameState().Journal.CurrentPageIndex, 1);
-    EXPECT_EQ(View(PageLabel::Front).CurrentMode(), JournalPageMode::Page);
-    EXPECT_EQ(View(PageLabel::Back).CurrentMode(), JournalPageMode::Page);
+TEST_F(JournalTest, EachViewShowsItsNeighbourInReadingOrder) {
+    struct Case {
+        int page;
+        const char* front;
+        const char* active;
+        const char* back;
+    };
+    const Case cases[] = {
+        {kToc, "None", "TOC", "Path"},
+        {kPath, "TOC", "Path", "Wisdoms"},
+        {kHelp, "Wisdoms", "Help", "BlankPage"},
+        {kBlank, "Help", "BlankPage", "Page lantern"},
+        {0, "BlankPage", "Page lantern", "Page door"},
+        {1, "Page lantern", "Page door", "Page teacup"},
+        {2, "Page door", "Page teacup", "None"},
+    };
+    for (const Case& each : cases) {
+        Turn(each.page);
+        EXPECT_EQ(Shown(PageLabel::Front), each.front) << each.page;
+        EXPECT_EQ(Shown(PageLabel::Active), each.active) << each.page;
+        EXPECT_EQ(Shown(PageLabel::Back), each.back) << each.page;
+    }
+    // The blank page can be written on from the front and the current view, never from behind.
+    Turn(kHelp);
+    EXPECT_FALSE(View(PageLabel::Back).BlankPageVisual()->IsInteractable());
+    Turn(kBlank);
+    EXPECT_TRUE(View(PageLabel::Active).BlankPageVisual()->IsInteractable());
+
+    // An index that a shrunk library left behind: the current view says so and stays, the others wait for nothing.
+    Player().AllowError("Couldn't find crazy page with index 500");
+    Turn(500);
+    EXPECT_EQ(Shown(PageLabel::Front), "None");
+    EXPECT_EQ(Shown(PageLabel::Active), "BlankPage");
+    EXPECT_EQ(Shown(PageLabel::Back), "None");
+}
+
+TEST_F(JournalTest, EvenAHiddenBlankPageCountsAsOpened) {
+    ASSERT_FALSE(GameState().OpenedBlankPageJournal);
+    Turn(kHelp);
     EXPECT_TRUE(GameState().OpenedBlankPageJournal);
+    EXPECT_TRUE(Saved("<OpenedBlankPageJournal>true</OpenedBlankPageJournal>"));
+}
+
+TEST_F(JournalTest, TheContentsLeadToAPageWhoseWordsAreKeptAsTheyAreTyped) {
+    Play(R"(tap "home"
+            until text "Where do you feel at home?"
+            tap ActivePage/Standard/Answer/Field
+            type " And <i>cocoa</i> & rain.")");
+    const PageModel& door = *GameState().Journal.GetPage("door");
+    EXPECT_THAT(door.Answer.value_or(""), HasSubstr(" And <i>cocoa</i> & rain."));
+    EXPECT_EQ(door.Answer->size(), std::string("My grandmother's kitchen. And <i>cocoa</i> & rain.").size());
+    EXPECT_TRUE(door.IsAnswerUpdated);
+    EXPECT_EQ(GameState().WordsWritten, 0);
+
+    // Back ends the edit first, which counts the words, then closes the journal, which saves.
+    Play("key back \n wait 0.5");
+    EXPECT_EQ(GameState().WordsWritten, CountWords(*door.Answer) - CountWords("My grandmother's kitchen."));
+    Play("key back \n until state Idle");
+    EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+}
+
+TEST_F(JournalTest, BackAndCloseTakeOneLayerAtATime) {
+    Play("tap Header/Menu \n wait 1");
+    ASSERT_TRUE(View(PageLabel::Active).IsTOCMenuOpen());
+    Play("key back \n wait 1");
+    EXPECT_FALSE(View(PageLabel::Active).IsTOCMenuOpen());
+    EXPECT_EQ(Root().State()->Name(), "JournalContext");
+
+    // A tap on close ends the edit on its way, so the words are counted and kept as the journal closes.
+    Play(R"(tap "hello, you"
+            tap ActivePage/Standard/Answer/Field
+            type " Tea first."
+            tap Header/Close
+            until state Idle)");
+    // Typed into the answer wherever the tap left the caret.
+    const std::string answer = GameState().Journal.GetPage("lantern")->Answer.value_or("");
+    EXPECT_EQ(GameState().WordsWritten, CountWords(answer) - CountWords("Ada, and I like quiet mornings."));
+    EXPECT_GT(GameState().WordsWritten, 0);
+    EXPECT_TRUE(Saved(answer));
+}
+
+TEST_F(JournalTest, TheProgressPopupOpensLateOnlyIfThereIsStillSomethingToShow) {
+    GameState().NewPlayerTitles = {5, 9};
+    Journal().Resolve<MyProgressPathPageEvent>()->Dispatch();
+    EXPECT_EQ(Shown(PageLabel::Active), "Path");
+    Play("wait 0.7");
+    EXPECT_EQ(Shown(PageLabel::Front), "Path");
+    EXPECT_TRUE(GameState().NewPlayerTitles.empty());
+
+    // Left during the wait, or with the titles already shown elsewhere: nothing happens, and nothing fails.
+    GameState().NewPlayerTitles = {5};
+    Journal().Resolve<MyProgressPathPageEvent>()->Dispatch();
+    Play("key back \n until state Idle \n wait 1");
+    EXPECT_EQ(GameState().NewPlayerTitles.size(), 1u);
+
+    Open();
+    Journal().Resolve<MyProgressPathPageEvent>()->Dispatch();
+    GameState().NewPlayerTitles.clear();
+    Play("wait 1");
+    EXPECT_EQ(Shown(PageLabel::Front), "TOC");
+}
+
+TEST_F(JournalTest, APolaroidLeadsToItsPagesWallAndTheSaveKeepsIt) {
+    Turn(2);
+    GameState().CurrentBlock = "Park";
+    Play("tap ActivePage/Standard/Top/Polaroid \n until state LoadScene \n until state Idle");
+    EXPECT_EQ(GameState().CurrentBlock, "Central");
+    EXPECT_EQ(GameState().CurrentPhase, "Normal");
+    EXPECT_TRUE(Saved("<CurrentBlock>Central</CurrentBlock>"));
 }
 
 }  // namespace

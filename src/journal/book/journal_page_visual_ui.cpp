@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "framework/ui/animated_button.h"
@@ -135,6 +136,13 @@ void JournalPageVisualUI::SetInteractive(bool interactive) {
     if (interactive) return;
     for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Inactive::Include)) {
         graphic->SetRaycastTarget(false);
+    }
+    // A control is hit over its whole rectangle, graphic or not, so the controls are switched off too.
+    for (Selectable* control : Object().GetComponentsInChildren<Selectable>(Inactive::Include)) {
+        control->SetInteractable(false);
+    }
+    for (AnimatedButton* button : Object().GetComponentsInChildren<AnimatedButton>(Inactive::Include)) {
+        button->Disable();
     }
 }
 

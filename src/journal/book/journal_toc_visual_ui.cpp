@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/find.h"
 #include "framework/ui/animated_button.h"
@@ -225,6 +226,9 @@ void JournalTOCVisualUI::UpdateTOC(const std::vector<std::string>& visitedPhases
     if (!isInteractive) {
         for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Inactive::Include)) {
             graphic->SetRaycastTarget(false);
+        }
+        for (Selectable* control : Object().GetComponentsInChildren<Selectable>(Inactive::Include)) {
+            control->SetInteractable(false);
         }
     }
     for (const auto& each : templates) each->SetActive(false);
