@@ -79,8 +79,10 @@ void JournalPageVisualUI::OnStencilClicked() {
 
 std::string JournalPageVisualUI::ColourInitial(const std::string& question, Color color, int size) {
     if (question.empty()) return question;
+    // The first character with the marks that combine with it, so that a vowel sign is not parted from its letter.
     size_t end = 0;
     Utf8::Next(question, end);
+    for (size_t next = end; next < question.size() && Utf8::IsMark(Utf8::Next(question, next));) end = next;
     return fmt::format("<color=#{:02X}{:02X}{:02X}><size={}>{}</size></color>{}", Byte(color.r), Byte(color.g),
                        Byte(color.b), size, question.substr(0, end), question.substr(end));
 }

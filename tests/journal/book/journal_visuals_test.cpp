@@ -33,6 +33,7 @@ TEST(ColourInitialTest, WrapsTheFirstCharacterInColourAndSize) {
     // A character of several bytes stays whole; channels outside 0..1 are clamped.
     EXPECT_EQ(JournalPageVisualUI::ColourInitial("Ünd", {2.f, -1.f, 0.f, 1.f}, 9),
               "<color=#FF0000><size=9>Ü</size></color>nd");
+    EXPECT_EQ(JournalPageVisualUI::ColourInitial("किताब", violet, 84), "<color=#7A5BFF><size=84>कि</size></color>ताब");
     EXPECT_EQ(JournalPageVisualUI::ColourInitial("", violet, 84), "");
 }
 
