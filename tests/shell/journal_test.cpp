@@ -1,6 +1,9 @@
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/platform/keyboard.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
@@ -198,6 +201,55 @@ TEST_F(JournalTest, AFlatDragOfTheFirstFingerBecomesFlipSteps) {
     EXPECT_EQ(ended->DispatchCount(), 1);
     // The window's flip stays at rest: nothing in the journal answers a drag.
     EXPECT_EQ(Journal().Resolve<Ref<IJournalWindowUI>>()->Live()->Flip(), 0);
+}
+
+TEST_F(JournalTest, ThePaintOfAWallShowsInItsPagesPolaroid) {
+    Play(R"(tap "small comforts"
+            until text "What makes a day a little better?"
+            tap ActivePage/Standard/Top/Polaroid
+            until state LoadScene
+            until state Idle
+            wait 2
+            tap LaundryWall
+            tap Paint
+            until state Graffiti
+            wait 2
+            drag 0.3 0.55 0.7 0.55 0.5
+            drag 0.3 0.5 0.7 0.5 0.5
+            tap GraffitiToolUI/CloseButton
+            until state Idle
+            wait 2)");
+    EXPECT_EQ(GameState().CurrentAreaId, "ac0731ca-d497-e624-b151-760046ca746e");
+    Open();
+    Turn(2);
+    const auto& visual = *View(PageLabel::Active).PageVisual();
+    for (int frame = 0; frame < 600 && visual.IsLoadingPolaroid(); ++frame) Play("wait 0.02");
+    const Picture& polaroid = visual.Object()
+                                  .Find("Top/Polaroid/Frame/Picture")
+                                  ->GetComponent<Image>()
+                                  ->GetSprite()
+                                  ->GetTexture()
+                                  ->GetPicture();
+    const auto painted = std::ranges::count(polaroid.Pixels(), Pixel{0, 0, 255, 255});
+    EXPECT_GT(painted, polaroid.Pixels().size() / 200) << "of " << polaroid.Pixels().size();
+}
+
+TEST_F(JournalTest, TheBlankPageKeepsItsWordsOverARestart) {
+    Play(R"(tap Header/Menu
+            tap "Free page"
+            until text "A page of your own"
+            tap ActivePage/Blank/Answer/Field
+            type "Things that helped: tea, the bench, a song."
+            key back
+            key back
+            until state Idle)");
+    Player().Restart();
+    Play("until state Idle \n wait 1");
+    EXPECT_EQ(GameState().Journal.BlankPageAnswer, "Things that helped: tea, the bench, a song.");
+    GameState().Journal.CurrentPageIndex = kBlank;
+    Root().SetContextState<JournalContext>();
+    Play(R"(until state Journal
+            until text "Things that helped: tea, the bench, a song.")");
 }
 
 }  // namespace
