@@ -115,11 +115,12 @@ TEST_F(JournalTest, TheContentsLeadToAPageWhoseWordsAreKeptAsTheyAreTyped) {
     EXPECT_TRUE(door.IsAnswerUpdated);
     EXPECT_EQ(GameState().WordsWritten, 0);
 
-    // Back ends the edit first, which counts the words, then closes the journal, which saves.
-    Play("key back \n wait 0.5");
+    // Leaving the game puts the keyboard away, which counts the words, and the words on the disk at once.
+    Play("focus lost \n focus gained");
+    EXPECT_FALSE(Keyboard::IsShown());
     EXPECT_EQ(GameState().WordsWritten, CountWords(*door.Answer) - CountWords("My grandmother's kitchen."));
-    Play("key back \n until state Idle");
     EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+    Play("key back \n until state Idle");
 }
 
 TEST_F(JournalTest, BackAndCloseTakeOneLayerAtATime) {
