@@ -7,6 +7,8 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
+#include "gamedata/save/persistent_texture_helper.h"
+#include "journal/polaroids/polaroid_camera_view.h"
 #include "gamedata/save/user_files.h"
 #include "journal/book/journal_blank_page_visual_ui.h"
 #include "journal/book/journal_book_signals.h"
@@ -251,6 +253,23 @@ TEST_F(JournalTest, TheBlankPageKeepsItsWordsOverARestart) {
     Root().SetContextState<JournalContext>();
     Play(R"(until state Journal
             until text "Things that helped: tea, the bench, a song.")");
+}
+
+TEST_F(JournalTest, ThePolaroidsOfTheShownPagesGoWithTheJournal) {
+    Play("key back \n until state Idle \n wait 2");
+    for (const char* key : {"lantern", "door", "teacup"}) {
+        PersistentTextureHelper::StoreTexture2D(Picture(512, 340, {200, 40, 40, 255}),
+                                                PolaroidCameraView::IdentifierOf("_guest_", key));
+    }
+    const int before = Texture::LiveCount();
+    Open();
+    Turn(1);
+    for (const PageLabel label : {PageLabel::Front, PageLabel::Active, PageLabel::Back}) {
+        for (int frame = 0; frame < 600 && View(label).PageVisual()->IsLoadingPolaroid(); ++frame) Play("wait 0.02");
+    }
+    EXPECT_GE(Texture::LiveCount(), before + 3);
+    Play("key back \n until state Idle \n wait 2");
+    EXPECT_EQ(Texture::LiveCount(), before);
 }
 
 }  // namespace
