@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
 #include "online/account/user_context.h"
@@ -70,6 +71,7 @@ void GameContext::SetBindings() {
     BindGraffiti(*this);
     BindInventory(*this);
     BindJournal(*this);
+    BindJournalBook(*this);
     BindLevelRewards(*this);
     BindMissions(*this);
     BindPauseButton(*this);
@@ -98,6 +100,8 @@ void GameContext::SetBindings() {
     RouteWriting(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
+    RouteInventory(*this);
+    RouteJournal(*this);
 }
 
 }  // namespace wf

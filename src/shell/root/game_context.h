@@ -25,5 +25,7 @@ void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
+void RouteJournal(Context& root);
+void RouteInventory(Context& root);
 
 }  // namespace wf
