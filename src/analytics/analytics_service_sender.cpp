@@ -100,6 +100,10 @@ void SendUnlockedLevelEvent(int level) {
     SendDesignEvent(static_cast<float>(level), {"Level", "Reached"});
 }
 
+void CLaimLevelRewardEvent(std::string_view level) {
+    SendDesignEvent({"Level", "Reward", "Claimed", level});
+}
+
 void SendStencilSelected(std::string_view key) {
     SendDesignEvent({"Selected", "Stencil", key});
 }

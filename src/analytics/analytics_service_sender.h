@@ -32,6 +32,8 @@ void SendUnlockedBlockEvent(std::string_view block);
 void SendUnlockedPhaseEvent(std::string_view phase);
 /// `level` counts from 1, as the player is shown it.
 void SendUnlockedLevelEvent(int level);
+/// `level` is the reward's level counted from 0, in decimal.
+void CLaimLevelRewardEvent(std::string_view level);
 void SendAreaVisitedEvent();
 void SendSessionStartEvent(std::string_view key);
 void SendSessionEndEvent(std::string_view key, float seconds);

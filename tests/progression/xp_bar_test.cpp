@@ -74,6 +74,21 @@ TEST(XPBarCountTest, ASecondGainCountsFromItsOwnStart) {
     EXPECT_EQ(count.Step(420), std::nullopt);
 }
 
+TEST(XPBarCountTest, AGainThatCutsACountShortStillReportsTheBoundaryItHadNotReached) {
+    XPBarCount count;
+    count.Begin(230, 40);
+    EXPECT_EQ(count.Step(195), std::nullopt);
+    // The new count starts past 200, which the first one never showed.
+    count.Begin(240, 10);
+    EXPECT_EQ(count.Step(235), 1);
+    EXPECT_EQ(count.Step(240), std::nullopt);
+    // Once a count has ended, the next gain starts from its own level.
+    count.End();
+    count.Begin(420, 180);
+    EXPECT_EQ(count.Step(399), std::nullopt);
+    EXPECT_EQ(count.Step(410), 2);
+}
+
 /// The bar of the running game, answering the gains that the root announces.
 class XPBarTest : public StreetTest {
 public:
@@ -106,6 +121,32 @@ TEST_F(XPBarTest, SlidesInCountsAcrossALevelAndSlidesOut) {
     EXPECT_FALSE(Bar().IsXPTweenInProgress());
     Play("wait 4 \n expect no-text \"30/200 XP\" \n expect no-text \"Page found\"");
     EXPECT_THAT(levels, ElementsAre(1));
+}
+
+TEST_F(XPBarTest, AGainOrAScreenDuringACountKeepsTheLevelUpItHasNotShownYet) {
+    GameState().XP.CurrentXP = 190;
+    Gain(20, XPReason::pagefound);
+    Play("wait 0.35");
+    // The second gain starts its count past 200, and two screens show the bar on the way.
+    Gain(5, XPReason::newwallpainted);
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Play("wait 2.5 \n expect text \"15/200 XP\"");
+    EXPECT_THAT(levels, ElementsAre(1));
+}
+
+TEST_F(XPBarTest, AGainWhileAScreenHoldsTheBarLeavesItThereUntilTheScreenLetsGo) {
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Gain(30, XPReason::reward);
+    Play("wait 7 \n expect text \"30/200 XP\"");
+    Root().Resolve<HideXPBarEvent>()->Dispatch();
+    Play("wait 1 \n expect no-text \"30/200 XP\"");
+    // Let go during a count, it stays until the gain's own time is up.
+    Root().Resolve<ShowXPBarEvent>()->Dispatch();
+    Gain(20, XPReason::reward);
+    Play("wait 0.2");
+    Root().Resolve<HideXPBarEvent>()->Dispatch();
+    Play("wait 2 \n expect text \"50/200 XP\" \n wait 5 \n expect no-text \"50/200 XP\"");
 }
 
 TEST_F(XPBarTest, AScreenThatShowsTheBarKeepsItAndLetsTheStreetGoOn) {

@@ -90,6 +90,10 @@ bool IsLetter(char32_t codePoint) {
     return IsInCategories(codePoint, UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LO);
 }
 
+bool IsMark(char32_t codePoint) {
+    return IsInCategories(codePoint, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_ME);
+}
+
 bool IsDigit(char32_t codePoint) {
     return utf8proc_category(codePoint) == UTF8PROC_CATEGORY_ND;
 }

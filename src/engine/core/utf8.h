@@ -22,6 +22,8 @@ std::string ToUpper(std::string_view text);
 bool IsSpace(char32_t codePoint);
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
+/// A combining mark, which belongs with the character before it.
+bool IsMark(char32_t codePoint);
 /// Without white space at either end.
 std::string_view Trim(std::string_view text);
 

@@ -75,6 +75,15 @@ class AbortIfContextIsRemovedCommand : public ContextCommand {
     }
 };
 
+/// Ends the chain unless the context's present state is of one of these classes.
+template <class... States>
+class AbortUnlessStateIsCommand : public ContextCommand {
+    void Execute() override {
+        const IContext* state = context->State();
+        if (!state || state->IsRemoved() || !(dynamic_cast<const States*>(state) || ...)) Abort();
+    }
+};
+
 template <class T>
 class InstantiateViewCommand : public ContextCommand {
     std::shared_ptr<View> NewView() const override { return std::make_shared<T>(); }

@@ -117,10 +117,12 @@ void ScrollRectScroller::ScrollToTop() {
 
 Routine ScrollRectScroller::HoldAtTop() {
     const double end = Time::Now() + kHoldAtTopSeconds;
-    do {
+    // A wheel or a key, like a finger, takes the view over.
+    while (!Input::IsPointerHeld() && Input::Wheel() == 0 && Input::Keystrokes().empty()) {
         GetComponent<ScrollView>()->SetVerticalNormalizedPosition(1);
+        if (Time::Now() >= end) break;
         co_await NextFrame();
-    } while (Time::Now() < end && !Input::IsPointerHeld());
+    }
 }
 
 }  // namespace wf

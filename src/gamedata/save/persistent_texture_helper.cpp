@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -196,6 +197,40 @@ std::optional<Picture> LoadTexture2D(std::string_view identifier) {
     std::optional<Picture> picture = bytes ? Picture::Decode(*bytes, &problem) : std::nullopt;
     if (bytes && !picture && problem.empty()) problem = "it is not a picture";
     if (!picture && !problem.empty()) SetAside(identifier, problem);
+    return picture;
+}
+
+bool LoadInBackground::IsReady() const {
+    return !Decoded.valid() || Decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+LoadInBackground LoadTextureInBackground(std::string_view identifier) {
+    LoadInBackground load{.Identifier = std::string(identifier), .Problem = std::make_shared<std::string>()};
+    std::string problem;
+    std::optional<std::string> bytes = ReadBytes(identifier, &problem);
+    if (!bytes) {
+        if (!problem.empty()) SetAside(identifier, problem);
+        return load;
+    }
+    auto decode = [bytes = std::move(*bytes), problem = load.Problem] {
+        std::optional<Picture> picture = Picture::Decode(bytes, problem.get());
+        if (!picture && problem->empty()) *problem = "it is not a picture";
+        return picture;
+    };
+    try {
+        load.Decoded = std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+        std::promise<std::optional<Picture>> decoded;
+        decoded.set_value(decode());
+        load.Decoded = decoded.get_future();
+    }
+    return load;
+}
+
+std::optional<Picture> Settle(LoadInBackground& load) {
+    if (!load.Decoded.valid()) return std::nullopt;
+    std::optional<Picture> picture = load.Decoded.get();
+    if (!picture && load.Problem && !load.Problem->empty()) SetAside(load.Identifier, *load.Problem);
     return picture;
 }
 

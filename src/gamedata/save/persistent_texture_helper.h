@@ -51,6 +51,20 @@ bool IsStoringInBackground();
 /// cannot be read is put aside under a name that nothing writes to or deletes, and `StorageHealth` hears of it; if even
 /// that fails, stores refuse to replace it for as long as the game runs.
 std::optional<Picture> LoadTexture2D(std::string_view identifier);
+/// A load whose decoding happens on a thread of its own. The file is read at once; `Settle` takes the outcome on the
+/// game's thread.
+struct LoadInBackground {
+    std::string Identifier;
+    std::future<std::optional<Picture>> Decoded;
+    /// Why the picture could not be decoded; set only once the future is ready.
+    std::shared_ptr<std::string> Problem;
+
+    bool IsReady() const;
+};
+/// An empty `Decoded` when there is no readable file.
+LoadInBackground LoadTextureInBackground(std::string_view identifier);
+/// As `LoadTexture2D` would end: a file that could not be decoded is put aside.
+std::optional<Picture> Settle(LoadInBackground& load);
 /// The file's bytes in Base64.
 std::optional<std::string> LoadTextureForAnalytics(std::string_view identifier);
 void DeleteTexture2D(std::string_view identifier);

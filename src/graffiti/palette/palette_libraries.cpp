@@ -29,6 +29,14 @@ int GraffitiColorLibrary::PackOf(Color color) const {
     return pack;
 }
 
+std::vector<Color> GraffitiColorLibrary::GetColorPack(int pack) const {
+    std::vector<Color> colors;
+    for (const ColorData& entry : Colors) {
+        if (entry.Pack == pack) colors.push_back(entry.Color);
+    }
+    return colors;
+}
+
 void GraffitiColorLibrary::Describe(Fields& f) {
     f("basePacks", BasePacks);
     f("colors", Colors);

@@ -28,6 +28,8 @@ struct GraffitiColorLibrary {
     bool IsBasePackColor(const ColorData& entry) const;
     /// That of the last entry with this colour, or `kNoPack`.
     int PackOf(Color color) const;
+    /// The colours of a pack in the order of the drawer; none for a pack that has none.
+    std::vector<wf::Color> GetColorPack(int pack) const;
 
     void Describe(Fields& f);
 };

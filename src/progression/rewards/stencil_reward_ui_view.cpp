@@ -132,10 +132,7 @@ void StencilRewardUIView::ShowReward() {
 }
 
 void StencilRewardUIView::ShowColorPack() {
-    std::vector<Color> colors;
-    for (const ColorData& entry : GraffitiColorLibrary::Get()->Colors) {
-        if (entry.Pack == rewardStatus->ColorPack) colors.push_back(entry.Color);
-    }
+    const std::vector<Color> colors = GraffitiColorLibrary::Get()->GetColorPack(rewardStatus->ColorPack);
     if (colors.empty()) Log::Warning("The colour pack {} has no colours to show.", rewardStatus->ColorPack);
     if (colors.size() > colorImage.size()) {
         Log::Warning("The colour pack {} has {} colours, and the popup shows {}.", rewardStatus->ColorPack,

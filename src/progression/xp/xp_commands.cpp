@@ -14,6 +14,7 @@ void BindXP(Context& root) {
     root.Bind<LevelIncreasedEvent>();
     root.Bind<ShowXPBarEvent>();
     root.Bind<HideXPBarEvent>();
+    root.Bind<XPBarClickedEvent>();
     root.Bind<Ref<IXPUIView>>();
 }
 

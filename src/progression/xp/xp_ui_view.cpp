@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "analytics/analytics_service_sender.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/coroutine_helper.h"
+#include "framework/ui/animated_button.h"
 #include "gamedata/records/xp_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
@@ -23,14 +25,17 @@ XPBarCount::Display XPBarCount::Show(float xp) {
 }
 
 void XPBarCount::Begin(int end, int amount) {
+    const int levelAtStart = XPModel::CalculateLevel(end - amount);
+    levelBefore = counting ? std::min(Show(shown).level, levelAtStart) : levelAtStart;
     shown = static_cast<float>(end - amount);
-    levelBefore = XPModel::CalculateLevel(end - amount);
     levelReported = false;
+    counting = true;
 }
 
 void XPBarCount::Settle(int xp) {
     shown = static_cast<float>(xp);
     levelBefore = XPModel::CalculateLevel(xp);
+    counting = false;
 }
 
 std::optional<int> XPBarCount::Step(float xp) {
@@ -47,8 +52,8 @@ constexpr float kBubbleFade = 0.5f;
 constexpr float kBubblePop = 0.3f;
 constexpr float kPunchSeconds = 0.4f;
 
-/// Slides down from above the screen for a gain and counts it up; it takes no touches, so the street and the screens
-/// below it keep theirs.
+/// Slides down from above the screen for a gain and counts it up. Only its card takes touches, which lead to the level
+/// rewards; the gain line and the reminder below it leave the street its own.
 class XPUIView : public View, public IXPUIView {
 public:
     void Describe(Fields& f) override;
@@ -66,9 +71,11 @@ private:
     void OnXPIncreased(int amount, const std::string& reason);
     void OnShowXPBar();
     void OnHideXPBar();
+    void OnClicked();
     void Show();
     void Hide(float delay);
     void HideBubble();
+    void FadeOutBubble();
     void StepCount(float xp);
     void Play(const std::string& event) const;
     int CurrentXP() const;
@@ -80,6 +87,7 @@ private:
     Inject<XPIncreasedEvent> xpIncreasedEvent{this, "xpIncreasedEvent"};
     Inject<ShowXPBarEvent> showXPBarEvent{this, "showXPBarEvent"};
     Inject<HideXPBarEvent> hideXPBarEvent{this, "hideXPBarEvent"};
+    Inject<XPBarClickedEvent> xpBarClickedEvent{this, "xpBarClickedEvent"};
 
     Handle<SceneObject> bar;
     /// The bar's filled part, as wide as the share of the level; a rectangle, so that both its ends stay round.
@@ -93,6 +101,7 @@ private:
     Handle<Text> xpSourceLabel;
     Handle<SceneObject> xpSource;
     Handle<SceneObject> levelIndicatorContainer;
+    Handle<AnimatedButton> button;
     std::string xpIncreasedAudio;
     std::string levelIncreasedAudio;
     float levelUpRewardsAvailableReminderDuration = 3;
@@ -103,6 +112,9 @@ private:
     Ptr<RectTransform> rectTransform;
     XPBarCount count;
     bool isXPTweenInProgress = false;
+    /// Counts the shows and hides that screens asked for.
+    int screenRequests = 0;
+    bool heldByScreen = false;
     Tween slideIn;
     /// Waits out its delay beside the slide in, which a later Show stops.
     Tween slideOut;
@@ -125,6 +137,7 @@ void XPUIView::Describe(Fields& f) {
     f("xpSourceLabel", xpSourceLabel);
     f("xpSource", xpSource);
     f("levelIndicatorContainer", levelIndicatorContainer);
+    f("button", button);
     f("xpIncreasedAudio", xpIncreasedAudio);
     f("levelIncreasedAudio", levelIncreasedAudio);
     f("levelUpRewardsAvailableReminderDuration", levelUpRewardsAvailableReminderDuration);
@@ -147,6 +160,7 @@ void XPUIView::Initialize() {
     Listen(*xpIncreasedEvent, this, &XPUIView::OnXPIncreased);
     Listen(*showXPBarEvent, this, &XPUIView::OnShowXPBar);
     Listen(*hideXPBarEvent, this, &XPUIView::OnHideXPBar);
+    Listen(button->ClickSignal, this, &XPUIView::OnClicked);
     xpUIViewRef->Set(this);
 }
 
@@ -191,7 +205,10 @@ void XPUIView::OnXPIncreased(int amount, const std::string& reason) {
     countTween =
         Tween::Float(this, count.Shown(), static_cast<float>(end), xpCountDuration, {this, &XPUIView::StepCount})
             .SetDelay(barOpenAnimationDuration)
-            .OnComplete({this, [this] { isXPTweenInProgress = false; }});
+            .OnComplete({this, [this] {
+                             count.End();
+                             isXPTweenInProgress = false;
+                         }});
 
     // A gain that reaches a new level sounds only its level-up.
     if (XPModel::CalculateLevel(end - amount) == XPModel::CalculateLevel(end)) {
@@ -199,7 +216,8 @@ void XPUIView::OnXPIncreased(int amount, const std::string& reason) {
                                {this, [this] { Play(xpIncreasedAudio); }});
     }
     Show();
-    Hide(barCloseDelay);
+    // A screen that holds the bar sends the hide itself.
+    if (!heldByScreen) Hide(barCloseDelay);
 }
 
 Routine XPUIView::HideGainLineAfter(float seconds) {
@@ -208,13 +226,31 @@ Routine XPUIView::HideGainLineAfter(float seconds) {
 }
 
 void XPUIView::OnShowXPBar() {
-    if (!isXPTweenInProgress) count.Settle(CurrentXP());
+    ++screenRequests;
+    heldByScreen = true;
+    // The flag may have been cleared by an earlier screen while the count still runs; settling then would skip a
+    // level-up that the count has not reached yet.
+    if (!count.IsCounting()) count.Settle(CurrentXP());
     isXPTweenInProgress = false;
     Show();
 }
 
 void XPUIView::OnHideXPBar() {
-    if (!isXPTweenInProgress) Hide(0);
+    ++screenRequests;
+    heldByScreen = false;
+    // A gain being counted stays in sight a while, as it would have without the screen.
+    Hide(isXPTweenInProgress ? barCloseDelay : 0);
+}
+
+void XPUIView::OnClicked() {
+    slideIn.Kill();
+    slideOut.Kill();
+    rectTransform->SetAnchoredPosition({0, 0});
+    FadeOutBubble();
+    const int requestsBefore = screenRequests;
+    xpBarClickedEvent->Dispatch();
+    // A tap that neither opened nor closed a screen, where none holds the bar, lets it go as it would after a gain.
+    if (!heldByScreen && screenRequests == requestsBefore) Hide(barCloseDelay);
 }
 
 void XPUIView::Show() {
@@ -262,6 +298,13 @@ void XPUIView::ShowLevelRewardsReminder() {
     bubbleFade = Tween::Alpha(textBubbleGroup, 0.f, kBubbleFade)
                      .SetDelay(levelUpRewardsAvailableReminderDuration)
                      .OnComplete({this, [this] { textBubble->SetActive(false); }});
+}
+
+void XPUIView::FadeOutBubble() {
+    if (!textBubble->IsActiveSelf()) return;
+    bubbleFade.Kill();
+    bubbleFade =
+        Tween::Alpha(textBubbleGroup, 0.f, kBubbleFade).OnComplete({this, [this] { textBubble->SetActive(false); }});
 }
 
 void XPUIView::HideBubble() {

@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
 #include "online/account/user_context.h"
@@ -14,6 +15,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/sync/sync_game_save_context.h"
 #include "progression/inventory/inventory_commands.h"
+#include "progression/level_rewards/level_reward_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
@@ -69,6 +71,8 @@ void GameContext::SetBindings() {
     BindGraffiti(*this);
     BindInventory(*this);
     BindJournal(*this);
+    BindJournalBook(*this);
+    BindLevelRewards(*this);
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
@@ -87,6 +91,7 @@ void GameContext::SetBindings() {
     RoutePhases(*this);
     RouteFeatures(*this);
     RouteProgression(*this);
+    RouteLevelRewards(*this);
     RouteProfile(*this);
     RouteTutorial(*this);
     RouteGraffiti(*this);
@@ -95,6 +100,8 @@ void GameContext::SetBindings() {
     RouteWriting(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
+    RouteInventory(*this);
+    RouteJournal(*this);
 }
 
 }  // namespace wf

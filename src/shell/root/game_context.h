@@ -20,9 +20,12 @@ void RoutePolaroids(Context& root);
 void RouteWriting(Context& root);
 void RouteFeatures(Context& root);
 void RouteProgression(Context& root);
+void RouteLevelRewards(Context& root);
 void RouteProfile(Context& root);
 void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
+void RouteJournal(Context& root);
+void RouteInventory(Context& root);
 
 }  // namespace wf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/signal.h"
+#include "gamedata/signals/profile_signals.h"
 
 namespace wf {
 
@@ -11,7 +12,6 @@ class LogoutButtonClickedEvent : public Signal<> {};
 class PopupLogoutOkClickedEvent : public Signal<> {};
 class PopupLogoutNoClickedEvent : public Signal<> {};
 
-class ChangeNicknameClickedEvent : public Signal<> {};
 class ChangeDOBClickedEvent : public Signal<> {};
 class ChangeStudyCodeClickedEvent : public Signal<> {};
 class ChangeHospitalClickedEvent : public Signal<> {};
