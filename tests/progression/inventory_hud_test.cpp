@@ -56,9 +56,7 @@ public:
     static IInventoryButtonUI& Backpack() { return *Root().Resolve<Ref<IInventoryButtonUI>>()->Live(); }
     static SceneObject& BackpackObject() { return dynamic_cast<View&>(Backpack()).Object(); }
     static bool BadgeLit() { return dynamic_cast<AbstractGeneralButtonUIView&>(Backpack()).NewIndicatorVisible(); }
-    static float NoteAlpha() {
-        return BackpackObject().Parent()->Find("Note")->GetComponent<CanvasGroup>()->Alpha();
-    }
+    static float NoteAlpha() { return BackpackObject().Parent()->Find("Note")->GetComponent<CanvasGroup>()->Alpha(); }
     static Ptr<IJournalButtonUI> JournalButton() { return Root().Resolve<Ref<IJournalButtonUI>>()->Live(); }
 };
 
