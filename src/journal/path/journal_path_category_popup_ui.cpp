@@ -59,6 +59,7 @@ void JournalPathNextTierInfoItemUI::OnInfoButton() {
 
 void JournalPathNextTierInfoItemUI::ShowInfo() {
     if (!infoCanvas) return;
+    infoCanvas->Object().SetActive(true);
     infoCanvas->SetAlpha(1);
     infoCanvas->SetBlocksRaycasts(true);
     infoCanvas->SetInteractable(true);
@@ -69,6 +70,8 @@ void JournalPathNextTierInfoItemUI::HideInfo() {
     infoCanvas->SetAlpha(0);
     infoCanvas->SetBlocksRaycasts(false);
     infoCanvas->SetInteractable(false);
+    // A hidden description leaves no gap between the lines.
+    infoCanvas->Object().SetActive(false);
 }
 
 bool JournalPathNextTierInfoItemUI::InfoShown() const {
