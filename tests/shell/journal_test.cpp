@@ -275,6 +275,17 @@ TEST_F(JournalTest, ThePolaroidsOfTheShownPagesGoWithTheJournal) {
     EXPECT_EQ(Texture::LiveCount(), before);
 }
 
+TEST_F(JournalTest, AClaimedStencilIsHandedOutOverTheJournal) {
+    // Nothing in play shows the claim button, so the test presses it for the page.
+    Turn(0);
+    Journal().Resolve<ClaimStencilClickedEvent>()->Dispatch();
+    Play("until state StencilReward \n wait 2 \n tap 0.5 0.5 \n wait 2");
+    EXPECT_EQ(Root().State()->Name(), "JournalContext");
+    EXPECT_EQ(
+        std::ranges::count(GameState().UnlockedStencils, std::string("lantern"), &UnlockableStencilModel::StencilName),
+        1);
+}
+
 /// Three phases visited, so that the contents run on below the book.
 class LongJournalTest : public JournalTest {
 public:
