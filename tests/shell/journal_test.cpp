@@ -120,6 +120,11 @@ TEST_F(JournalTest, TheContentsLeadToAPageWhoseWordsAreKeptAsTheyAreTyped) {
     EXPECT_TRUE(door.IsAnswerUpdated);
     EXPECT_EQ(GameState().WordsWritten, 0);
 
+    // A game that is killed loses no more than the last 30 s.
+    EXPECT_FALSE(Saved("&lt;i&gt;cocoa"));
+    Play("wait 31");
+    EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+
     // Leaving the game puts the keyboard away, which counts the words, and the words on the disk at once.
     Play("focus lost \n focus gained");
     EXPECT_FALSE(Keyboard::IsShown());
@@ -245,10 +250,8 @@ TEST_F(JournalTest, TheBlankPageKeepsItsWordsOverARestart) {
             tap "Free page"
             until text "A page of your own"
             tap ActivePage/Blank/Answer/Field
-            type "Things that helped: tea, the bench, a song."
-            key back
-            key back
-            until state Idle)");
+            type "Things that helped: tea, the bench, a song.")");
+    // Closed while the keyboard is up, as a window is.
     Player().Restart();
     Play("until state Idle \n wait 1");
     EXPECT_EQ(GameState().Journal.BlankPageAnswer, "Things that helped: tea, the bench, a song.");
