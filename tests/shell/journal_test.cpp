@@ -1,9 +1,16 @@
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
+#include "engine/platform/input.h"
 #include "engine/platform/keyboard.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/save/user_files.h"
 #include "journal/book/journal_blank_page_visual_ui.h"
 #include "journal/book/journal_book_signals.h"
@@ -11,6 +18,7 @@
 #include "journal/book/journal_page_ui_view.h"
 #include "journal/book/journal_page_visual_ui.h"
 #include "journal/book/switch_page_input_view.h"
+#include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
 #include "shell/screens/journal/journal_context.h"
 #include "support/game/street_test.h"
@@ -112,11 +120,17 @@ TEST_F(JournalTest, TheContentsLeadToAPageWhoseWordsAreKeptAsTheyAreTyped) {
     EXPECT_TRUE(door.IsAnswerUpdated);
     EXPECT_EQ(GameState().WordsWritten, 0);
 
-    // Back ends the edit first, which counts the words, then closes the journal, which saves.
-    Play("key back \n wait 0.5");
-    EXPECT_EQ(GameState().WordsWritten, CountWords(*door.Answer) - CountWords("My grandmother's kitchen."));
-    Play("key back \n until state Idle");
+    // A game that is killed loses no more than the last 30 s.
+    EXPECT_FALSE(Saved("&lt;i&gt;cocoa"));
+    Play("wait 31");
     EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+
+    // Leaving the game puts the keyboard away, which counts the words, and the words on the disk at once.
+    Play("focus lost \n focus gained");
+    EXPECT_FALSE(Keyboard::IsShown());
+    EXPECT_EQ(GameState().WordsWritten, CountWords(*door.Answer) - CountWords("My grandmother's kitchen."));
+    EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+    Play("key back \n until state Idle");
 }
 
 TEST_F(JournalTest, BackAndCloseTakeOneLayerAtATime) {
@@ -198,6 +212,119 @@ TEST_F(JournalTest, AFlatDragOfTheFirstFingerBecomesFlipSteps) {
     EXPECT_EQ(ended->DispatchCount(), 1);
     // The window's flip stays at rest: nothing in the journal answers a drag.
     EXPECT_EQ(Journal().Resolve<Ref<IJournalWindowUI>>()->Live()->Flip(), 0);
+}
+
+TEST_F(JournalTest, ThePaintOfAWallShowsInItsPagesPolaroid) {
+    Play(R"(tap "small comforts"
+            until text "What makes a day a little better?"
+            tap ActivePage/Standard/Top/Polaroid
+            until state LoadScene
+            until state Idle
+            wait 2
+            tap LaundryWall
+            tap Paint
+            until state Graffiti
+            wait 2
+            drag 0.3 0.55 0.7 0.55 0.5
+            drag 0.3 0.5 0.7 0.5 0.5
+            tap GraffitiToolUI/CloseButton
+            until state Idle
+            wait 2)");
+    EXPECT_EQ(GameState().CurrentAreaId, "ac0731ca-d497-e624-b151-760046ca746e");
+    Open();
+    Turn(2);
+    const auto& visual = *View(PageLabel::Active).PageVisual();
+    for (int frame = 0; frame < 600 && visual.IsLoadingPolaroid(); ++frame) Play("wait 0.02");
+    const Picture& polaroid = visual.Object()
+                                  .Find("Top/Polaroid/Frame/Picture")
+                                  ->GetComponent<Image>()
+                                  ->GetSprite()
+                                  ->GetTexture()
+                                  ->GetPicture();
+    const auto painted = std::ranges::count(polaroid.Pixels(), Pixel{0, 0, 255, 255});
+    EXPECT_GT(painted, polaroid.Pixels().size() / 200) << "of " << polaroid.Pixels().size();
+}
+
+TEST_F(JournalTest, TheBlankPageKeepsItsWordsOverARestart) {
+    Play(R"(tap Header/Menu
+            tap "Free page"
+            until text "A page of your own"
+            tap ActivePage/Blank/Answer/Field
+            type "Things that helped: tea, the bench, a song.")");
+    // Closed while the keyboard is up, as a window is.
+    Player().Restart();
+    Play("until state Idle \n wait 1");
+    EXPECT_EQ(GameState().Journal.BlankPageAnswer, "Things that helped: tea, the bench, a song.");
+    GameState().Journal.CurrentPageIndex = kBlank;
+    Root().SetContextState<JournalContext>();
+    Play(R"(until state Journal
+            until text "Things that helped: tea, the bench, a song.")");
+}
+
+TEST_F(JournalTest, ThePolaroidsOfTheShownPagesGoWithTheJournal) {
+    Play("key back \n until state Idle \n wait 2");
+    for (const char* key : {"lantern", "door", "teacup"}) {
+        PersistentTextureHelper::StoreTexture2D(Picture(512, 340, {200, 40, 40, 255}),
+                                                PolaroidCameraView::IdentifierOf("_guest_", key));
+    }
+    const int before = Texture::LiveCount();
+    Open();
+    Turn(1);
+    for (const PageLabel label : {PageLabel::Front, PageLabel::Active, PageLabel::Back}) {
+        for (int frame = 0; frame < 600 && View(label).PageVisual()->IsLoadingPolaroid(); ++frame) Play("wait 0.02");
+    }
+    EXPECT_GE(Texture::LiveCount(), before + 3);
+    Play("key back \n until state Idle \n wait 2");
+    EXPECT_EQ(Texture::LiveCount(), before);
+}
+
+TEST_F(JournalTest, AClaimedStencilIsHandedOutOverTheJournal) {
+    // Nothing in play shows the claim button, so the test presses it for the page.
+    Turn(0);
+    Journal().Resolve<ClaimStencilClickedEvent>()->Dispatch();
+    Play("until state StencilReward \n wait 2 \n tap 0.5 0.5 \n wait 2");
+    EXPECT_EQ(Root().State()->Name(), "JournalContext");
+    EXPECT_EQ(
+        std::ranges::count(GameState().UnlockedStencils, std::string("lantern"), &UnlockableStencilModel::StencilName),
+        1);
+}
+
+/// Three phases visited, so that the contents run on below the book.
+class LongJournalTest : public JournalTest {
+public:
+    void SetUp() override {
+        StartFrom("dawn-boathouse");
+        Play("until state Idle \n wait 1");
+        Open();
+    }
+    static ScrollView& Scroll() {
+        return *Journal()
+                    .Resolve<Ref<IJournalWindowUI>>()
+                    ->Live()
+                    ->GetGameObject()
+                    .Find("Scroll")
+                    ->GetComponent<ScrollView>();
+    }
+};
+
+TEST_F(LongJournalTest, TheWheelAndTheKeyboardScrollTheContents) {
+    Play("wait 5");
+    ASSERT_EQ(Scroll().Offset().y, 0);
+    Input::PostTouchMove(Input::kMouseTouchId, Screen::Size() * 0.5f);
+    Input::PostWheel(-3);
+    Play("wait 1");
+    EXPECT_GT(Scroll().Offset().y, 100);
+
+    // Going to the contents scrolls them back to their top; the arrows scroll them at once.
+    Play(R"(tap Header/Menu
+            tap "Pages"
+            wait 1)");
+    EXPECT_EQ(Scroll().Offset().y, 0);
+    Play("key down \n key down \n wait 0.5");
+    EXPECT_NEAR(Scroll().Offset().y, 480, 1);
+    Play("key up \n wait 0.5");
+    EXPECT_NEAR(Scroll().Offset().y, 240, 1);
+    Play("key back \n until state Idle");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/helpers/find.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/page_libraries.h"
+#include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/language_status.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int kToc = static_cast<int>(JournalModel::SpecialPage::toc);
 constexpr int kBlank = static_cast<int>(JournalModel::SpecialPage::blank);
+
+/// Library texts in Hinglish are drawn through their own font's layout.
+std::string ForDisplay(std::string text) {
+    return Languages::SelectedLanguage() == Languages::HINGLISH_LANGUAGE ? ToHinglishFontText(text) : text;
+}
 
 std::string Capitalized(std::string text) {
     if (text.empty()) return text;
@@ -117,8 +123,8 @@ void UpdateJournalPageUICommand::ShowNormalPage(IJournalPageUIView& view, const 
         Log::Warning("The journal skips page '{}', which the page library lacks.", page->PageKey);
         return view.Hide();
     }
-    view.ShowPage(page->PageKey, *title, library.GetQuestion(page->PageKey).value_or(""), page->Answer,
-                  std::to_string(page->PageNumber), page->IsNew());
+    view.ShowPage(page->PageKey, ForDisplay(*title), ForDisplay(library.GetQuestion(page->PageKey).value_or("")),
+                  page->Answer, std::to_string(page->PageNumber), page->IsNew());
 }
 
 void ToggleJournalTOCMenuCommand::Execute() {

@@ -12,6 +12,8 @@
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
 #include "gamedata/libraries/page_libraries.h"
+#include "gamedata/localization/hinglish.h"
+#include "gamedata/localization/language_status.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/records/journal_model.h"
 
@@ -209,6 +211,7 @@ void JournalTOCVisualUI::UpdateTOC(const std::vector<std::string>& visitedPhases
         SceneObject& entry = AddCopy(original.Object(), entries);
         std::string title = pageMetaLibraryModel.GetTitle(meta.PageKey).value_or("");
         if (!title.empty()) title = Utf8::ToLower(title);
+        if (Languages::SelectedLanguage() == Languages::HINGLISH_LANGUAGE) title = ToHinglishFontText(title);
         if (const auto pageTitle = entry.GetComponent<JournalTOCPageTitle>()) {
             pageTitle->Initialize(title, page->PageNumber, page->IsNew());
         }

@@ -227,8 +227,10 @@ void JournalContext::BindKeepingWords() {
         .Do<CloseKeyboardCommand>()
         .Do<SaveGameStateCommand>();
 
+    // Putting the keyboard away hands over what an input method holds half composed.
     On<ApplicationFocusEvent>()
         .Do<AbortIfApplicationFocusCommand>()
+        .Do<CloseKeyboardCommand>()
         .Do<SaveGameStateCommand>();
 }
 
