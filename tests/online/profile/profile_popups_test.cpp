@@ -1,6 +1,8 @@
 #include "online/profile/profile_popups.h"
+#include "progression/xp/xp_bar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/ui/animated_button.h"
 #include "gamedata/libraries/asset_libraries.h"
 #include "gamedata/localization/language_status.h"
@@ -91,7 +93,10 @@ TEST_F(ProfilePopupsTest, TitlesStandUnlockedFirstAndOnlyAnOkWearsTheChosenOne) 
             wait 1)");
     EXPECT_EQ(GameState().CurrentPlayerTitle, 43);
     EXPECT_EQ(changed->DispatchCount(), 1);
-    Play("expect text \"Quiet Writer\"");
+    Play("expect no-text \"Choose a title\"");
+    // The bar, hidden until the next gain, carries it too.
+    const auto& bar = dynamic_cast<View&>(*Root().Resolve<Ref<IXPUIView>>()->Live());
+    EXPECT_EQ(bar.Object().Find("Bar/Card/Info/Title")->GetComponent<Text>()->GetText(), "Quiet Writer");
 }
 
 TEST_F(ProfilePopupsTest, WithoutAnUnlockedTitleNothingIsSelectedAndOkOnlyCloses) {
