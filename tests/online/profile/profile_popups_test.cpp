@@ -1,5 +1,4 @@
 #include "online/profile/profile_popups.h"
-#include "progression/xp/xp_bar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +10,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "journal/book/journal_book_ui.h"
 #include "journal/book/journal_page_ui_view.h"
+#include "progression/xp/xp_bar.h"
 #include "shell/screens/journal/journal_context.h"
 #include "support/game/street_test.h"
 
