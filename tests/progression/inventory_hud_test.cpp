@@ -3,7 +3,9 @@
 
 #include "engine/ui/canvas.h"
 #include "framework/core/ref.h"
+#include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/journal_signals.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -56,9 +58,7 @@ public:
     static IInventoryButtonUI& Backpack() { return *Root().Resolve<Ref<IInventoryButtonUI>>()->Live(); }
     static SceneObject& BackpackObject() { return dynamic_cast<View&>(Backpack()).Object(); }
     static bool BadgeLit() { return dynamic_cast<AbstractGeneralButtonUIView&>(Backpack()).NewIndicatorVisible(); }
-    static float NoteAlpha() {
-        return BackpackObject().Parent()->Find("Note")->GetComponent<CanvasGroup>()->Alpha();
-    }
+    static float NoteAlpha() { return BackpackObject().Parent()->Find("Note")->GetComponent<CanvasGroup>()->Alpha(); }
     static Ptr<IJournalButtonUI> JournalButton() { return Root().Resolve<Ref<IJournalButtonUI>>()->Live(); }
 };
 
@@ -209,6 +209,28 @@ TEST_F(InventoryTest, SlotsFillInOrderAndAFullPanelTakesNoMore) {
     added[2]->Destroy();
     // All that the slots hold goes when the inventory closes.
     Play("wait 0.5 \n key back \n until state Idle \n wait 0.5 \n expect no-object JournalButtonUI");
+}
+
+// Nothing in play fills the sub-menu; its template still works as its own button.
+TEST_F(InventoryTest, ASubMenuButtonReportsItsPageAndItsBadgeFollowsOnlyItself) {
+    Play("tap Backpack \n until state Inventory \n wait 0.5");
+    SceneObject& sub = *dynamic_cast<View&>(*JournalButton()).Object().Find("Apps/SubButton");
+    EXPECT_FALSE(sub.IsActiveSelf());
+    sub.SetActive(true);
+    auto& button = *sub.GetComponent<JournalSubButtonUI>();
+    std::vector<JournalModel::SpecialPage> tapped;
+    Owner listening;
+    Player().AllowError("table-of-contents-path");
+    button.Setup(*Root().Resolve<Ref<LocalizationModel>>()->Get(), JournalModel::SpecialPage::path,
+                 {&listening, [&](JournalModel::SpecialPage page) { tapped.push_back(page); }});
+    sub.GetComponent<AnimatedButton>()->ClickSignal.Invoke();
+    EXPECT_THAT(tapped, ElementsAre(JournalModel::SpecialPage::path));
+    EXPECT_FALSE(sub.Find("Badge")->IsActiveSelf());
+    button.SetNewIndicatorVisible(true);
+    EXPECT_TRUE(sub.Find("Badge")->IsActiveSelf());
+    // The journal button knows only the sub-buttons that it made, and it made none.
+    JournalButton()->SetNewIndicatorPathVisible(false);
+    EXPECT_TRUE(sub.Find("Badge")->IsActiveSelf());
 }
 
 }  // namespace
