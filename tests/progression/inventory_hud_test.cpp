@@ -3,7 +3,9 @@
 
 #include "engine/ui/canvas.h"
 #include "framework/core/ref.h"
+#include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/journal_signals.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -99,18 +101,29 @@ TEST_F(InventoryTest, TheJournalButtonOpensTheContentsAndGivesItsBadgeBackWhenIt
         &listening, [&](JournalModel::SpecialPage page) { opened.push_back(page); });
     GameState().NewPlayerTitles = {12};
     Play("tap Backpack \n until state Inventory \n wait 0.5");
-    auto& button = dynamic_cast<AbstractGeneralButtonUIView&>(*JournalButton());
-    EXPECT_TRUE(button.NewIndicatorVisible());
+    EXPECT_TRUE(dynamic_cast<AbstractGeneralButtonUIView&>(*JournalButton()).NewIndicatorVisible());
     // The backpack's own badge is for missions alone.
     EXPECT_FALSE(BadgeLit());
-    JournalButton()->OpenJournal();
+    Play("tap JournalButtonUI \n until state Journal");
     EXPECT_THAT(opened, ElementsAre(JournalModel::SpecialPage::toc));
-    Play("wait 0.5");
-    EXPECT_FALSE(button.NewIndicatorVisible());
-    JournalButton()->HideSubMenu();
-    Play("wait 0.5");
-    EXPECT_TRUE(button.NewIndicatorVisible());
-    EXPECT_FALSE(JournalButton()->SubMenuVisible());
+
+    // Outside the inventory nothing leads on from the button, so it stays to be asked.
+    Play("until text \"Contents\" \n wait 1 \n key back \n until state Idle \n wait 0.5");
+    auto& idle = static_cast<Context&>(*Root().State());
+    const Ptr<View> view = InstantiateUIView(idle, "Views/UI/JournalButtonUI");
+    auto& button = dynamic_cast<JournalButtonUIView&>(*view);
+    for (const bool lit : {true, false}) {
+        button.SetNewIndicatorVisible(lit, true);
+        button.OpenJournal();
+        Play("wait 0.5");
+        EXPECT_FALSE(button.NewIndicatorVisible());
+        button.HideSubMenu();
+        Play("wait 0.5");
+        EXPECT_EQ(button.NewIndicatorVisible(), lit);
+        EXPECT_FALSE(button.SubMenuVisible());
+    }
+    EXPECT_EQ(opened.size(), 3u);
+    view->Object().Destroy();
 }
 
 TEST_F(InventoryTest, ANoteWaitsTwoSecondsAndShowsOnlyOverAClosedBackpack) {
@@ -207,6 +220,28 @@ TEST_F(InventoryTest, SlotsFillInOrderAndAFullPanelTakesNoMore) {
     added[2]->Destroy();
     // All that the slots hold goes when the inventory closes.
     Play("wait 0.5 \n key back \n until state Idle \n wait 0.5 \n expect no-object JournalButtonUI");
+}
+
+// Nothing in play fills the sub-menu; its template still works as its own button.
+TEST_F(InventoryTest, ASubMenuButtonReportsItsPageAndItsBadgeFollowsOnlyItself) {
+    Play("tap Backpack \n until state Inventory \n wait 0.5");
+    SceneObject& sub = *dynamic_cast<View&>(*JournalButton()).Object().Find("Apps/SubButton");
+    EXPECT_FALSE(sub.IsActiveSelf());
+    sub.SetActive(true);
+    auto& button = *sub.GetComponent<JournalSubButtonUI>();
+    std::vector<JournalModel::SpecialPage> tapped;
+    Owner listening;
+    Player().AllowError("table-of-contents-path");
+    button.Setup(*Root().Resolve<Ref<LocalizationModel>>()->Get(), JournalModel::SpecialPage::path,
+                 {&listening, [&](JournalModel::SpecialPage page) { tapped.push_back(page); }});
+    sub.GetComponent<AnimatedButton>()->ClickSignal.Invoke();
+    EXPECT_THAT(tapped, ElementsAre(JournalModel::SpecialPage::path));
+    EXPECT_FALSE(sub.Find("Badge")->IsActiveSelf());
+    button.SetNewIndicatorVisible(true);
+    EXPECT_TRUE(sub.Find("Badge")->IsActiveSelf());
+    // The journal button knows only the sub-buttons that it made, and it made none.
+    JournalButton()->SetNewIndicatorPathVisible(false);
+    EXPECT_TRUE(sub.Find("Badge")->IsActiveSelf());
 }
 
 }  // namespace
