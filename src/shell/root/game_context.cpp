@@ -97,6 +97,7 @@ void GameContext::SetBindings() {
     RouteWriting(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
+    RouteInventory(*this);
     RouteJournal(*this);
 }
 
