@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gamedata/localization/localization_model.h"
 #include "journal/book/journal_book_ui.h"
 #include "journal/book/journal_help_visual_ui.h"
 #include "journal/book/journal_page_ui_view.h"
@@ -47,7 +49,13 @@ TEST_F(JournalSpecialPagesTest, TheMenuLeadsToTheWisdomsFoundAndToTheHelp) {
     Play(R"(expect text "The city"
             expect text "Drag the street to walk")");
     const auto& help = *Active().Object().GetComponentInChildren<JournalHelpVisualUI>();
-    EXPECT_EQ(help.Columns().size(), 7u);
+    ASSERT_EQ(help.Columns().size(), 7u);
+    for (const Handle<JournalHelpColumnUI>& column : help.Columns()) {
+        for (const char* part : {"Title", "Text"}) {
+            const std::string& text = column->Object().Find(part)->GetComponent<Text>()->GetText();
+            EXPECT_FALSE(text.empty() || text.starts_with(LocalizationModel::kNotFound)) << part << " " << text;
+        }
+    }
     // Built once, so a second showing adds nothing.
     Choose("Wisdoms");
     Choose("Help");
