@@ -101,18 +101,29 @@ TEST_F(InventoryTest, TheJournalButtonOpensTheContentsAndGivesItsBadgeBackWhenIt
         &listening, [&](JournalModel::SpecialPage page) { opened.push_back(page); });
     GameState().NewPlayerTitles = {12};
     Play("tap Backpack \n until state Inventory \n wait 0.5");
-    auto& button = dynamic_cast<AbstractGeneralButtonUIView&>(*JournalButton());
-    EXPECT_TRUE(button.NewIndicatorVisible());
+    EXPECT_TRUE(dynamic_cast<AbstractGeneralButtonUIView&>(*JournalButton()).NewIndicatorVisible());
     // The backpack's own badge is for missions alone.
     EXPECT_FALSE(BadgeLit());
-    JournalButton()->OpenJournal();
+    Play("tap JournalButtonUI \n until state Journal");
     EXPECT_THAT(opened, ElementsAre(JournalModel::SpecialPage::toc));
-    Play("wait 0.5");
-    EXPECT_FALSE(button.NewIndicatorVisible());
-    JournalButton()->HideSubMenu();
-    Play("wait 0.5");
-    EXPECT_TRUE(button.NewIndicatorVisible());
-    EXPECT_FALSE(JournalButton()->SubMenuVisible());
+
+    // Outside the inventory nothing leads on from the button, so it stays to be asked.
+    Play("until text \"Contents\" \n wait 1 \n key back \n until state Idle \n wait 0.5");
+    auto& idle = static_cast<Context&>(*Root().State());
+    const Ptr<View> view = InstantiateUIView(idle, "Views/UI/JournalButtonUI");
+    auto& button = dynamic_cast<JournalButtonUIView&>(*view);
+    for (const bool lit : {true, false}) {
+        button.SetNewIndicatorVisible(lit, true);
+        button.OpenJournal();
+        Play("wait 0.5");
+        EXPECT_FALSE(button.NewIndicatorVisible());
+        button.HideSubMenu();
+        Play("wait 0.5");
+        EXPECT_EQ(button.NewIndicatorVisible(), lit);
+        EXPECT_FALSE(button.SubMenuVisible());
+    }
+    EXPECT_EQ(opened.size(), 3u);
+    view->Object().Destroy();
 }
 
 TEST_F(InventoryTest, ANoteWaitsTwoSecondsAndShowsOnlyOverAClosedBackpack) {
