@@ -86,6 +86,7 @@ void GameContext::SetBindings() {
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
+    RouteMap(*this);
     RoutePhases(*this);
     RouteFeatures(*this);
     RouteProgression(*this);
