@@ -1,14 +1,16 @@
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
+#include "engine/platform/input.h"
 #include "engine/platform/keyboard.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/persistent_texture_helper.h"
-#include "journal/polaroids/polaroid_camera_view.h"
 #include "gamedata/save/user_files.h"
 #include "journal/book/journal_blank_page_visual_ui.h"
 #include "journal/book/journal_book_signals.h"
@@ -16,6 +18,7 @@
 #include "journal/book/journal_page_ui_view.h"
 #include "journal/book/journal_page_visual_ui.h"
 #include "journal/book/switch_page_input_view.h"
+#include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
 #include "shell/screens/journal/journal_context.h"
 #include "support/game/street_test.h"
@@ -270,6 +273,44 @@ TEST_F(JournalTest, ThePolaroidsOfTheShownPagesGoWithTheJournal) {
     EXPECT_GE(Texture::LiveCount(), before + 3);
     Play("key back \n until state Idle \n wait 2");
     EXPECT_EQ(Texture::LiveCount(), before);
+}
+
+/// Three phases visited, so that the contents run on below the book.
+class LongJournalTest : public JournalTest {
+public:
+    void SetUp() override {
+        StartFrom("dawn-boathouse");
+        Play("until state Idle \n wait 1");
+        Open();
+    }
+    static ScrollView& Scroll() {
+        return *Journal()
+                    .Resolve<Ref<IJournalWindowUI>>()
+                    ->Live()
+                    ->GetGameObject()
+                    .Find("Scroll")
+                    ->GetComponent<ScrollView>();
+    }
+};
+
+TEST_F(LongJournalTest, TheWheelAndTheKeyboardScrollTheContents) {
+    Play("wait 5");
+    ASSERT_EQ(Scroll().Offset().y, 0);
+    Input::PostTouchMove(Input::kMouseTouchId, Screen::Size() * 0.5f);
+    Input::PostWheel(-3);
+    Play("wait 1");
+    EXPECT_GT(Scroll().Offset().y, 100);
+
+    // Going to the contents scrolls them back to their top; the arrows scroll them at once.
+    Play(R"(tap Header/Menu
+            tap "Pages"
+            wait 1)");
+    EXPECT_EQ(Scroll().Offset().y, 0);
+    Play("key down \n key down \n wait 0.5");
+    EXPECT_NEAR(Scroll().Offset().y, 480, 1);
+    Play("key up \n wait 0.5");
+    EXPECT_NEAR(Scroll().Offset().y, 240, 1);
+    Play("key back \n until state Idle");
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ void ScrollRectScroller::ScrollToTop() {
 
 Routine ScrollRectScroller::HoldAtTop() {
     const double end = Time::Now() + kHoldAtTopSeconds;
-    // A wheel, like a finger, takes the view over.
-    while (!Input::IsPointerHeld() && Input::Wheel() == 0) {
+    // A wheel or a key, like a finger, takes the view over.
+    while (!Input::IsPointerHeld() && Input::Wheel() == 0 && Input::Keystrokes().empty()) {
         GetComponent<ScrollView>()->SetVerticalNormalizedPosition(1);
         if (Time::Now() >= end) break;
         co_await NextFrame();

@@ -55,8 +55,8 @@ class ScrollRectScroller : public Component {
 public:
     void Describe(Fields& f) override;
 
-    /// Holds the view at its top while its content settles: for five seconds, or until the player touches the screen or
-    /// turns the wheel.
+    /// Holds the view at its top while its content settles: for five seconds, or until the player touches the screen,
+    /// turns the wheel or presses a key.
     void ScrollToTop();
     void ScrollToCaret();
 

@@ -4,6 +4,7 @@
 #include "framework/helpers/condition.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/inventory/inventory_signals.h"
+#include "progression/inventory/journal_button.h"
 
 namespace wf {
 namespace {
@@ -28,8 +29,12 @@ class ItemCondition : public Condition {
 WF_COMPONENT(ItemCondition);
 
 void BindInventory(Context& root) {
+    root.Bind<InventoryButtonClickedEvent>();
+    root.Bind<JournalButtonClickedEvent>();
     root.Bind<DeviceAppButtonClickedEvent>();
+    root.Bind<Ref<IInventoryButtonUI>>();
     root.Bind<Ref<IInventoryUI>>();
+    root.Bind<Ref<IJournalButtonUI>>();
 }
 
 const InventoryModel& InventoryCommand::Inventory() const {

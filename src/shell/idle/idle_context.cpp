@@ -6,9 +6,12 @@
 #include "graffiti/surface/wall.h"
 #include "graffiti/surface/wall_commands.h"
 #include "journal/liveliness_commands.h"
+#include "journal/pages/page.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "progression/inventory/inventory_hud_commands.h"
 #include "progression/missions/mission_commands.h"
+#include "progression/rewards/reward_commands.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
 #include "tutorial/tutorial_commands.h"
@@ -50,6 +53,7 @@ void IdleContext::SetBindings() {
     Bind<ObstructionHintStatus>();
 
     BindEntry();
+    BindBackpack();
     BindLeaving();
     BindConnection();
     BindMovement();
@@ -165,6 +169,41 @@ void IdleContext::BindEntry() {
 
     OnEntry()
         .Do<ToggleLeftArrowTutorialNavigationCommand>(true, false);
+}
+
+// Shown once something is owned, never in a cinematic; only mission news lights its badge.
+void IdleContext::BindBackpack() {
+    OnEntry()
+        .Do<SetInventoryButtonOpenedCommand>(false);
+
+    OnEntry()
+        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsFalse)
+        .Do<SetInventoryNewIndicatorVisibleCommand>(true, false);
+
+    OnEntry()
+        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsTrue)
+        .Do<SetInventoryNewIndicatorVisibleCommand>(false, false);
+
+    OnEntry()
+        .Do<AbortIfCurrentAreaIsCinematicCommand>()
+        .Do<AbortIfNoItemUnlockedCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(true)
+        .Do<SetInventoryButtonVisibleCommand>(true, false);
+
+    OnEntry()
+        .Do<AbortIfCurrentAreaIsNotCinematicCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(false)
+        .Do<SetInventoryButtonVisibleCommand>(false, false);
+
+    OnEntry()
+        .Do<ShowInventoryNotificationCommand>();
+
+    // The first page brings the journal while the player stands in the street.
+    On<PageCollectedEvent>()
+        .Do<AbortIfCurrentAreaIsCinematicCommand>()
+        .Do<AbortIfNoItemUnlockedCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(true)
+        .Do<SetInventoryButtonVisibleCommand>(true, false);
 }
 
 void IdleContext::BindLeaving() {

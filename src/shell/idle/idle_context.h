@@ -12,6 +12,7 @@ class IdleContext : public Context {
     ICommandBinder OnEntry();
 
     void BindEntry();
+    void BindBackpack();
     void BindLeaving();
     void BindConnection();
     void BindMovement();

@@ -98,6 +98,7 @@ void GameContext::SetBindings() {
     RouteWriting(*this);
     RouteDebug(*this);
     RouteLiveliness(*this);
+    RouteInventory(*this);
     RouteJournal(*this);
 }
 

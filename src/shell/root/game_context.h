@@ -26,5 +26,6 @@ void RouteTutorial(Context& root);
 void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
 void RouteJournal(Context& root);
+void RouteInventory(Context& root);
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "graffiti/surface/wall.h"
 #include "graffiti/tutorial_gates.h"
 #include "online/branding/brand_code_commands.h"
+#include "progression/inventory/inventory_hud_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "social/prompt/graffiti_prompt_context.h"
@@ -43,6 +44,8 @@ void RouteGraffiti(Context& root) {
         .Do<ForceStartStencilTutorial>()
         .Dispatch<PaintableObjectTappedEvent>()
         .Do<WaitFrameCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(false)
+        .Do<SetInventoryButtonVisibleCommand>(false, false)
         .GotoState<GraffitiContext>();
 }
 

@@ -79,6 +79,14 @@ void AbortIfAreaTitleScreenCommand::Execute(CommandCondition condition) {
     if (MatchesPresence(condition, blockStatus->CurrentArea->HasTitleScreen())) Abort();
 }
 
+void AbortIfCurrentAreaIsCinematicCommand::Execute() {
+    if (blockStatus->CurrentArea && blockStatus->CurrentArea->IsCinematic()) Abort();
+}
+
+void AbortIfCurrentAreaIsNotCinematicCommand::Execute() {
+    if (!blockStatus->CurrentArea || !blockStatus->CurrentArea->IsCinematic()) Abort();
+}
+
 void AbortIfAreaCreditsCommand::Execute(CommandCondition condition) {
     if (MatchesPresence(condition, blockStatus->CurrentArea->HasCredits())) Abort();
 }

@@ -106,6 +106,19 @@ class AbortIfAreaTitleScreenCommand : public CommandWith<CommandCondition> {
     void Execute(CommandCondition condition) override;
 };
 
+/// An area not yet known counts as not cinematic.
+class AbortIfCurrentAreaIsCinematicCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
+class AbortIfCurrentAreaIsNotCinematicCommand : public Command {
+    Inject<BlockStatus> blockStatus{this, "blockStatus"};
+
+    void Execute() override;
+};
+
 class AbortIfAreaCreditsCommand : public CommandWith<CommandCondition> {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
 
