@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/general_button.h"
 #include "gamedata/libraries/asset_libraries.h"
 #include "gamedata/save/game_state_model.h"
 #include "shell/screens/map/map_context.h"
@@ -110,6 +111,22 @@ TEST_F(MapTest, TheCloseButtonAndTheBackKeyReturnToTheStreet) {
         EXPECT_EQ(GameState().CurrentBlock, "Park");
     }
     EXPECT_TRUE(GameState().Inventory.NewItems.empty());
+}
+
+TEST_F(MapTest, TheMapButtonIsMarkedWhileABlockIsNew) {
+    StartFrom("city-map");
+    const auto badge = [&] {
+        Play("tap Backpack \n until state Inventory \n wait 1");
+        const auto* button =
+            dynamic_cast<AbstractGeneralButtonUIView*>(Root().Resolve<Ref<IMapButtonUI>>()->Live().Get());
+        const bool shown = button->NewIndicatorVisible();
+        Play("tap Backpack \n until state Idle \n wait 1");
+        return shown;
+    };
+    Play("until state Idle \n wait 1");
+    EXPECT_TRUE(badge());
+    GameState().VisitedBlocks = {"central", "park", "downtown", "commercial", "hall"};
+    EXPECT_FALSE(badge());
 }
 
 TEST(MapNewsTest, ABlockIsNewUntilAVisitedEntryNamesIt) {

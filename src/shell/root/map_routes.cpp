@@ -1,5 +1,6 @@
 #include "framework/ui/general_button_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "progression/inventory/inventory_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -15,6 +16,10 @@ namespace wf {
 
 void RouteMap(Context& root) {
     BindMap(root);
+
+    root.OnChild<InventoryContext, MapButtonClickedEvent>()
+        .Do<SetGeneralButtonsVisibleCommand>(false, false)
+        .GotoState<MapContext>();
 
     root.OnChild<MapContext, MapCloseInputEvent>()
         .GotoState<IdleContext>();
