@@ -120,6 +120,11 @@ TEST_F(JournalTest, TheContentsLeadToAPageWhoseWordsAreKeptAsTheyAreTyped) {
     EXPECT_TRUE(door.IsAnswerUpdated);
     EXPECT_EQ(GameState().WordsWritten, 0);
 
+    // A game that is killed loses no more than the last 30 s.
+    EXPECT_FALSE(Saved("&lt;i&gt;cocoa"));
+    Play("wait 31");
+    EXPECT_TRUE(Saved(" And &lt;i&gt;cocoa&lt;/i&gt; &amp; rain."));
+
     // Leaving the game puts the keyboard away, which counts the words, and the words on the disk at once.
     Play("focus lost \n focus gained");
     EXPECT_FALSE(Keyboard::IsShown());
@@ -245,10 +250,8 @@ TEST_F(JournalTest, TheBlankPageKeepsItsWordsOverARestart) {
             tap "Free page"
             until text "A page of your own"
             tap ActivePage/Blank/Answer/Field
-            type "Things that helped: tea, the bench, a song."
-            key back
-            key back
-            until state Idle)");
+            type "Things that helped: tea, the bench, a song.")");
+    // Closed while the keyboard is up, as a window is.
     Player().Restart();
     Play("until state Idle \n wait 1");
     EXPECT_EQ(GameState().Journal.BlankPageAnswer, "Things that helped: tea, the bench, a song.");
@@ -273,6 +276,17 @@ TEST_F(JournalTest, ThePolaroidsOfTheShownPagesGoWithTheJournal) {
     EXPECT_GE(Texture::LiveCount(), before + 3);
     Play("key back \n until state Idle \n wait 2");
     EXPECT_EQ(Texture::LiveCount(), before);
+}
+
+TEST_F(JournalTest, AClaimedStencilIsHandedOutOverTheJournal) {
+    // Nothing in play shows the claim button, so the test presses it for the page.
+    Turn(0);
+    Journal().Resolve<ClaimStencilClickedEvent>()->Dispatch();
+    Play("until state StencilReward \n wait 2 \n tap 0.5 0.5 \n wait 2");
+    EXPECT_EQ(Root().State()->Name(), "JournalContext");
+    EXPECT_EQ(
+        std::ranges::count(GameState().UnlockedStencils, std::string("lantern"), &UnlockableStencilModel::StencilName),
+        1);
 }
 
 /// Three phases visited, so that the contents run on below the book.

@@ -1,5 +1,7 @@
+#include "gamedata/signals/journal_signals.h"
 #include "journal/book/journal_book_signals.h"
 #include "journal/book/journal_page_commands.h"
+#include "progression/inventory/inventory_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -10,6 +12,11 @@
 namespace wf {
 
 void RouteJournal(Context& root) {
+    // The inventory's journal button always asks for the contents.
+    root.OnChild<InventoryContext, JournalPageButtonClickedEvent>()
+        .Do<SetJournalPageToOpenCommand>()
+        .GotoState<JournalContext>();
+
     root.OnChild<JournalContext, JournalWindowCloseJournalEvent>()
         .GotoState<IdleContext>();
 

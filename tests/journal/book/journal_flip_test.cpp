@@ -1,4 +1,5 @@
 #include "journal/book/journal_flip_commands.h"
+#include "journal/book/journal_page_commands.h"
 
 #include "engine/scene/scene_object.h"
 #include "gamedata/game_data_test.h"
@@ -23,8 +24,10 @@ private:
         Bind<FlipJournalPageLeftInputEvent>();
         Bind<FlipJournalPageRightInputEvent>();
         Bind<FlipJournalInputUpdateEvent>();
+        Bind<JournalPageAnswerChangedEvent>();
         declare(On<Go>());
         declare(On<FlipJournalInputUpdateEvent>());
+        declare(On<JournalPageAnswerChangedEvent>());
     }
 };
 
@@ -153,6 +156,45 @@ TEST_F(JournalFlipTest, ADragStaysAtRestAtEitherEndOfTheJournal) {
     // Nothing before the contents, nothing after the last collected page (index 2 here).
     EXPECT_EQ(drag(-5, -0.3f), 0);
     EXPECT_EQ(drag(1, 0.3f), 0);
+}
+
+TEST_F(JournalFlipTest, AnAnswerGoesToTheCurrentPageOnlyAndMarksItUpdated) {
+    Context& state = Declare<SetGameStatePageAnswerCommand>();
+    const auto type = [&](int page, const std::string& text) {
+        Journal().CurrentPageIndex = page;
+        state.Resolve<JournalPageAnswerChangedEvent>()->Dispatch(text);
+    };
+    Journal().Pages[2]->Answer = "same";
+    type(2, "same");
+    EXPECT_TRUE(Journal().Pages[2]->IsAnswerUpdated);
+    type(-1, "blank");
+    EXPECT_EQ(Journal().BlankPageAnswer, std::nullopt);
+    EXPECT_EQ(Journal().Pages[2]->Answer, "same");
+}
+
+TEST_F(JournalFlipTest, SomethingNewIsANewTitlePictureOrTheJournalAmongTheNewItems) {
+    GameStateModel& gameState = *Holder<GameStateModel>().Get();
+    EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsTrue)));
+    EXPECT_FALSE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsFalse)));
+    for (const auto& news : std::vector<std::function<void()>>{
+             [&] { gameState.NewPlayerTitles = {3}; }, [&] { gameState.NewProfilePictures = {1}; },
+             [&] { gameState.Inventory.UnlockItem(InventoryItem::Journal); }}) {
+        gameState = {};
+        news();
+        EXPECT_FALSE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsTrue)));
+        EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsFalse)));
+        EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsAvailable)));
+    }
+}
+
+TEST_F(JournalFlipTest, OnlyACollectedCurrentPageHasItsStencilMarked) {
+    Context& state = Declare<UpdatePageModelStencilUnlockedCommand>();
+    for (const int page : {1, 2, -3}) {
+        Journal().CurrentPageIndex = page;
+        Passes(state);
+    }
+    EXPECT_FALSE(Journal().Pages[1]->IsStencilCollected);
+    EXPECT_TRUE(Journal().Pages[2]->IsStencilCollected);
 }
 
 }  // namespace

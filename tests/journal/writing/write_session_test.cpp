@@ -6,6 +6,7 @@
 #include "gamedata/save/game_state_service.h"
 #include "gamedata/save/user_files.h"
 #include "journal/pages/page.h"
+#include "journal/writing/write_session_commands.h"
 #include "journal/writing/write_session_context.h"
 #include "journal/writing/write_session_signals.h"
 #include "support/game/street_test.h"
@@ -32,6 +33,17 @@ public:
     std::string key = "lantern";
     int collected = 0;
     int returned = 0;
+};
+
+class Guarded : public Signal<> {};
+
+/// Runs the write session's guard once, beside the game's states.
+class GuardChain : public Context {
+    void SetBindings() override {
+        Context::SetBindings();
+        Bind<Guarded>();
+        On<EnterContextSignal>().Do<AbortIfInWriteSessionCommand>().Dispatch<Guarded>();
+    }
 };
 
 /// The street, with a page picked up and its write session begun.
@@ -62,6 +74,14 @@ public:
     std::string SavedFile() {
         Root().Resolve<IGameStateService>()->FinishBackgroundSave();
         return Files::Read(UserFiles::Absolute(kSaveFile)).value_or("");
+    }
+
+    /// Whether the guard lets a chain go on.
+    static bool GuardPasses() {
+        const auto chain = Root().InstantiateContext<GuardChain>();
+        const bool passed = chain->Resolve<Guarded>()->DispatchCount() > 0;
+        chain->Remove(false);
+        return passed;
     }
 
     Handle<CountingPage> page;
@@ -103,6 +123,13 @@ TEST_F(WriteSessionTest, ClosingKeepsAnyTextAndReturnsThePageWithoutAny) {
     Play("key back \n key back \n until state Idle \n wait 2");
     EXPECT_EQ(page->returned, 1);
     EXPECT_EQ(page->collected, 0);
+}
+
+TEST_F(WriteSessionTest, TheSessionGuardHoldsOnlyWhileTheWindowIsOpen) {
+    Open();
+    EXPECT_FALSE(GuardPasses());
+    Play("key back \n key back \n until state Idle \n wait 2");
+    EXPECT_TRUE(GuardPasses());
 }
 
 TEST_F(WriteSessionTest, BackDuringTheOpeningEndsItForGood) {
