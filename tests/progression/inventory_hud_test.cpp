@@ -94,7 +94,7 @@ TEST_F(InventoryTest, TheInventoryHoldsOnlyWhatIsOwned) {
     Play("tap Backpack \n until state Inventory \n wait 0.5 \n expect no-object JournalButtonUI");
 }
 
-TEST_F(InventoryTest, TheJournalButtonOpensTheContentsAndGivesItsBadgeBackWhenItsMenuCloses) {
+TEST_F(InventoryTest, TheJournalButtonOpensTheContents) {
     std::vector<JournalModel::SpecialPage> opened;
     Owner listening;
     Root().Resolve<JournalPageButtonClickedEvent>()->AddListener(
@@ -107,12 +107,8 @@ TEST_F(InventoryTest, TheJournalButtonOpensTheContentsAndGivesItsBadgeBackWhenIt
     EXPECT_FALSE(BadgeLit());
     JournalButton()->OpenJournal();
     EXPECT_THAT(opened, ElementsAre(JournalModel::SpecialPage::toc));
-    Play("wait 0.5");
-    EXPECT_FALSE(button.NewIndicatorVisible());
-    JournalButton()->HideSubMenu();
-    Play("wait 0.5");
-    EXPECT_TRUE(button.NewIndicatorVisible());
-    EXPECT_FALSE(JournalButton()->SubMenuVisible());
+    // The root answers with the journal, which takes the inventory's place.
+    Play("until state Journal");
 }
 
 TEST_F(InventoryTest, ANoteWaitsTwoSecondsAndShowsOnlyOverAClosedBackpack) {

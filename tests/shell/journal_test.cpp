@@ -160,6 +160,8 @@ TEST_F(JournalTest, TheProgressPopupOpensLateOnlyIfThereIsStillSomethingToShow) 
     Play("wait 0.7");
     EXPECT_EQ(Shown(PageLabel::Front), "Path");
     EXPECT_TRUE(GameState().NewPlayerTitles.empty());
+    // The back key closes that category's popup before the journal.
+    Play("expect text \"Next title\" \n key back \n wait 1 \n expect no-text \"Next title\"");
 
     // Left during the wait, or with the titles already shown elsewhere: nothing happens, and nothing fails.
     GameState().NewPlayerTitles = {5};

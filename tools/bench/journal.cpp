@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "bench/bench.h"
+#include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
@@ -9,8 +10,8 @@
 #include "journal/book/journal_book_ui.h"
 #include "journal/polaroids/polaroid_camera_view.h"
 #include "play/playthrough.h"
+#include "play/sight.h"
 #include "play/temporary_folder.h"
-#include "shell/screens/journal/journal_context.h"
 
 namespace wf {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kAnsweredPages = 12;
 constexpr int kFramesPerPage = 20;
+constexpr int kMostFramesToOpen = 120;
+constexpr int kFinger = 0;
 
 void RunFrame(Playthrough& game) {
     game.Player().Frame(Drawing::Drawn);
@@ -30,6 +33,13 @@ Context& Root() {
 
 GameStateModel& GameState() {
     return *Root().Resolve<Ref<GameStateModel>>()->Get();
+}
+
+bool IsOpen() {
+    const Ptr<IContext> state = Root().State();
+    if (!state || state->Name() != "JournalContext") return false;
+    const auto active = static_cast<Context&>(*state).Resolve<Ref<IJournalPageUIView>>(PageLabel::Active)->Live();
+    return active && active->CurrentMode() == JournalPageMode::TOC;
 }
 
 /// Twelve answered pages, each with a polaroid of the polaroid camera's size.
@@ -45,28 +55,33 @@ void AnswerPages() {
     }
 }
 
-/// The journal opened on its contents with twelve answered pages and their polaroids: the work from entering the
-/// state up to the end of its first drawn frame. Then a drawn frame while the pages are turned through, one page every
-/// third of a second.
+/// The journal opened on its contents from the backpack's journal button, with twelve answered pages and their
+/// polaroids: the frame in which it opens and first draws its contents. Then a drawn frame while the pages are shown
+/// one after another, twenty frames each.
 void Journal() {
     const TemporaryFolder folder(kMemoryFileSystem);
     Playthrough game({.DataFolder = folder.Path()});
-    game.StartFrom("morning-pages");
+    game.StartFrom("journal-shelf");
     game.Play("until state Idle \n wait 2");
     AnswerPages();
 
     std::vector<double> opens;
     std::vector<double> frames;
     for (int round = 0; round < 5; ++round) {
-        GameState().Journal.CurrentPageIndex = static_cast<int>(JournalModel::SpecialPage::toc);
-        opens.push_back(Bench::TimeMs([&] {
-            Root().SetContextState<JournalContext>();
-            RunFrame(game);
-        }));
-        game.Play("until state Journal \n wait 1");
+        game.Play("tap Backpack \n until object JournalButtonUI \n wait 1");
+        const Vec2 button = Sight::FindObject("JournalButtonUI").Point.value();
+        Input::PostTouchDown(kFinger, button);
+        RunFrame(game);
+        Input::PostTouchUp(kFinger, button);
+        // The button's press plays out first; the figure is the frame in which the journal opens and draws.
+        double opening = 0;
+        for (int frame = 0; frame < kMostFramesToOpen && !IsOpen(); ++frame) {
+            opening = Bench::TimeMs([&] { RunFrame(game); });
+        }
+        opens.push_back(opening);
+        if (!IsOpen()) throw std::runtime_error("The journal did not open on its contents.");
+        game.Play("wait 1");
         auto& journal = static_cast<Context&>(*Root().State());
-        if (journal.Resolve<Ref<IJournalPageUIView>>(PageLabel::Active)->Live()->CurrentMode() != JournalPageMode::TOC)
-            throw std::runtime_error("The journal did not open on its contents.");
         for (int page = 0; page < kAnsweredPages; ++page) {
             const std::string key = GameState().Journal.Pages.at(page)->PageKey;
             journal.Resolve<TOCPageTitleTappedEvent>()->Dispatch(key);

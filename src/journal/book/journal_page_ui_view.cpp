@@ -148,7 +148,10 @@ void JournalPageUIView::UpdatePathPage() {
     if (!path || !gameState || !localization) return;
 
     IJournalPathVisual::Profile profile;
-    profile.Title = localization->GetText(PlayerTitleHelper::FormatKey(gameState->CurrentPlayerTitle));
+    // No title is worn yet: the button says what it does.
+    profile.Title = localization->GetText(gameState->CurrentPlayerTitle == 0
+                                              ? std::string("path-no-title")
+                                              : PlayerTitleHelper::FormatKey(gameState->CurrentPlayerTitle));
     profile.TitleIsNew = !gameState->NewPlayerTitles.empty();
     profile.ProfilePicture = gameState->CurrentProfilePicture;
     profile.ProfilePictureIsNew = !gameState->NewProfilePictures.empty();

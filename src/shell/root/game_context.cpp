@@ -13,6 +13,7 @@
 #include "online/account/user_context.h"
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_bindings.h"
+#include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/missions/mission_commands.h"
@@ -74,6 +75,7 @@ void GameContext::SetBindings() {
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
+    BindProfilePopups(*this);
     BindRewards(*this);
     BindSync(*this);
     BindTitles(*this);

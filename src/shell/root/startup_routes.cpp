@@ -13,6 +13,7 @@
 #include "online/branding/branded_content.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
@@ -143,6 +144,7 @@ void RouteLoading(Context& root) {
         .Do<ClearLocalNotificationsCommand>()
         .Do<SetOverrideFadeOutCommand>()
         .Do<LoadGameStateCommand>()
+        .Do<UnlockDefaultProfilePicturesCommand>()
         .Do<RecordOneTimeBrandCodeAnalyticsCommand>()
         .Do<SetAudioMutedFromGameStateCommand>()
         .Do<SetActiveBrandCodesFromGameStateCommand>()

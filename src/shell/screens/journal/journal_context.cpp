@@ -10,7 +10,10 @@
 #include "journal/book/journal_book_signals.h"
 #include "journal/book/journal_book_ui.h"
 #include "journal/book/journal_page_commands.h"
+#include "journal/path/journal_path_commands.h"
 #include "online/profile/profile_contexts.h"
+#include "online/profile/profile_picture_commands.h"
+#include "online/profile/profile_popups.h"
 #include "online/profile/profile_signals.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/reward_commands.h"
@@ -46,8 +49,11 @@ void JournalContext::SetBindings() {
         .Do<ResetHasNewItemCommand>(InventoryItem::Journal)
         .Dispatch<JournalPageChangedEvent>();
 
+    // A profile popup's buttons answer only here.
     On<LeaveContextSignal>()
         .Do<CloseKeyboardCommand>()
+        .Do<DestroyUIViewRefCommand<IEditProfilePicturePopupUI>>(UIDestroyMode::Instant)
+        .Do<DestroyUIViewRefCommand<IEditPlayerTitlePopupUI>>(UIDestroyMode::Instant)
         .Do<DestroyUIViewRefCommand<IJournalWindowUI>>(UIDestroyMode::Popout)
         .Do<SaveGameStateCommand>()
         .Do<TurnOnCameraCommand>();
@@ -65,6 +71,8 @@ void JournalContext::SetBindings() {
 
     On<GameStateCurrentPlayerTitleChangedEvent>()
         .Do<UpdateMyPathPageCommand>();
+
+    BindProfile();
 
     BindPages();
     BindMenu();
@@ -99,6 +107,29 @@ void JournalContext::BindHolders() {
     BindLabeled<Ref<IJournalPageUIView>>(PageLabel::Back);
     BindLabeled<Ref<IJournalPageUIView>>(PageLabel::Active);
     BindLabeled<Ref<IJournalPageUIView>>(PageLabel::Front);
+    Bind<Ref<IEditProfilePicturePopupUI>>();
+    Bind<Ref<IEditPlayerTitlePopupUI>>();
+}
+
+// The root wears a chosen title wherever it is chosen; the picture is chosen only here.
+void JournalContext::BindProfile() {
+    On<GameStateCurrentProfilePictureChangedEvent>()
+        .Do<UpdateMyPathPageCommand>();
+
+    On<ChangeProfilePictureClickedEvent>()
+        .Do<UpdateProfilePictureCommand>();
+
+    On<ShowProfilePicturePopupEvent>()
+        .Do<DestroyUIViewRefCommand<IEditProfilePicturePopupUI>>(UIDestroyMode::Instant)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/EditProfilePicturePopupUI", CanvasLayer::Overlay);
+
+    On<ShowPlayerTitlePopupEvent>()
+        .Do<DestroyUIViewRefCommand<IEditPlayerTitlePopupUI>>(UIDestroyMode::Instant)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/EditPlayerTitlePopupUI", CanvasLayer::Overlay);
+
+    On<ClosePopupClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IEditProfilePicturePopupUI>>(UIDestroyMode::Popout)
+        .Do<DestroyUIViewRefCommand<IEditPlayerTitlePopupUI>>(UIDestroyMode::Popout);
 }
 
 void JournalContext::BindPages() {
@@ -169,6 +200,8 @@ void JournalContext::BindClosing() {
     // One layer at a time: a state above the journal takes the key, then the open menu, then the journal.
     On<ApplicationBackEvent>()
         .Do<AbortIfContextHasChildrenCommand>()
+        .Do<AbortAfterClosingProfilePopupsCommand>()
+        .Do<AbortAfterClosingPathPopupCommand>()
         .Do<AbortAfterClosingJournalMenuCommand>()
         .Dispatch<JournalWindowCloseJournalEvent>();
 

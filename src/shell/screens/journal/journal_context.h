@@ -11,6 +11,7 @@ class JournalContext : public Context {
     void SetBindings() override;
     void BindHolders();
     void BindMenu();
+    void BindProfile();
     void BindPages();
     void BindClosing();
     void BindKeepingWords();
