@@ -127,6 +127,11 @@ TEST_F(MapTest, TheMapButtonIsMarkedWhileABlockIsNew) {
     EXPECT_TRUE(badge());
     GameState().VisitedBlocks = {"central", "park", "downtown", "commercial", "hall"};
     EXPECT_FALSE(badge());
+    // Without the map the backpack holds no map button, and the button of an earlier opening is left alone.
+    GameState().Inventory.Items = {InventoryItem::Journal};
+    Play(
+        "tap Backpack \n until state Inventory \n wait 1 \n expect no-object MapButtonUI \n tap Backpack \n until "
+        "state Idle");
 }
 
 TEST(MapNewsTest, ABlockIsNewUntilAVisitedEntryNamesIt) {
