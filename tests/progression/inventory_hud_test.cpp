@@ -94,7 +94,7 @@ TEST_F(InventoryTest, TheInventoryHoldsOnlyWhatIsOwned) {
     Play("tap Backpack \n until state Inventory \n wait 0.5 \n expect no-object JournalButtonUI");
 }
 
-TEST_F(InventoryTest, TheJournalButtonOpensTheContentsAndGivesItsBadgeBackWhenItsMenuCloses) {
+TEST_F(InventoryTest, TheJournalButtonOpensTheContents) {
     std::vector<JournalModel::SpecialPage> opened;
     Owner listening;
     Root().Resolve<JournalPageButtonClickedEvent>()->AddListener(

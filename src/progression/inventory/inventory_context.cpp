@@ -8,6 +8,7 @@
 #include "progression/inventory/inventory_signals.h"
 #include "progression/xp/xp_bar.h"
 #include "progression/xp/xp_bar_commands.h"
+#include "world/map/map_commands.h"
 
 // The item buttons are made before their badges are set.
 // clang-format off
@@ -26,6 +27,18 @@ void InventoryContext::SetBindings() {
     On<EnterContextSignal>()
         .Do<AbortIfItemIsLockedCommand>(InventoryItem::Journal)
         .Do<InstantiateInventoryItemCommand>("Views/UI/JournalButtonUI");
+
+    On<EnterContextSignal>()
+        .Do<AbortIfItemIsLockedCommand>(InventoryItem::Map)
+        .Do<InstantiateInventoryItemCommand>("Views/UI/MapButtonUI");
+
+    On<EnterContextSignal>()
+        .Do<AbortIfNewBlockAvailableCommand>(CommandCondition::IsTrue)
+        .Do<SetMapNewBlockIndicatorVisibleCommand>(false, true);
+
+    On<EnterContextSignal>()
+        .Do<AbortIfNewBlockAvailableCommand>(CommandCondition::IsFalse)
+        .Do<SetMapNewBlockIndicatorVisibleCommand>(true, true);
 
     On<EnterContextSignal>()
         .Do<SetJournalNewIndicatorVisibleCommand>();

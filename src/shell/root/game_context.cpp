@@ -90,6 +90,7 @@ void GameContext::SetBindings() {
     RouteStartup(*this);
     RouteLifecycle(*this);
     RouteWorld(*this);
+    RouteMap(*this);
     RoutePhases(*this);
     RouteFeatures(*this);
     RouteProgression(*this);

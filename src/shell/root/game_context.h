@@ -13,6 +13,7 @@ class GameContext : public Context {
 void RouteStartup(Context& root);
 void RouteLifecycle(Context& root);
 void RouteWorld(Context& root);
+void RouteMap(Context& root);
 void RoutePhases(Context& root);
 void RouteGraffiti(Context& root);
 void RoutePages(Context& root);

@@ -60,6 +60,10 @@ void SetGameStateBlockCommand::Execute() {
     gameStateModelRef->Get()->CurrentBlock = *block;
 }
 
+void AbortIfBlockIsCurrentBlockCommand::Execute() {
+    if (*block == gameStateModelRef->Get()->CurrentBlock) Abort();
+}
+
 void SetGameStateBlockToCommand::Execute(const std::string& block) {
     gameStateModelRef->Get()->CurrentBlock = block;
 }

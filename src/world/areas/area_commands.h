@@ -78,6 +78,14 @@ class SetGameStateBlockCommand : public Command {
     void Execute() override;
 };
 
+/// Compares exactly, as the game state spells the block.
+class AbortIfBlockIsCurrentBlockCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+    InjectParameter<std::string> block{this, "block"};
+
+    void Execute() override;
+};
+
 class SetGameStateBlockToCommand : public CommandWith<std::string> {
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
 

@@ -8,6 +8,12 @@
 #include "world/phases/phase_switch_views.h"
 
 namespace wf {
+namespace {
+
+// The hall is both the block and the phase of the gallery.
+constexpr const char* kHallBlock = "Hall";
+
+}  // namespace
 
 void SetPhaseSwitchStatusTransitionCommand::Execute() {
     phaseSwitchStatus->PhaseSwitchTransition = (*phaseSwitch)->Transition();
@@ -68,6 +74,17 @@ void SetGameStatePhaseCommand::Execute() {
     gameState.CurrentAreaId = request->AreaToGoTo;
     // A game that was saved as a ride began resumes on the ride, and must not end up there again.
     if (gameState.CurrentBlock == kCinematicBlock) gameState.CurrentBlock = kBlockAfterCinematic;
+}
+
+void SetGameStateToHallCommand::Execute() {
+    GameStateModel& gameState = *gameStateModelRef->Get();
+    gameState.CurrentBlock = kHallBlock;
+    gameState.SetCurrentPhase(kHallBlock);
+}
+
+void SetPhaseToLastVisistedIfCurrentIsHallCommand::Execute() {
+    GameStateModel& gameState = *gameStateModelRef->Get();
+    if (gameState.CurrentPhase == kHallBlock) gameState.SetCurrentPhase(gameState.LastVisitedPhase);
 }
 
 }  // namespace wf

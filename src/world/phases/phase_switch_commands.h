@@ -89,4 +89,18 @@ class SetGameStatePhaseCommand : public Command {
     void Execute() override;
 };
 
+/// The hall is a block and a phase of its own; the phase left behind becomes the last visited one.
+class SetGameStateToHallCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    void Execute() override;
+};
+
+/// Leaving the hall for a block returns to the phase that the player had before it.
+class SetPhaseToLastVisistedIfCurrentIsHallCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    void Execute() override;
+};
+
 }  // namespace wf
