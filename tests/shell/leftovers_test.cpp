@@ -120,5 +120,30 @@ TEST_F(LeftoversTest, AHundredVisitsToGraffitiModeLeaveNothingBehind) {
     EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
 }
 
+/// By the Florist's wall, with three pages in the journal in the backpack.
+class JournalLeftoversTest : public LeftoversTest {
+public:
+    void SetUp() override {
+        StartFrom("journal-shelf");
+        Play("until state Idle \n wait 3");
+    }
+};
+
+TEST_F(JournalLeftoversTest, FiftyVisitsToTheJournalLeaveNothingBehind) {
+    const auto [warm, last] = PlayRounds(50, R"(tap Backpack
+                                                tap JournalButtonUI
+                                                until state Journal
+                                                wait 1
+                                                tap "hello, you"
+                                                wait 1
+                                                tap Header/Menu
+                                                tap Strip/Wisdoms
+                                                wait 1
+                                                key back
+                                                until state Idle)");
+    EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
+}
+
 }  // namespace
 }  // namespace wf

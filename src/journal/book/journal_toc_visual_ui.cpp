@@ -1,5 +1,6 @@
 #include "journal/book/journal_toc_visual_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/core/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -242,6 +243,10 @@ void JournalTOCVisualUI::Reparent() {
     SceneObject* root = &Object();
     while (root->Parent()) root = root->Parent().Get();
     const Ptr<SceneObject> wrapper = root->Find(kMenuWrapper);
+    if (!wrapper && !isWrapperMissing) {
+        Log::Warning("{} keeps its menu, as no '{}' holds it.", Object().HierarchyPath(), kMenuWrapper);
+    }
+    isWrapperMissing = !wrapper;
     if (!wrapper || menuButtonsContainer->Object().Parent().Get() == wrapper.Get()) return;
     menuButtonsContainer->Object().SetParent(wrapper.Get(), KeepPose::Local);
     const Vec2 min = menuButtonsContainer->OffsetMin();

@@ -120,6 +120,7 @@ private:
 
     std::vector<Handle<SceneObject>> templates;
     bool menuVisible = false;
+    bool isWrapperMissing = false;
     Tween menuMove;
     Tween menuScale;
     Tween menuFade;

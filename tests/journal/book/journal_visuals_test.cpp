@@ -140,7 +140,8 @@ public:
     ContentsTest() {
         Show(R"(<Rect name="Contents" size="900 1600">
             <JournalTOCVisualUI phaseTemplate="#Phase" blockTemplate="#Block" pageTemplate="#Page"
-                                missingPageTemplate="#Missing" dividerTemplate="#Divider"/>
+                                missingPageTemplate="#Missing" dividerTemplate="#Divider" menuButtonsContainer="#Menu"/>
+            <Rect name="Menu" height="200"/>
             <Rect name="Entries"><VerticalLayout/>
               <Rect name="Phase" height="50"><Text/></Rect>
               <Rect name="Block" height="50"><JournalTOCBlockTitle titleText="#Label"/><Rect name="Label"><Text/></Rect></Rect>
@@ -173,10 +174,11 @@ public:
         for (const SceneObject* entry : contents->Entries()) names.push_back(entry->Name());
         return names;
     }
-    void Build(bool interactive) {
+    /// The texts of the test's keys are missing, and so is the window that holds the menu.
+    std::vector<std::string> Build(bool interactive) {
         contents->UpdateTOC({"normal"}, journal, library, localization, interactive, false);
         Step();
-        TakeLog(LogLevel::Warning);
+        return TakeLog(LogLevel::Warning);
     }
 
     PageMetaLibraryModel library;
@@ -186,8 +188,14 @@ public:
 };
 
 TEST_F(ContentsTest, ListsTheVisitedPhasesBlockByBlockOnceForEveryBuild) {
-    Build(true);
-    Build(true);
+    const auto saidOfTheMenu = [](const std::vector<std::string>& lines) {
+        return std::ranges::count_if(lines, [](const std::string& line) {
+            return line.find("keeps its menu, as no 'MenuUIWrapper' holds it") != std::string::npos;
+        });
+    };
+    // Without the window's wrapper the menu stays where it is, which is said once.
+    EXPECT_EQ(saidOfTheMenu(Build(true)), 1);
+    EXPECT_EQ(saidOfTheMenu(Build(true)), 0);
     // A divider parts two blocks of a phase, never a phase from its first block; the unvisited phase adds nothing.
     EXPECT_THAT(Listed(), ElementsAre("Phase", "Block", "Page", "Missing", "Divider", "Block", "Page", "Missing"));
     const std::vector<SceneObject*> entries = contents->Entries();
