@@ -129,8 +129,8 @@ public:
     }
 };
 
-TEST_F(JournalLeftoversTest, FiftyVisitsToTheJournalLeaveNothingBehind) {
-    const auto [warm, last] = PlayRounds(50, R"(tap Backpack
+TEST_F(JournalLeftoversTest, AHundredVisitsToTheJournalLeaveNothingBehind) {
+    const auto [warm, last] = PlayRounds(100, R"(tap Backpack
                                                 tap JournalButtonUI
                                                 until state Journal
                                                 wait 1
@@ -139,8 +139,29 @@ TEST_F(JournalLeftoversTest, FiftyVisitsToTheJournalLeaveNothingBehind) {
                                                 tap Header/Menu
                                                 tap Strip/Wisdoms
                                                 wait 1
+                                                tap Header/Menu
+                                                tap Strip/Path
+                                                wait 1
                                                 key back
                                                 until state Idle)");
+    EXPECT_EQ(last, warm);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
+}
+
+/// In the park at dawn, with every block open and the map in the backpack.
+class MapLeftoversTest : public LeftoversTest {
+public:
+    void SetUp() override {
+        StartFrom("city-map");
+        Play("until state Idle \n wait 3");
+    }
+};
+
+TEST_F(MapLeftoversTest, AHundredVisitsToTheMapLeaveNothingBehind) {
+    const auto [warm, last] = PlayRounds(100, R"(include steps/open-the-map.steps
+                                                 key back
+                                                 until state Idle
+                                                 wait 0.5)");
     EXPECT_EQ(last, warm);
     EXPECT_LT(last.HeapBytes, warm.HeapBytes + kHeapSlackBytes);
 }
