@@ -33,6 +33,7 @@
 #include "world/exploring_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
+#include "world/map/map_commands.h"
 #include "world/phases/phase_bindings.h"
 
 namespace wf {
@@ -74,6 +75,7 @@ void GameContext::SetBindings() {
     BindJournal(*this);
     BindJournalBook(*this);
     BindLevelRewards(*this);
+    BindMap(*this);
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);

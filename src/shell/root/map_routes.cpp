@@ -6,7 +6,6 @@
 #include "shell/scenes/load_scene_context.h"
 #include "shell/screens/map/map_context.h"
 #include "world/areas/area_commands.h"
-#include "world/map/map_commands.h"
 #include "world/map/map_signals.h"
 #include "world/phases/phase_switch_commands.h"
 
@@ -15,8 +14,6 @@
 namespace wf {
 
 void RouteMap(Context& root) {
-    BindMap(root);
-
     root.OnChild<InventoryContext, MapButtonClickedEvent>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<MapContext>();
