@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "framework/core/ref.h"
 #include "gamedata/libraries/rewards_library.h"
 #include "gamedata/records/reward_status.h"
@@ -116,6 +120,28 @@ TEST_F(LevelRewardTest, AClaimGoesThroughThePopupAndStaysClaimedInTheList) {
     EXPECT_EQ(Status().Stencil, nullptr);
     Play("wait 2 \n expect no-object XPUI/Bar/Card/Level/Notice \n key back \n wait 1 \n expect state LevelReward");
     EXPECT_EQ(GameState().UnlockedColorPacks.size(), 1u);
+}
+
+/// The contrast of two opaque colours, as the guidelines for the web reckon it.
+float Contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(LevelRewardTest, AClaimedRewardStillSaysSoClearly) {
+    GameState().XP.CurrentXP = 200;
+    TapBar();
+    Play("wait 0.5 \n tap \"Claim\" \n until state StencilReward \n wait 2 \n tap \"Lovely\" \n wait 1");
+    const Text* claimed = nullptr;
+    for (const Text* text : List()->GetGameObject().GetComponentsInChildren<Text>())
+        if (text->GetText() == "Claimed") claimed = text;
+    ASSERT_NE(claimed, nullptr);
+    const Panel& face = *claimed->Object().Parent()->GetComponent<Panel>();
+    EXPECT_GE(Contrast(claimed->GetColor(), face.GetColor()), 4.5f);
 }
 
 TEST_F(LevelRewardTest, TheBackKeyClosesThePopupFirstAndThenTheList) {

@@ -1,7 +1,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "framework/core/ref.h"
+#include "framework/core/view.h"
+#include "gamedata/localization/language_status.h"
+#include "gamedata/localization/localization_model.h"
 #include "gamedata/signals/xp_signals.h"
 #include "progression/titles/title_signals.h"
 #include "progression/xp/xp_bar.h"
@@ -163,6 +168,24 @@ TEST_F(XPBarTest, AScreenThatShowsTheBarKeepsItAndLetsTheStreetGoOn) {
     Play("expect no-text \"Brave Heart\"");
     Root().Resolve<HideXPBarEvent>()->Dispatch();
     Play("wait 1 \n expect no-text \"20/200 XP\"");
+}
+
+TEST_F(XPBarTest, EveryTitleInEveryLanguageFitsOnTheTitleLine) {
+    const LocalizationModel& texts = *Root().Resolve<Ref<LocalizationModel>>()->Get();
+    const Text& line = *dynamic_cast<View&>(Bar()).Object().Find("Bar/Card/Info/Title")->GetComponent<Text>();
+    int titles = 0;
+    for (const LocalizationMap& map : texts.LocalizationMaps) {
+        if (!map.Key.starts_with("player-title-")) continue;
+        ++titles;
+        for (const std::string_view language : Languages::SUPPORTED_LANGUAGES) {
+            const std::string title = texts.GetText(map.Key, false, language);
+            Bar().SetPlayerTitle(title);
+            Play("wait 0.05");
+            EXPECT_EQ(line.LineCount(), 1) << title;
+            EXPECT_FALSE(line.OverflowsRect()) << title;
+        }
+    }
+    EXPECT_GT(titles, 10);
 }
 
 }  // namespace
