@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/render/graphics.h"
+#include "play/playthrough.h"
+
 namespace wf::Bench {
 
 void Report(std::string_view name, double value) {
@@ -34,6 +37,11 @@ double Percentile(std::vector<double> samples, double share) {
 std::vector<Benchmark>& Registered() {
     static std::vector<Benchmark> benchmarks;
     return benchmarks;
+}
+
+void RunFrame(Playthrough& game, Drawing drawing) {
+    game.Player().Frame(drawing);
+    if (drawing == Drawing::Drawn) Graphics::Finish();
 }
 
 }  // namespace wf::Bench

@@ -4,8 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/frame.h"
+
 /// Each file in this folder measures one topic and names its function in `WF_BENCHMARK`. The function starts what it
 /// needs (usually a `Playthrough`), leaves the engine reset, and reports its figures.
+namespace wf {
+class Playthrough;
+}
+
 namespace wf::Bench {
 
 /// Prints the figure's `name value` line.
@@ -16,6 +22,9 @@ double TimeMs(const std::function<void()>& work);
 
 /// One timing in milliseconds for each of `count` calls.
 std::vector<double> SampleMs(int count, const std::function<void()>& work);
+
+/// One frame of the game; a drawn one waits until the picture is finished, so that its time is the whole cost.
+void RunFrame(Playthrough& game, Drawing drawing = Drawing::Drawn);
 
 /// The sample that this share (0..1) of the samples does not exceed. There must be at least one.
 double Percentile(std::vector<double> samples, double share);

@@ -2,7 +2,6 @@
 
 #include "bench/bench.h"
 #include "engine/platform/input.h"
-#include "engine/render/graphics.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/persistent_texture_helper.h"
@@ -21,11 +20,6 @@ constexpr int kAnsweredPages = 12;
 constexpr int kFramesPerPage = 20;
 constexpr int kMostFramesToOpen = 120;
 constexpr int kFinger = 0;
-
-void RunFrame(Playthrough& game) {
-    game.Player().Frame(Drawing::Drawn);
-    Graphics::Finish();
-}
 
 Context& Root() {
     return *Context::Roots().at(0);
@@ -71,12 +65,12 @@ void Journal() {
         game.Play("tap Backpack \n until object JournalButtonUI \n wait 1");
         const Vec2 button = Sight::FindObject("JournalButtonUI").Point.value();
         Input::PostTouchDown(kFinger, button);
-        RunFrame(game);
+        Bench::RunFrame(game);
         Input::PostTouchUp(kFinger, button);
         // The button's press plays out first; the figure is the frame in which the journal opens and draws.
         double opening = 0;
         for (int frame = 0; frame < kMostFramesToOpen && !IsOpen(); ++frame) {
-            opening = Bench::TimeMs([&] { RunFrame(game); });
+            opening = Bench::TimeMs([&] { Bench::RunFrame(game); });
         }
         opens.push_back(opening);
         if (!IsOpen()) throw std::runtime_error("The journal did not open on its contents.");
@@ -85,7 +79,8 @@ void Journal() {
         for (int page = 0; page < kAnsweredPages; ++page) {
             const std::string key = GameState().Journal.Pages.at(page)->PageKey;
             journal.Resolve<TOCPageTitleTappedEvent>()->Dispatch(key);
-            std::ranges::copy(Bench::SampleMs(kFramesPerPage, [&] { RunFrame(game); }), std::back_inserter(frames));
+            std::ranges::copy(Bench::SampleMs(kFramesPerPage, [&] { Bench::RunFrame(game); }),
+                              std::back_inserter(frames));
         }
         game.Play("key back \n until state Idle \n wait 1");
     }

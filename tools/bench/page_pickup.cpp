@@ -2,7 +2,6 @@
 
 #include "bench/bench.h"
 #include "engine/platform/input.h"
-#include "engine/render/graphics.h"
 #include "gamedata/save/persistent_texture_helper.h"
 #include "journal/polaroids/polaroid_camera_view.h"
 #include "play/playthrough.h"
@@ -22,11 +21,6 @@ constexpr int kPickups = 10;
 /// The card is fully shown a second after the tap.
 constexpr int kRiseFrames = 60;
 
-void RunFrame(Playthrough& game) {
-    game.Player().Frame(Drawing::Drawn);
-    Graphics::Finish();
-}
-
 /// The frames from the tap on the first page of a new game until its card is fully shown, while the page's wall is
 /// photographed for its polaroid; ten pickups, each sent back.
 void PagePickup() {
@@ -38,9 +32,9 @@ void PagePickup() {
     for (int pickup = 0; pickup < kPickups; ++pickup) {
         const Vec2 page = Sight::FindObject(kPage).Point.value();
         Input::PostTouchDown(kFinger, page);
-        RunFrame(game);
+        Bench::RunFrame(game);
         Input::PostTouchUp(kFinger, page);
-        std::ranges::copy(Bench::SampleMs(kRiseFrames, [&] { RunFrame(game); }), std::back_inserter(frames));
+        std::ranges::copy(Bench::SampleMs(kRiseFrames, [&] { Bench::RunFrame(game); }), std::back_inserter(frames));
         if (!Sight::Meets({.Kind = Expectation::Type::State, .Subject = "PagePickupContext"}))
             throw std::runtime_error("The page was not picked up.");
         game.Play("tap Return \n until state Idle \n wait 2");

@@ -4,7 +4,6 @@
 #include "bench/bench.h"
 #include "engine/core/expression.h"
 #include "engine/platform/screen.h"
-#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "framework/core/context.h"
 #include "framework/helpers/label.h"
@@ -85,26 +84,21 @@ void RequireOfBothWalls(bool (IWall::*holds)() const, bool expected, const char*
     if (holding != std::ssize(kWallIds)) throw std::runtime_error(otherwise);
 }
 
-void RunFrame(Playthrough& game) {
-    game.Player().Frame(Drawing::Drawn);
-    Graphics::Finish();
-}
-
 /// Fast zigzags down one wall's strip, with a flick from bottom to top every few frames.
 std::vector<double> Scribble(Playthrough& game, float stripLeft) {
     const auto place = [&](float x, float y) { return Screen::Size() * Vec2(stripLeft + x * kStripWidth, y); };
     int frame = 0;
     Input::PostTouchDown(kFinger, place(0, kFlickBottom));
-    RunFrame(game);
+    Bench::RunFrame(game);
     std::vector<double> samples = Bench::SampleMs(kFramesPerWall, [&] {
         ++frame;
         const bool isFlick = frame % kFramesPerFlick == 0;
         const float y = isFlick ? kFlickTop : Lerp(kFlickBottom, kFlickTop, (frame % kFramesPerFlick) / 10.f);
         Input::PostTouchMove(kFinger, place(static_cast<float>(frame % 2), y));
-        RunFrame(game);
+        Bench::RunFrame(game);
     });
     Input::PostTouchUp(kFinger, place(0, kFlickTop));
-    RunFrame(game);
+    Bench::RunFrame(game);
     return samples;
 }
 
@@ -121,9 +115,9 @@ void Paint() {
 
     const Vec2 close = Sight::FindObject("GraffitiToolUI/CloseButton").Point.value();
     Input::PostTouchDown(kFinger, close);
-    RunFrame(game);
+    Bench::RunFrame(game);
     Input::PostTouchUp(kFinger, close);
-    std::vector<double> closing = Bench::SampleMs(kCloseFrames, [&] { RunFrame(game); });
+    std::vector<double> closing = Bench::SampleMs(kCloseFrames, [&] { Bench::RunFrame(game); });
     // The files are written away from the game's thread, and the close ends once they are.
     game.Play("until state IdleContext");
     RequireOfBothWalls(&IWall::IsDirty, false, "The walls were not stored.");

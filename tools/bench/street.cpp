@@ -4,7 +4,6 @@
 #include "engine/core/expression.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
@@ -36,11 +35,6 @@ void StartInTheStreet(Playthrough& game) {
     game.Play(kSettle);
 }
 
-void RunFrame(Playthrough& game, Drawing drawing) {
-    game.Player().Frame(drawing);
-    if (drawing == Drawing::Drawn) Graphics::Finish();
-}
-
 /// The time of each frame while a finger sways to and fro.
 std::vector<double> Strafe(Playthrough& game, Drawing drawing) {
     const Vec2 middle = Screen::Size() / 2.f;
@@ -48,11 +42,11 @@ std::vector<double> Strafe(Playthrough& game, Drawing drawing) {
     float furthest = 0;
     int frame = 0;
     Input::PostTouchDown(kFinger, middle);
-    RunFrame(game, drawing);
+    Bench::RunFrame(game, drawing);
     const std::vector<double> samples = Bench::SampleMs(kSways * kFramesPerSway, [&] {
         const float sway = std::sin(2 * kPi * static_cast<float>(++frame) / kFramesPerSway);
         Input::PostTouchMove(kFinger, middle + Vec2(sway * kReach * Screen::Size().x, 0));
-        RunFrame(game, drawing);
+        Bench::RunFrame(game, drawing);
         furthest = std::max(furthest, std::abs(Camera::Main()->Object().Position().x - startX));
     });
     Input::PostTouchUp(kFinger, middle);
@@ -66,7 +60,7 @@ double TimeSwitch(Playthrough& game, const std::string& block) {
     const double milliseconds = Bench::TimeMs([&] {
         Context::Roots().front()->Resolve<RequestBlockSwitchEvent>()->Dispatch(block);
         game.Play("until state LoadSceneContext\nuntil state IdleContext");
-        RunFrame(game, Drawing::Drawn);
+        Bench::RunFrame(game, Drawing::Drawn);
     });
     game.Play(kSettle);
     return milliseconds;
