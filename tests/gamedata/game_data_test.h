@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/core/context.h"
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/localization/language_status.h"
@@ -53,6 +55,29 @@ private:
     };
 
     std::shared_ptr<Context> chain;
+};
+
+/// The signals that a `DeclaredChainState` answers.
+template <class... Signals>
+struct Answers {};
+
+/// A state of the root that binds `Bound...` and answers each of the `Answered` signals with the chain that the test
+/// writes into `declare` (a signal that neither this state nor the root binds is bound here by the answer), so that a
+/// chain's commands can be tried with the payloads and bind-time values they take.
+template <class Answered, class... Bound>
+class DeclaredChainState;
+
+template <class... Answered, class... Bound>
+class DeclaredChainState<Answers<Answered...>, Bound...> : public Context {
+public:
+    static inline std::function<void(ICommandBinder)> declare;
+
+private:
+    void SetBindings() override {
+        Context::SetBindings();
+        (Bind<Bound>(), ...);
+        (declare(On<Answered>()), ...);
+    }
 };
 
 }  // namespace wf

@@ -12,17 +12,7 @@ using enum InventoryItem;
 class Passed : public Signal<> {};
 
 /// A state of the root that answers a tap on an app with one guard, then `Passed`.
-class GuardState : public Context {
-public:
-    static inline std::function<void(ICommandBinder)> declare;
-
-private:
-    void SetBindings() override {
-        Context::SetBindings();
-        Bind<Passed>();
-        declare(On<DeviceAppButtonClickedEvent>());
-    }
-};
+using GuardState = DeclaredChainState<Answers<DeviceAppButtonClickedEvent>, Passed>;
 
 class InventoryGuardTest : public GameDataTest {
 public:

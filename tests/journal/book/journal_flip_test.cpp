@@ -11,25 +11,11 @@ namespace {
 class Passed : public Signal<> {};
 class Go : public Signal<> {};
 
-/// A state of the root that answers `Go` with the chain that a test declares, then `Passed`.
-class ChainState : public Context {
-public:
-    static inline std::function<void(ICommandBinder)> declare;
-
-private:
-    void SetBindings() override {
-        Context::SetBindings();
-        Bind<Passed>();
-        Bind<JournalPageChangedEvent>();
-        Bind<FlipJournalPageLeftInputEvent>();
-        Bind<FlipJournalPageRightInputEvent>();
-        Bind<FlipJournalInputUpdateEvent>();
-        Bind<JournalPageAnswerChangedEvent>();
-        declare(On<Go>());
-        declare(On<FlipJournalInputUpdateEvent>());
-        declare(On<JournalPageAnswerChangedEvent>());
-    }
-};
+/// A state of the root that answers `Go`, a drag step and an answer with the chain that a test declares, then `Passed`.
+using ChainState =
+    DeclaredChainState<Answers<Go, FlipJournalInputUpdateEvent, JournalPageAnswerChangedEvent>, Passed,
+                       JournalPageChangedEvent, FlipJournalPageLeftInputEvent, FlipJournalPageRightInputEvent,
+                       FlipJournalInputUpdateEvent, JournalPageAnswerChangedEvent>;
 
 /// A window that starts a turn only when told to, and keeps the turn's end for the test to call.
 class FakeWindow : public View, public IJournalWindowUI {
