@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "engine/platform/screen.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 
 namespace wf {
 
@@ -32,6 +34,14 @@ Rect RectTransformHelper::RectTransformToScreenSpace(const RectTransform& transf
 void ImageHelper::SetSprite(Image& image, std::shared_ptr<Texture> texture) {
     const SpriteSettings settings{.Pivot = {0, 0}, .PixelsPerUnit = 1};
     image.SetSprite(texture ? std::make_shared<Sprite>(std::move(texture), settings) : nullptr);
+}
+
+void UIHelper::MakeUntouchable(SceneObject& object) {
+    for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(Inactive::Include))
+        graphic->SetRaycastTarget(false);
+    for (Selectable* control : object.GetComponentsInChildren<Selectable>(Inactive::Include)) {
+        control->SetInteractable(false);
+    }
 }
 
 }  // namespace wf

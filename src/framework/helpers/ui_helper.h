@@ -29,6 +29,10 @@ std::optional<Rect> GetScreenSpaceRectByContent(const SceneObject* object, Inact
     return GetScreenSpaceRect(rects);
 }
 
+/// Nothing on or below the object takes a touch any more: no graphic is hit, and every control is off, since a control
+/// is hit over its whole rectangle whether a graphic is there or not.
+void MakeUntouchable(SceneObject& object);
+
 }  // namespace UIHelper
 
 namespace RectTransformHelper {

@@ -10,12 +10,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "framework/helpers/ui_helper.h"
 #include "framework/ui/animated_button.h"
 #include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
@@ -136,13 +135,7 @@ void JournalPageVisualUI::ShowPolaroid(std::optional<Picture> picture) {
 void JournalPageVisualUI::SetInteractive(bool interactive) {
     if (answerText) answerText->SetInteractable(interactive);
     if (interactive) return;
-    for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Inactive::Include)) {
-        graphic->SetRaycastTarget(false);
-    }
-    // A control is hit over its whole rectangle, graphic or not, so the controls are switched off too.
-    for (Selectable* control : Object().GetComponentsInChildren<Selectable>(Inactive::Include)) {
-        control->SetInteractable(false);
-    }
+    UIHelper::MakeUntouchable(Object());
     for (AnimatedButton* button : Object().GetComponentsInChildren<AnimatedButton>(Inactive::Include)) {
         button->Disable();
     }

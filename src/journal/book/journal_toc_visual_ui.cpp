@@ -4,12 +4,11 @@
 #include "engine/core/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/find.h"
+#include "framework/helpers/ui_helper.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
 #include "gamedata/libraries/page_libraries.h"
@@ -227,14 +226,7 @@ void JournalTOCVisualUI::UpdateTOC(const std::vector<std::string>& visitedPhases
         }
     }
 
-    if (!isInteractive) {
-        for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Inactive::Include)) {
-            graphic->SetRaycastTarget(false);
-        }
-        for (Selectable* control : Object().GetComponentsInChildren<Selectable>(Inactive::Include)) {
-            control->SetInteractable(false);
-        }
-    }
+    if (!isInteractive) UIHelper::MakeUntouchable(Object());
     for (const auto& each : templates) each->SetActive(false);
 }
 
