@@ -77,9 +77,20 @@ TEST_F(SystemDialogTest, AQuestionCanOnlyBeAnswered) {
 }
 
 class Tyler : public View, public IGuardian {
+    Ptr<IArea> ParentArea() const override { return nullptr; }
+    bool IsInArea(const IArea*) const override { return true; }
     std::optional<std::string> DialogKey() override { return "h01"; }
     std::string Id() const override { return "tyler"; }
+    bool IsInView() const override { return true; }
+    void Show() override {}
+    void Hide(bool) override {}
+    void PlayIdleAnimation() override {}
+    void PlayDefaultTalkAnimation() override {}
+    void PlayTalkAnimation(const std::string&) override {}
+    void PlaySecondaryIdleAnimation() override {}
     SceneObject& GetPromptLocation() const override { return Object(); }
+    SceneObject& GetLookAtLocation() const override { return Object(); }
+    Vec3 GetDialogCameraPosition() const override { return {}; }
 };
 
 class GreetingContext : public Context {
