@@ -4,9 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "framework/helpers/renderer_visibility.h"
 #include "guides/guardians/guardian_fader.h"
 #include "guides/guardians/guardian_light.h"
 #include "guides/guardians/guardian_template_view.h"
+#include "support/engine_test.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -241,6 +244,34 @@ TEST_F(GuardianOddsTest, WarnsOfWhatItLacksAndGoesOnWithTheRest) {
     WaitSeconds(1);
     EXPECT_TRUE(bare.IsShown());
 }
+
+/// Every figure has what a guardian plays and looks for, and each of its clips drives what it names.
+class GuardianFigureTest : public EngineTest, public testing::WithParamInterface<GuardianPhase> {};
+
+TEST_P(GuardianFigureTest, HasItsClipsItsColliderItsMarkerAndItsSight) {
+    SceneObject& figure = *Instantiate("Guardians/" + ToText(GetParam()) + "Guardian");
+    Animator& animator = *figure.GetComponentInChildren<Animator>();
+    std::vector<std::string> expected = {"Appear", "Disappear"};
+    for (const std::string idle : {"Basic Idle 1", "Basic Idle 2", "Basic Idle 3"}) {
+        EXPECT_TRUE(animator.Clip(idle)->Loops()) << idle;
+        for (const std::string form : {"", " Talk", " Variation", " Wave", " Nod"}) expected.push_back(idle + form);
+    }
+    EXPECT_THAT(animator.ClipNames(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(figure.GetComponentInChildren<BoxCollider>());
+    EXPECT_TRUE(figure.GetComponentInChildren<GuardianDialogLookAt>());
+    EXPECT_TRUE(figure.GetComponentInChildren<GuardianLight>());
+    EXPECT_TRUE(figure.GetComponentInChildren<RendererVisibility>());
+    for (const std::string& clip : expected) {
+        animator.Play(clip);
+        StepSeconds(0.2);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, GuardianFigureTest,
+                         testing::Values(GuardianPhase::Disruption, GuardianPhase::Disillusionment,
+                                         GuardianPhase::Discovery),
+                         [](const auto& info) { return ToText(info.param); });
 
 }  // namespace
 }  // namespace wf
