@@ -3,6 +3,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "framework/helpers/renderer_visibility.h"
@@ -260,7 +261,11 @@ TEST_P(GuardianFigureTest, HasItsClipsItsColliderItsMarkerAndItsSight) {
     EXPECT_TRUE(figure.GetComponentInChildren<BoxCollider>());
     EXPECT_TRUE(figure.GetComponentInChildren<GuardianDialogLookAt>());
     EXPECT_TRUE(figure.GetComponentInChildren<GuardianLight>());
-    EXPECT_TRUE(figure.GetComponentInChildren<RendererVisibility>());
+    // Every renderer of its object reports to it, so one that leaves the view alone would make the whole figure seem
+    // gone.
+    const Ptr<RendererVisibility> sight = figure.GetComponentInChildren<RendererVisibility>();
+    ASSERT_TRUE(sight);
+    EXPECT_EQ(sight->Object().GetComponents<Renderer>().size(), 1u);
     for (const std::string& clip : expected) {
         animator.Play(clip);
         StepSeconds(0.2);
