@@ -76,6 +76,40 @@ TEST_F(GuardianTest, StartsSunkWithItsNodesMadeFromTheTemplate) {
     GameState().CountCompletedDialog("tyler-hello");
     EXPECT_EQ(tyler.DialogKey(), "tyler-again");
     EXPECT_TRUE(tyler.IsInArea(tyler.ParentArea().Get()));
+
+    // Turned to face the street, it has the dialog camera stand in front of it.
+    const Vec3 camera = tyler.GetDialogCameraPosition();
+    EXPECT_NEAR(camera.x, 1, 1e-4f);
+    EXPECT_NEAR(camera.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(camera.z, -2, 1e-4f);
+}
+
+/// A guardian with all four dialogs of a standard one, about the first page of the journal.
+class PagedGuardianTest : public GuardianTest {
+public:
+    PagedGuardianTest()
+        : GuardianTest(R"(<Object name='Tyler'><GuardianTemplateView initialDialogKey='hello' returnDialogKey='again'
+              pageFoundDialogKey='page' pageKey='crown' foundAllPagesInBlockDialogKey='all'/></Object>)") {}
+};
+
+TEST_F(PagedGuardianTest, SaysThePageDialogOnceThePageIsFoundAndTheLastOnceAllAre) {
+    GuardianView& tyler = Guardian();
+    const std::vector<std::string> names = [&] {
+        std::vector<std::string> found;
+        for (SceneObject* child : tyler.Object().Find("Conditions")->Children()) found.push_back(child->Name());
+        return found;
+    }();
+    EXPECT_THAT(names, testing::ElementsAre("Completed Dialog Key \"hello\" minimal 1 times",
+                                            "Found Page Key \"crown\"", "FoundAllPagesInBlock"));
+    ASSERT_EQ(tyler.DialogNodeCount(), 4);
+    EXPECT_EQ(tyler.DialogNodeAt(2).Key, "page");
+
+    GameState().CountCompletedDialog("hello");
+    EXPECT_EQ(tyler.DialogKey(), "again");
+    GameState().Journal.GetPage("crown")->IsCollected = true;
+    EXPECT_EQ(tyler.DialogKey(), "page");
+    for (const JournalModel::Page& page : GameState().Journal.Pages) page->IsCollected = true;
+    EXPECT_EQ(tyler.DialogKey(), "all");
 }
 
 TEST_F(GuardianTest, IsInViewByItsBoundsWhileSunkOutOfSight) {
