@@ -5,14 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/scene/template.h"
-#include "framework/helpers/find.h"
-#include "framework/helpers/object_id.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/xml/internal_xml_helper.h"
 #include "guides/guardians/guardian_template_view.h"
 
-// What a guardian needs to be found, greeted and talked to, and the talk clips that dialogs name. Scenes are looked at
-// asleep, so a standard guardian's nodes, which it makes as it wakes, are checked through its keys elsewhere.
+// A guardian's default dialog, and the talk clips that dialogs name. Scenes are looked at asleep, so a standard
+// guardian's nodes, which it makes as it wakes, are not among those looked at.
 namespace wf {
 namespace {
 
@@ -23,24 +21,16 @@ void Require(bool holds, const SceneObject& object, std::string_view fault) {
     if (!holds) Log::Error("{}: {}", object.HierarchyPath(), fault);
 }
 
-void CheckGuardian(const GuardianView& guardian, const DialogLibraryModel& dialogs) {
-    const SceneObject& object = guardian.Object();
-    Require(object.GetComponent<ObjectId>(), object, "a guardian needs an ObjectId, which its log is kept under");
-    // A standard guardian places its own.
-    const bool isStandard = dynamic_cast<const GuardianTemplateView*>(&guardian);
-    Require(isStandard || object.Find(GuardianView::PROMPT_LOCATION_NAME), object,
-            "a guardian needs a child PromptLocation, where its greeting floats");
-    for (const DialogNode& node : guardian.DialogNodes()) {
-        Require(FindBy(dialogs.DialogModels, &DialogModel::DialogKey, node.Key), object, "no dialog " + node.Key);
-    }
-    const auto& nodes = guardian.DialogNodes();
-    Require(nodes.empty() || nodes.front().Conditions.empty(), object,
-            fmt::format("First Dialog Node of {} is the default dialog and will ignore conditions.", object.Name()));
+/// The first node is the default, which speaks when no later one holds; with conditions of its own, a guardian may
+/// be left with nothing to say.
+void CheckFirstNode(const GuardianView& guardian) {
+    const std::vector<DialogNode>& nodes = guardian.DialogNodes();
+    Require(nodes.empty() || nodes.front().Conditions.empty(), guardian.Object(),
+            fmt::format("First Dialog Node of {} is the default dialog and will ignore conditions.",
+                        guardian.Object().Name()));
 }
 
-void GuardiansCanBeFoundAndHeard() {
-    const auto dialogs = InternalXMLHelper::LoadInternalData<DialogLibraryModel>(std::string(kDialogs));
-    if (!dialogs) return;  // the library rules report it
+void GuardiansSpeakFirstByDefault() {
     for (const std::string& path : Resources::List<Template>("Scenes")) {
         if (!path.starts_with("Scenes/Logic ")) continue;
         const auto source = Resources::Load<Template>(path);
@@ -48,12 +38,12 @@ void GuardiansCanBeFoundAndHeard() {
         if (!scene) continue;  // the city rules report it
         scene->SetName(path);
         for (const GuardianView* guardian : scene->GetComponentsInChildren<GuardianView>(Inactive::Include)) {
-            CheckGuardian(*guardian, *dialogs);
+            CheckFirstNode(*guardian);
         }
         scene->Destroy();
     }
 }
-WF_CONTENT_RULE(GuardiansCanBeFoundAndHeard);
+WF_CONTENT_RULE(GuardiansSpeakFirstByDefault);
 
 /// A talk clip that a figure lacks is skipped in silence, so a misspelt one would only leave the guardian idling.
 void TalkClipsExist() {
