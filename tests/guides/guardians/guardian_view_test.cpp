@@ -324,10 +324,17 @@ TEST_P(GuardianFigureTest, HasItsClipsItsColliderItsMarkerAndItsSight) {
     const Ptr<RendererVisibility> sight = figure.GetComponentInChildren<RendererVisibility>();
     ASSERT_TRUE(sight);
     EXPECT_EQ(sight->Object().GetComponents<Renderer>().size(), 1u);
+    // Shown, the guardian draws nothing above this height, so a part that stands higher would never be seen whole.
+    float top = 0;
     for (const std::string& clip : expected) {
         animator.Play(clip);
         StepSeconds(0.2);
+        for (const Renderer* renderer : figure.GetComponentsInChildren<Renderer>()) {
+            top = std::max(top, renderer->WorldBounds().max.y);
+        }
     }
+    EXPECT_LE(top, GuardianFader::LOCAL_ALTITUDE_CLIP_NONE);
+    EXPECT_GT(top, 2);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
