@@ -24,17 +24,21 @@ constexpr char kTyler[] = R"(<Object name='Tyler' position='1 0 3' rotation='0 1
     <GuardianTemplateView parentAreaReference='start' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
     </Object>)";
 
-/// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone.
+/// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone, and
+/// error lines that hold `allowedError` are expected.
 class GuardianTest : public StreetTest, public Owner {
 public:
     explicit GuardianTest(std::string_view extra = kTyler,
-                          const std::vector<std::pair<std::string, std::string>>& provided = {}) {
+                          const std::vector<std::pair<std::string, std::string>>& provided = {},
+                          std::string_view allowedError = "") {
         for (const auto& [name, bytes] : provided) Resources::Provide(name, bytes);
         previous = Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning) warnings.emplace_back(line);
+            if (level == LogLevel::Error) errors.emplace_back(line);
             if (previous) previous(level, line);
         });
         BuildStreet("", extra);
+        if (!allowedError.empty()) Play(fmt::format("allow-error \"{}\"", allowedError));
         Play("until state Idle");
     }
     ~GuardianTest() override { Log::SetSink(previous); }
@@ -59,6 +63,7 @@ public:
 
     Log::Sink previous;
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };
 
 TEST_F(GuardianTest, StartsSunkWithItsNodesMadeFromTheTemplate) {
@@ -302,6 +307,30 @@ TEST_F(GuardianOddsTest, WarnsOfWhatItLacksAndGoesOnWithTheRest) {
     bare.PlayDefaultTalkAnimation();
     WaitSeconds(1);
     EXPECT_TRUE(bare.IsShown());
+}
+
+/// A guardian whose figure cannot be made.
+class FigurelessGuardianTest : public GuardianTest {
+public:
+    FigurelessGuardianTest()
+        : GuardianTest(R"(<Object name='Ghost'><GuardianTemplateView parentAreaReference='start'
+              guardianType='Disillusionment' initialDialogKey='hello'/><ObjectId id='ghost'/></Object>)",
+                       {{"Guardians/DisillusionmentGuardian.xml", "<Template/>"}}, "DisillusionmentGuardian") {}
+};
+
+TEST_F(FigurelessGuardianTest, IsLoggedAndGoesOnWithoutIt) {
+    GuardianView& ghost = Guardian("Ghost");
+    EXPECT_FALSE(ghost.Figure());
+    EXPECT_THAT(errors,
+                Contains(HasSubstr("Ghost has no figure, as 'Guardians/DisillusionmentGuardian' cannot be found")));
+    ghost.Show();
+    ghost.PlayDefaultTalkAnimation();
+    ghost.Hide(false);
+    Gestures::Events().SimpleTap.Invoke(Gesture{.PickedObject = &ghost.Object()});
+    WaitSeconds(1);
+    EXPECT_FALSE(ghost.IsInView());
+    EXPECT_EQ(ghost.DialogKey(), "hello");
+    EXPECT_EQ(&ghost.GetLookAtLocation(), &ghost.Object());
 }
 
 /// Every figure has what a guardian plays and looks for, and each of its clips drives what it names.
