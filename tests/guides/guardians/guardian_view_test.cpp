@@ -230,12 +230,27 @@ TEST_F(GuardianTest, ItsFigureIsLitAsItIsMadeAndKeepsTheLightWhenWokenAgain) {
     EXPECT_NEAR(lightOf().z, expected.z, 1e-4f);
 }
 
-TEST_F(GuardianTest, TwoGuardiansRiseEachByItsOwnMaterials) {
+/// Two guardians of one figure, whose shapes start from the same materials.
+class TwinGuardiansTest : public GuardianTest {
+public:
+    TwinGuardiansTest()
+        : GuardianTest(std::string(kTyler) + "<Object name='Twin' position='-2 0 3'><GuardianTemplateView/></Object>") {
+    }
+};
+
+TEST_F(TwinGuardiansTest, EachRisesByItsOwnMaterials) {
     GuardianView& tyler = Guardian();
+    GuardianView& twin = Guardian("Twin");
     tyler.Show();
     WaitSeconds(3);
+    ASSERT_FALSE(Fader(twin).Materials().empty());
     for (const std::shared_ptr<Material>& material : Fader(tyler).Materials())
         EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Top(tyler));
+    for (const std::shared_ptr<Material>& material : Fader(twin).Materials())
+        EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Bottom(twin));
+    // Every shape of the figure is drawn by one of them.
+    for (const Renderer* renderer : tyler.Figure()->GetComponentsInChildren<Renderer>())
+        EXPECT_THAT(Fader(tyler).Materials(), Contains(renderer->SharedMaterial()));
 }
 
 /// Tyler beside one who keeps to its own dialogs, under a global node that holds once "h01" was completed.
