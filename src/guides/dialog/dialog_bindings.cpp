@@ -13,6 +13,10 @@ void BindDialogs(Context& root) {
     root.Bind<DialogFinishedEvent>();
     root.Bind<GuardianGreetingTappedEvent>();
     root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
+    root.Bind<Refs<IGuardian>>();
+    root.Bind<GuardianTappedEvent>();
+    root.Bind<GuardianEnteredViewEvent>();
+    root.Bind<GuardianLeftViewEvent>();
     root.Bind<DialogStatus>();
 }
 
