@@ -12,7 +12,11 @@ namespace wf {
 void BindDialogs(Context& root) {
     root.Bind<DialogFinishedEvent>();
     root.Bind<GuardianGreetingTappedEvent>();
+    root.Bind<Refs<IGuardian>>();
     root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
+    root.Bind<GuardianTappedEvent>();
+    root.Bind<GuardianEnteredViewEvent>();
+    root.Bind<GuardianLeftViewEvent>();
     root.Bind<DialogStatus>();
 }
 
