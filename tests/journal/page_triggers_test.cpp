@@ -1,8 +1,10 @@
 #include "journal/triggers/page_triggers.h"
 
 #include "engine/core/resources.h"
+#include "engine/ui/text.h"
 #include "framework/core/context.h"
 #include "gamedata/gamedata_bindings.h"
+#include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "journal/fake_page.h"
 #include "journal/journal_bindings.h"
@@ -10,6 +12,7 @@
 #include "shell/root/game_context.h"
 #include "support/engine_test.h"
 #include "support/scene_builder.h"
+#include "world/phases/phase_conditions.h"
 
 namespace wf {
 namespace {
@@ -170,6 +173,125 @@ TEST_F(PageConditionsTest, AskOfTheWholeJournalOfAPhaseOrOfTheCurrentBlock) {
 
     Collect("c");
     EXPECT_TRUE(Holds("<CollectedAllPagesCondition/>"));
+}
+
+TEST_F(PageConditionsTest, KeysAskForCollectedPagesAndAnswersForEditedOnes) {
+    Fill({{"a", "normal", "central"}, {"b", "normal", "central"}});
+    // Picked up and put back without writing: found, not collected.
+    Journal().GetPage("a")->IsFound = true;
+    EXPECT_FALSE(Holds(R"(<PageKeyCondition pageKey="a"/>)"));
+    EXPECT_TRUE(Holds(R"(<PageKeysCondition/>)"));
+
+    Collect("a");
+    EXPECT_TRUE(Holds(R"(<PageKeyCondition pageKey="a"/>)"));
+    EXPECT_FALSE(Holds(R"(<PageKeyCondition pageKey="A"/>)"));
+    EXPECT_FALSE(Holds(R"(<PageKeysCondition><pageKeys><Item>a</Item><Item>b</Item></pageKeys></PageKeysCondition>)"));
+    EXPECT_FALSE(
+        Holds(R"(<PageKeysCondition><pageKeys><Item>a</Item><Item>nowhere</Item></pageKeys></PageKeysCondition>)"));
+    Collect("b");
+    EXPECT_TRUE(Holds(R"(<PageKeysCondition><pageKeys><Item>b</Item><Item>a</Item></pageKeys></PageKeysCondition>)"));
+
+    // Writing the answer the first time is no update; editing it later in the journal is, collected or not.
+    EXPECT_FALSE(Holds(R"(<UpdatedAnswerCondition pageKey="a"/>)"));
+    Journal().GetPage("a")->IsAnswerUpdated = true;
+    Journal().GetPage("a")->IsCollected = false;
+    EXPECT_TRUE(Holds(R"(<UpdatedAnswerCondition pageKey="a"/>)"));
+    EXPECT_FALSE(Holds(R"(<UpdatedAnswerCondition pageKey="nowhere"/>)"));
+
+    Holder<GameStateModel>().Get()->WordsWritten = 11;
+    EXPECT_TRUE(Holds(R"(<TotalWordsWrittenCondition requiredWordCount="11"/>)"));
+    EXPECT_FALSE(Holds(R"(<TotalWordsWrittenCondition requiredWordCount="12"/>)"));
+}
+
+TEST_F(PageConditionsTest, IncompleteKeysAreInvalid) {
+    for (const auto& [xml, valid] : std::initializer_list<std::pair<const char*, bool>>{
+             {R"(<PageKeyCondition pageKey="a"/>)", true},
+             {R"(<PageKeyCondition/>)", false},
+             {R"(<PageKeysCondition/>)", true},
+             {R"(<PageKeysCondition><pageKeys><Item>a</Item></pageKeys></PageKeysCondition>)", true},
+             {R"(<PageKeysCondition><pageKeys><Item>a</Item><Item></Item></pageKeys></PageKeysCondition>)", false},
+         }) {
+        SceneObject& placed = Place(std::string("<Object>") + xml + "</Object>");
+        EXPECT_EQ(placed.GetComponent<Condition>()->Valid(), valid) << xml;
+        placed.Destroy();
+    }
+}
+
+TEST_F(PageConditionsTest, ConditionsNameTheirObjectsFromTheirSettings) {
+    SceneObject& placed = Place(R"(<Object>
+        <Object name="Amount"><PageAmountCondition pageAmountConditionRequirement="countIsMaximal" requiredPagesAmount="3"/></Object>
+        <Object name="Key"><PageKeyCondition pageKey="lantern"/></Object>
+        <Object name="Answer"><UpdatedAnswerCondition pageKey="lantern"/></Object>
+        <Object name="Words"><TotalWordsWrittenCondition/></Object>
+        </Object>)");
+    SceneObject& amount = *placed.Find("Amount");
+    SceneObject& key = *placed.Find("Key");
+    SceneObject& answer = *placed.Find("Answer");
+    SceneObject& words = *placed.Find("Words");
+    amount.GetComponent<PageAmountCondition>()->SetName();
+    key.GetComponent<PageKeyCondition>()->SetName();
+    answer.GetComponent<UpdatedAnswerCondition>()->SetName();
+    words.GetComponent<TotalWordsWrittenCondition>()->SetRequiredWordCount(250);
+    words.GetComponent<TotalWordsWrittenCondition>()->SetName();
+    EXPECT_EQ(amount.Name(), "Found 3 Pages - Maximum");
+    EXPECT_EQ(key.Name(), R"(Found Page Key "lantern")");
+    EXPECT_EQ(answer.Name(), R"(Updated answer to Page Key "lantern")");
+    EXPECT_EQ(words.Name(), "Written 250 in total");
+}
+
+TEST_F(PageConditionsTest, AnAmountShowsItselfWhereAsked) {
+    SceneObject& placed = Place(R"(<Object>
+        <Object name="Shown"><Text/></Object>
+        <PageAmountCondition requiredPagesAmount="4" pagesRequiredAmountText="#Shown"/>
+        </Object>)");
+    EXPECT_EQ(placed.Find("Shown")->GetComponent<Text>()->GetText(), "4");
+}
+
+/// The sentence under a phase's gate, which names the amount of pages that the gate asks for.
+class PhasePageAmountTextTest : public PageTriggersTest {
+public:
+    PhasePageAmountTextTest() {
+        auto localization = std::make_shared<LocalizationModel>();
+        for (const auto& [key, english] :
+             {std::pair{"gate", "Find [value] pages, then [value] more"}, std::pair{"plain", "Keep going"}}) {
+            localization->LocalizationMaps.push_back({key, {{"English", english}}});
+        }
+        Holder<LocalizationModel>().Set(localization);
+        gates = &Place(R"(<Object><GlobalPhaseSwitchConditionContainer><phaseSwitchConditionsNodes>
+                <Item phaseType="Disruption" conditions="#Phase #Amount"/>
+                <Item phaseType="Discovery" conditions="#Phase"/>
+            </phaseSwitchConditionsNodes></GlobalPhaseSwitchConditionContainer>
+            <Object name="Phase"><PhaseCondition phaseName="normal"/></Object>
+            <Object name="Amount"><PageAmountCondition requiredPagesAmount="6"/></Object>
+            </Object>)");
+    }
+    ~PhasePageAmountTextTest() override { gates->Destroy(); }
+
+    /// The text a frame after the view arrives; before that it is left as it was.
+    std::string Shown(const std::string& phase, const std::string& key) {
+        SceneObject& placed = Place(
+            R"(<Object name="Line"><Text text="before"/><SetTextToPhasePageAmountCondition text="#Line" phaseType=")" +
+            phase + R"(" pageAmountHighlightColor="#FCBC1D80" localizationKey=")" + key + R"("/></Object>)");
+        const Text& text = *placed.GetComponent<Text>();
+        EXPECT_EQ(text.GetText(), "before");
+        Step();
+        std::string shown = text.GetText();
+        placed.Destroy();
+        return shown;
+    }
+
+    SceneObject* gates = nullptr;
+};
+
+TEST_F(PhasePageAmountTextTest, HighlightsEveryPlaceholderWithTheGatesAmount) {
+    EXPECT_EQ(Shown("Disruption", "gate"), "Find <color=#FCBC1D>6</color> pages, then <color=#FCBC1D>6</color> more");
+    EXPECT_EQ(Shown("Disruption", "plain"), "Keep going");
+}
+
+TEST_F(PhasePageAmountTextTest, AGateWithoutAnAmountLeavesTheTextAndSaysSo) {
+    EXPECT_EQ(Shown("Discovery", "gate"), "before");
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::Contains("Cant find PageAmountCondition in Discovery ConditionNode Conditions"));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void Animator::CrossFade(std::string_view name, float seconds) {
     if (!clip) return Log::Error("{} has no clip '{}'.", Object().HierarchyPath(), name);
 
     const size_t index = clip - clips.data();
+    std::erase_if(queued, [&](const Queued& waiting) { return clips[waiting.Index].layer == clip->layer; });
     std::erase(playing, index);
     playing.push_back(index);
     clip->isPlaying = true;
@@ -81,7 +82,38 @@ void Animator::CrossFade(std::string_view name, float seconds) {
     if (seconds <= 0) TakeOverLayer(index);
 }
 
+void Animator::CrossFadeQueued(std::string_view name, float seconds) {
+    AnimationClip* clip = Clip(name);
+    if (!clip) return Log::Error("{} has no clip '{}'.", Object().HierarchyPath(), name);
+    if (!LayerHasEndingClip(clip->layer)) return CrossFade(name, seconds);
+
+    std::erase_if(queued, [&](const Queued& waiting) { return clips[waiting.Index].layer == clip->layer; });
+    queued.push_back({static_cast<size_t>(clip - clips.data()), seconds});
+}
+
+std::vector<std::string> Animator::ClipNames() const {
+    std::vector<std::string> names;
+    for (const AnimationClip& clip : clips) names.push_back(clip.name);
+    return names;
+}
+
+bool Animator::LayerHasEndingClip(int layer) const {
+    return std::ranges::any_of(playing, [&](size_t index) {
+        const AnimationClip& clip = clips[index];
+        return clip.layer == layer && !(clip.loop && clip.length > 0);
+    });
+}
+
+void Animator::StartQueued() {
+    for (const Queued& waiting : std::vector(queued)) {
+        if (LayerHasEndingClip(clips[waiting.Index].layer)) continue;
+        std::erase_if(queued, [&](const Queued& other) { return other.Index == waiting.Index; });
+        CrossFade(clips[waiting.Index].name, waiting.Seconds);
+    }
+}
+
 void Animator::Stop() {
+    queued.clear();
     for (const size_t index : std::exchange(playing, {})) clips[index].Stop();
 }
 
@@ -106,7 +138,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    if (!IsPlaying()) return;
+    if (!IsPlaying()) return StartQueued();
 
     std::vector<ClipEvent> due;
     std::vector<size_t> ended;
@@ -121,6 +153,7 @@ void Animator::Update() {
         clips[index].Stop();
         std::erase(playing, index);
     }
+    StartQueued();
     // Last, so that an operation may start or stop any clip.
     for (const ClipEvent& event : due) Invoke(event);
 }

@@ -73,9 +73,14 @@ public:
     /// Null when there is no such clip.
     Ptr<AnimationClip> Clip(std::string_view name = {});
 
-    /// Goes on from the clip's time and stops the other clips of its layer. An unknown name is logged.
+    /// Goes on from the clip's time and stops the other clips of its layer. An unknown name is logged. Drops what was
+    /// queued on that layer.
     void Play(std::string_view name = {}) { CrossFade(name, 0); }
     void CrossFade(std::string_view name, float seconds);
+    /// Cross-fades once no clip that ends is playing on the clip's layer: at once if none is, else when the last ends.
+    /// A later queued clip of the layer replaces this one.
+    void CrossFadeQueued(std::string_view name, float seconds);
+    std::vector<std::string> ClipNames() const;
     void Stop();
     bool IsPlaying() const;
 
@@ -89,6 +94,8 @@ private:
 
     /// Stops the clips of its layer that were started before it.
     void TakeOverLayer(size_t index);
+    bool LayerHasEndingClip(int layer) const;
+    void StartQueued();
     void Invoke(const ClipEvent& event);
 
     std::vector<AnimationClip> clips;
@@ -96,6 +103,12 @@ private:
     bool playAutomatically = true;
     /// Indices of the playing clips, the latest started last.
     std::vector<size_t> playing;
+
+    struct Queued {
+        size_t Index;
+        float Seconds;
+    };
+    std::vector<Queued> queued;
 };
 
 }  // namespace wf

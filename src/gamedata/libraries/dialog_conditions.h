@@ -31,6 +31,13 @@ public:
     void Describe(Fields& f) override;
     bool Valid() const override { return !dialogKeyReference.DialogKey.empty(); }
 
+    /// Before it wakes, for conditions made in code.
+    void Set(std::string dialogKey, int completedCount, DialogConditionRequirement requirement);
+    /// What condition lists call it, from its settings.
+    std::string Label() const;
+    /// Gives its object that label, if it has another name.
+    void SetName();
+
 private:
     int CountIn(const GameStateModel& gameState) const override;
 

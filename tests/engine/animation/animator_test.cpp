@@ -86,6 +86,27 @@ TEST_F(AnimatorTest, CrossFadesIntoALoopThatCallsOnceARound) {
     EXPECT_THAT(probe->calls, ElementsAre("Round", "Round", "Round"));
 }
 
+TEST_F(AnimatorTest, AQueuedCrossFadeWaitsForTheClipThatEnds) {
+    Load(kSlideAndRest);
+    animator->CrossFadeQueued("Rest", 0.2f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(animator->Clip("Rest")->IsPlaying());
+    EXPECT_NEAR(door->LocalPosition().x, 2, 0.1f);
+    StepSeconds(1);
+    EXPECT_EQ(door->LocalPosition().x, -4);
+    EXPECT_THAT(animator->ClipNames(), ElementsAre("Slide", "Rest"));
+
+    // Behind a loop, which never ends, it starts at once; a plain cross-fade drops what was queued.
+    animator->CrossFadeQueued("Slide", 0);
+    StepSeconds(0.1);
+    EXPECT_TRUE(animator->Clip("Slide")->IsPlaying());
+    animator->CrossFadeQueued("Rest", 0);
+    animator->CrossFade("Slide", 0);
+    StepSeconds(1.5);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(door->LocalPosition().x, 4);
+}
+
 TEST_F(AnimatorTest, AHigherLayerPlaysOverALowerOne) {
     Load(kSlideAndRest);
     animator->Clip("Slide")->SetLayer(1);

@@ -1,0 +1,246 @@
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/input/gestures.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+#include "guides/guardians/guardian_fader.h"
+#include "guides/guardians/guardian_light.h"
+#include "guides/guardians/guardian_template_view.h"
+#include "support/game/street_test.h"
+
+namespace wf {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr char kTyler[] = R"(<Object name='Tyler' position='1 0 3' rotation='0 180 0'><ObjectId id='tyler'/>
+    <GuardianTemplateView parentAreaReference='start' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
+    </Object>)";
+
+/// Keeps the warnings of the game's log.
+class GuardianTest : public StreetTest, public Owner {
+public:
+    explicit GuardianTest(std::string_view extra = kTyler) {
+        previous = Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+            if (previous) previous(level, line);
+        });
+        BuildStreet("", extra);
+        Play("until state Idle");
+    }
+    ~GuardianTest() override { Log::SetSink(previous); }
+
+    static GuardianView& Guardian(std::string_view name = "Tyler") {
+        for (IGuardian& guardian : *Root().Resolve<Refs<IGuardian>>()) {
+            if (guardian.GetGameObject().Name() == name) return dynamic_cast<GuardianView&>(guardian);
+        }
+        throw std::runtime_error("no such guardian");
+    }
+    static GuardianFader& Fader(GuardianView& guardian) { return *guardian.Figure()->GetComponent<GuardianFader>(); }
+    static float Top(GuardianView& guardian) {
+        return guardian.Figure()->TransformPoint(Vec3(0, GuardianFader::LOCAL_ALTITUDE_CLIP_NONE, 0)).y;
+    }
+    static float Bottom(GuardianView& guardian) {
+        return guardian.Figure()->TransformPoint(Vec3(0, GuardianFader::LOCAL_ALTITUDE_CLIP_FULL, 0)).y;
+    }
+    static bool IsTappable(GuardianView& guardian) {
+        return guardian.Figure()->GetComponentInChildren<BoxCollider>()->IsEnabled();
+    }
+    void WaitSeconds(double seconds) { Play("wait " + std::to_string(seconds)); }
+
+    Log::Sink previous;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(GuardianTest, StartsSunkWithItsNodesMadeFromTheTemplate) {
+    GuardianView& tyler = Guardian();
+    EXPECT_EQ(tyler.Id(), "tyler");
+    EXPECT_FALSE(tyler.IsShown());
+    EXPECT_FALSE(IsTappable(tyler));
+    EXPECT_FLOAT_EQ(Fader(tyler).ClipAltitude(), Bottom(tyler));
+    EXPECT_THAT(tyler.CurrentIdleAnimation(), HasSubstr("Basic Idle "));
+    EXPECT_FALSE(tyler.AppearsInIdleAnimation());
+    EXPECT_NEAR(tyler.GetPromptLocation().Position().y, 2.9f, 0.01f);
+    EXPECT_EQ(tyler.Object().Find("Conditions")->Child(0).Name(),
+              "Completed Dialog Key \"tyler-hello\" minimal 1 times");
+
+    // The return dialog once the first was completed; global nodes, such as the pigeon-free ones, come after.
+    EXPECT_EQ(tyler.DialogKey(), "tyler-hello");
+    GameState().CountCompletedDialog("tyler-hello");
+    EXPECT_EQ(tyler.DialogKey(), "tyler-again");
+    EXPECT_TRUE(tyler.IsInArea(tyler.ParentArea().Get()));
+}
+
+TEST_F(GuardianTest, IsInViewByItsBoundsWhileSunkOutOfSight) {
+    GuardianView& tyler = Guardian();
+    int entered = 0;
+    int left = 0;
+    Root().Resolve<GuardianEnteredViewEvent>()->AddListener(this, [&](const Handle<IGuardian>&) {
+        EXPECT_TRUE(tyler.IsInView());
+        ++entered;
+    });
+    Root().Resolve<GuardianLeftViewEvent>()->AddListener(this, [&](const Handle<IGuardian>&) {
+        EXPECT_FALSE(tyler.IsInView());
+        ++left;
+    });
+    WaitSeconds(0.1);
+    EXPECT_TRUE(tyler.IsInView());
+    EXPECT_FALSE(tyler.IsShown());
+
+    tyler.Object().SetPosition({0, 0, -400});
+    WaitSeconds(0.1);
+    EXPECT_FALSE(tyler.IsInView());
+    tyler.Object().SetPosition({1, 0, 3});
+    WaitSeconds(0.1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(GuardianTest, ShownTwiceItAppearsOnceAndRisesFully) {
+    GuardianView& tyler = Guardian();
+    Animator& animator = *tyler.Figure()->GetComponent<Animator>();
+    tyler.Show();
+    WaitSeconds(1);
+    const float appearTime = animator.Clip("Appear")->Time();
+    EXPECT_GT(appearTime, 0.5f);
+    tyler.Show();
+    WaitSeconds(0.2);
+    EXPECT_GT(animator.Clip("Appear")->Time(), appearTime);
+    WaitSeconds(3);
+    EXPECT_TRUE(tyler.IsShown());
+    EXPECT_TRUE(IsTappable(tyler));
+    EXPECT_FLOAT_EQ(Fader(tyler).ClipAltitude(), Top(tyler));
+    EXPECT_FALSE(animator.Clip("Appear")->IsPlaying());
+    EXPECT_TRUE(animator.Clip(tyler.CurrentIdleAnimation())->IsPlaying());
+}
+
+TEST_F(GuardianTest, AShowWithinTheDelayOfAHideKeepsItStanding) {
+    GuardianView& tyler = Guardian();
+    tyler.Show();
+    WaitSeconds(3);
+    tyler.Hide(false);
+    EXPECT_FALSE(IsTappable(tyler));
+    WaitSeconds(0.5);
+    EXPECT_FLOAT_EQ(Fader(tyler).ClipAltitude(), Top(tyler));
+    tyler.Show();
+    WaitSeconds(4);
+    EXPECT_TRUE(tyler.IsShown());
+    EXPECT_FLOAT_EQ(Fader(tyler).ClipAltitude(), Top(tyler));
+
+    tyler.Hide(false);
+    WaitSeconds(1.5);
+    EXPECT_GT(Fader(tyler).ClipAltitude(), Bottom(tyler));
+    WaitSeconds(2);
+    EXPECT_FLOAT_EQ(Fader(tyler).ClipAltitude(), Bottom(tyler));
+}
+
+TEST_F(GuardianTest, TalksAndTurnsBackToItsIdle) {
+    GuardianView& tyler = Guardian();
+    Animator& animator = *tyler.Figure()->GetComponent<Animator>();
+    tyler.Show();
+    WaitSeconds(3);
+    tyler.PlayTalkAnimation("Wave");
+    WaitSeconds(0.5);
+    EXPECT_TRUE(animator.Clip(tyler.CurrentIdleAnimation() + " Wave")->IsPlaying());
+    EXPECT_FALSE(animator.Clip(tyler.CurrentIdleAnimation())->IsPlaying());
+    WaitSeconds(3);
+    EXPECT_TRUE(animator.Clip(tyler.CurrentIdleAnimation())->IsPlaying());
+
+    // A clip that the figure lacks changes nothing.
+    tyler.PlayTalkAnimation("Juggle");
+    WaitSeconds(0.5);
+    EXPECT_TRUE(animator.Clip(tyler.CurrentIdleAnimation())->IsPlaying());
+}
+
+TEST_F(GuardianTest, ATapOnAnyPartOfTheFigureIsATapOnTheGuardian) {
+    GuardianView& tyler = Guardian();
+    int taps = 0;
+    Root().Resolve<GuardianTappedEvent>()->AddListener(this, [&](const Handle<IGuardian>& tapped) {
+        EXPECT_EQ(tapped.Get(), &tyler);
+        ++taps;
+    });
+    Gestures::Events().SimpleTap.Invoke(Gesture{.PickedObject = tyler.Figure()->Find("Body/Head")});
+    Gestures::Events().SimpleTap.Invoke(Gesture{.PickedObject = &tyler.Object()});
+    Gestures::Events().SimpleTap.Invoke(Gesture{.PickedObject = tyler.Object().Parent()});
+    Gestures::Events().SimpleTap.Invoke(Gesture{});
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(Root().Resolve<GuardianTappedEvent>()->DispatchCount(), 2);
+}
+
+TEST_F(GuardianTest, ItsFigureIsLitAsItIsMadeAndKeepsTheLightWhenWokenAgain) {
+    GuardianView& tyler = Guardian();
+    const Vec3 expected = Vec3(tyler.Figure()->LocalToWorld() * Vec4(-0.5f, 0.9f, 1, 0));
+    const auto lightOf = [&] { return Vec3(Fader(tyler).Materials().front()->GetVector("_LightDirection")); };
+    ASSERT_FALSE(Fader(tyler).Materials().empty());
+    EXPECT_NEAR(lightOf().x, expected.x, 1e-4f);
+    EXPECT_NEAR(lightOf().z, expected.z, 1e-4f);
+
+    tyler.Object().SetLocalEulerAngles({0, 90, 0});
+    tyler.Figure()->SetActive(false);
+    tyler.Figure()->SetActive(true);
+    EXPECT_NEAR(lightOf().x, expected.x, 1e-4f);
+    EXPECT_NEAR(lightOf().z, expected.z, 1e-4f);
+}
+
+TEST_F(GuardianTest, TwoGuardiansRiseEachByItsOwnMaterials) {
+    GuardianView& tyler = Guardian();
+    tyler.Show();
+    WaitSeconds(3);
+    for (const std::shared_ptr<Material>& material : Fader(tyler).Materials())
+        EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Top(tyler));
+}
+
+/// A guardian whose idle contains its own rising, and one with nothing authored, beside Tyler.
+class GuardianOddsTest : public GuardianTest {
+public:
+    GuardianOddsTest()
+        : GuardianTest(R"(<Object name='Maize' position='1 0 3'><GuardianView guardianType='Discovery'
+                possibleAnimations='Drift In'/></Object>
+            <Object name='Bare'><GuardianView parentAreaReference='start' guardianType='Discovery'/></Object>)") {}
+
+    static void SetUpTestSuite() {
+        Resources::Provide("Guardians/DiscoveryGuardian.xml", R"(<Template><Object>
+            <Box size='1 2 1'/><BoxCollider size='1 2 1'/>
+            <Animator playAutomatically='false'><clips>
+                <Clip name='Appear'><tracks><Track property='position' keys='0: 0 -2 0; 1: 0 0 0'/></tracks></Clip>
+                <Clip name='Disappear'><tracks><Track property='position' keys='0: 0 0 0; 1: 0 -2 0'/></tracks></Clip>
+                <Clip name='Drift In' loop='true' length='2'/>
+            </clips></Animator></Object></Template>)");
+    }
+};
+
+TEST_F(GuardianOddsTest, AnIdleThatRisesByItselfNeverAppearsOrDisappears) {
+    GuardianView& maize = Guardian("Maize");
+    Animator& animator = *maize.Figure()->GetComponent<Animator>();
+    EXPECT_TRUE(maize.AppearsInIdleAnimation());
+    maize.Show();
+    WaitSeconds(0.5);
+    EXPECT_FALSE(animator.Clip("Appear")->IsPlaying());
+    EXPECT_TRUE(animator.Clip("Drift In")->IsPlaying());
+    maize.Hide(true);
+    WaitSeconds(0.5);
+    EXPECT_FALSE(animator.Clip("Disappear")->IsPlaying());
+}
+
+TEST_F(GuardianOddsTest, WarnsOfWhatItLacksAndGoesOnWithTheRest) {
+    EXPECT_THAT(warnings, IsSupersetOf({"Maize - Dialog LookAt bone not found in children!",
+                                        "Maize - PromptLocation child not found!",
+                                        "Maize - Guardian has no dialog nodes assigned", "Maize Area Reference is null",
+                                        "Bare - Guardian has no animations assigned"}));
+    GuardianView& bare = Guardian("Bare");
+    // Without authored idles it picks one of the figure's clips.
+    EXPECT_FALSE(bare.CurrentIdleAnimation().empty());
+    EXPECT_EQ(bare.DialogKey(), std::nullopt);
+    EXPECT_THAT(warnings, Contains("No available DialogKeys in GuardianView."));
+    EXPECT_EQ(&bare.GetPromptLocation(), &bare.Object());
+    bare.Show();
+    bare.PlayDefaultTalkAnimation();
+    WaitSeconds(1);
+    EXPECT_TRUE(bare.IsShown());
+}
+
+}  // namespace
+}  // namespace wf
