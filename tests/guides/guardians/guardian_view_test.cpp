@@ -3,10 +3,14 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "framework/helpers/renderer_visibility.h"
 #include "guides/guardians/guardian_fader.h"
 #include "guides/guardians/guardian_light.h"
 #include "guides/guardians/guardian_template_view.h"
+#include "support/engine_test.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -72,6 +76,40 @@ TEST_F(GuardianTest, StartsSunkWithItsNodesMadeFromTheTemplate) {
     GameState().CountCompletedDialog("tyler-hello");
     EXPECT_EQ(tyler.DialogKey(), "tyler-again");
     EXPECT_TRUE(tyler.IsInArea(tyler.ParentArea().Get()));
+
+    // Turned to face the street, it has the dialog camera stand in front of it.
+    const Vec3 camera = tyler.GetDialogCameraPosition();
+    EXPECT_NEAR(camera.x, 1, 1e-4f);
+    EXPECT_NEAR(camera.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(camera.z, -2, 1e-4f);
+}
+
+/// A guardian with all four dialogs of a standard one, about the first page of the journal.
+class PagedGuardianTest : public GuardianTest {
+public:
+    PagedGuardianTest()
+        : GuardianTest(R"(<Object name='Tyler'><GuardianTemplateView initialDialogKey='hello' returnDialogKey='again'
+              pageFoundDialogKey='page' pageKey='crown' foundAllPagesInBlockDialogKey='all'/></Object>)") {}
+};
+
+TEST_F(PagedGuardianTest, SaysThePageDialogOnceThePageIsFoundAndTheLastOnceAllAre) {
+    GuardianView& tyler = Guardian();
+    const std::vector<std::string> names = [&] {
+        std::vector<std::string> found;
+        for (SceneObject* child : tyler.Object().Find("Conditions")->Children()) found.push_back(child->Name());
+        return found;
+    }();
+    EXPECT_THAT(names, testing::ElementsAre("Completed Dialog Key \"hello\" minimal 1 times",
+                                            "Found Page Key \"crown\"", "FoundAllPagesInBlock"));
+    ASSERT_EQ(tyler.DialogNodeCount(), 4);
+    EXPECT_EQ(tyler.DialogNodeAt(2).Key, "page");
+
+    GameState().CountCompletedDialog("hello");
+    EXPECT_EQ(tyler.DialogKey(), "again");
+    GameState().Journal.GetPage("crown")->IsCollected = true;
+    EXPECT_EQ(tyler.DialogKey(), "page");
+    for (const JournalModel::Page& page : GameState().Journal.Pages) page->IsCollected = true;
+    EXPECT_EQ(tyler.DialogKey(), "all");
 }
 
 TEST_F(GuardianTest, IsInViewByItsBoundsWhileSunkOutOfSight) {
@@ -241,6 +279,38 @@ TEST_F(GuardianOddsTest, WarnsOfWhatItLacksAndGoesOnWithTheRest) {
     WaitSeconds(1);
     EXPECT_TRUE(bare.IsShown());
 }
+
+/// Every figure has what a guardian plays and looks for, and each of its clips drives what it names.
+class GuardianFigureTest : public EngineTest, public testing::WithParamInterface<GuardianPhase> {};
+
+TEST_P(GuardianFigureTest, HasItsClipsItsColliderItsMarkerAndItsSight) {
+    SceneObject& figure = *Instantiate("Guardians/" + ToText(GetParam()) + "Guardian");
+    Animator& animator = *figure.GetComponentInChildren<Animator>();
+    std::vector<std::string> expected = {"Appear", "Disappear"};
+    for (const std::string idle : {"Basic Idle 1", "Basic Idle 2", "Basic Idle 3"}) {
+        EXPECT_TRUE(animator.Clip(idle)->Loops()) << idle;
+        for (const std::string form : {"", " Talk", " Variation", " Wave", " Nod"}) expected.push_back(idle + form);
+    }
+    EXPECT_THAT(animator.ClipNames(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_TRUE(figure.GetComponentInChildren<BoxCollider>());
+    EXPECT_TRUE(figure.GetComponentInChildren<GuardianDialogLookAt>());
+    EXPECT_TRUE(figure.GetComponentInChildren<GuardianLight>());
+    // Every renderer of its object reports to it, so one that leaves the view alone would make the whole figure seem
+    // gone.
+    const Ptr<RendererVisibility> sight = figure.GetComponentInChildren<RendererVisibility>();
+    ASSERT_TRUE(sight);
+    EXPECT_EQ(sight->Object().GetComponents<Renderer>().size(), 1u);
+    for (const std::string& clip : expected) {
+        animator.Play(clip);
+        StepSeconds(0.2);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, GuardianFigureTest,
+                         testing::Values(GuardianPhase::Disruption, GuardianPhase::Disillusionment,
+                                         GuardianPhase::Discovery),
+                         [](const auto& info) { return ToText(info.param); });
 
 }  // namespace
 }  // namespace wf
