@@ -1,6 +1,7 @@
 #include "guides/guardians/guardian_dialog_commands.h"
 
 #include "analytics/analytics_service_sender.h"
+#include "engine/core/log.h"
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/save/game_state_model.h"
 #include "guides/dialog/dialog_nodes.h"
@@ -13,7 +14,7 @@ void SetDialogStatusToGuardianDialogCommand::Execute() {
     const auto guardian = guardianRef->Live();
     dialogStatus->DialogKey = guardian ? guardian->DialogKey().value_or("") : "";
     const auto contexts = GlobalDialogToContextContainer::Instance();
-    if (!contexts) return;
+    if (!contexts) return Log::Warning("There are no dialog-to-context entries, so the dialog leads back to the street.");
     if (const auto context = contexts->ContextAfter(dialogStatus->DialogKey))
         dialogStatus->ContextAfterDialog = *context;
 }
