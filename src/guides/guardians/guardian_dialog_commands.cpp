@@ -14,7 +14,8 @@ void SetDialogStatusToGuardianDialogCommand::Execute() {
     const auto guardian = guardianRef->Live();
     dialogStatus->DialogKey = guardian ? guardian->DialogKey().value_or("") : "";
     const auto contexts = GlobalDialogToContextContainer::Instance();
-    if (!contexts) return Log::Warning("There are no dialog-to-context entries, so the dialog leads back to the street.");
+    if (!contexts)
+        return Log::Warning("There are no dialog-to-context entries, so the dialog leads back to the street.");
     if (const auto context = contexts->ContextAfter(dialogStatus->DialogKey))
         dialogStatus->ContextAfterDialog = *context;
 }
