@@ -29,30 +29,34 @@ void GuardianTemplateView::GenerateTemplateGuardian() {
     std::vector<std::string>& animations = EditPossibleAnimations();
     if (animations.empty()) animations = {"Basic Idle 1", "Basic Idle 2", "Basic Idle 3"};
 
+    const std::string& initial = initialDialogKey.DialogKey;
+    const std::string& back = returnDialogKey.DialogKey;
+    const std::string& page = pageFoundDialogKey.DialogKey;
+    const std::string& all = foundAllPagesInBlockDialogKey.DialogKey;
     std::vector<DialogNode>& nodes = EditDialogNodes();
     nodes.clear();
-    if (!returnDialogKey.empty() || !pageFoundDialogKey.empty() || !foundAllPagesInBlockDialogKey.empty())
+    if (!back.empty() || !page.empty() || !all.empty())
         conditionParent = &SceneObject::Create(std::string(CONDITION_NAME), &Object());
 
     // Conditions made here are woken with the scene and injected with it.
-    if (!initialDialogKey.empty()) nodes.push_back({initialDialogKey, {}});
-    if (!returnDialogKey.empty()) {
+    if (!initial.empty()) nodes.push_back({initial, {}});
+    if (!back.empty()) {
         SceneObject& holder = SceneObject::Create("", conditionParent.Get());
         DialogKeyCondition& completed = holder.AddComponent<DialogKeyCondition>();
-        completed.Set(initialDialogKey, 1, DialogConditionRequirement::countIsMinimal);
+        completed.Set(initial, 1, DialogConditionRequirement::countIsMinimal);
         completed.SetName();
-        nodes.push_back({returnDialogKey, {&completed}});
+        nodes.push_back({back, {&completed}});
     }
-    if (!pageFoundDialogKey.empty()) {
+    if (!page.empty()) {
         SceneObject& holder = SceneObject::Create("", conditionParent.Get());
         PageKeyCondition& found = holder.AddComponent<PageKeyCondition>();
         found.PageKey(pageKey);
         found.SetName();
-        nodes.push_back({pageFoundDialogKey, {&found}});
+        nodes.push_back({page, {&found}});
     }
-    if (!foundAllPagesInBlockDialogKey.empty()) {
+    if (!all.empty()) {
         SceneObject& holder = SceneObject::Create(std::string(FOUND_ALL_PAGES_NAME), conditionParent.Get());
-        nodes.push_back({foundAllPagesInBlockDialogKey, {&holder.AddComponent<CollectedAllPagesInBlockCondition>()}});
+        nodes.push_back({all, {&holder.AddComponent<CollectedAllPagesInBlockCondition>()}});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gamedata/libraries/dialog_key_reference.h"
 #include "guides/guardians/guardian_view.h"
 
 namespace wf {
@@ -26,11 +27,11 @@ public:
 private:
     void PrepareNodes() override;
 
-    std::string initialDialogKey;
-    std::string returnDialogKey;
-    std::string pageFoundDialogKey;
+    DialogKeyReference initialDialogKey;
+    DialogKeyReference returnDialogKey;
+    DialogKeyReference pageFoundDialogKey;
     std::string pageKey;
-    std::string foundAllPagesInBlockDialogKey;
+    DialogKeyReference foundAllPagesInBlockDialogKey;
     Handle<SceneObject> conditionParent;
 };
 

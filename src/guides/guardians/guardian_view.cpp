@@ -136,7 +136,7 @@ void GuardianView::Show() {
             if (!appearInIdleAnimation)
                 CrossFadeIfPresent(appearAnimationOverride.empty() ? std::string(APPEAR_ANIMATION)
                                                                    : appearAnimationOverride);
-            if (myAnimation->Clip(currentIdleAnimation) && !currentIdleAnimation.empty())
+            if (!currentIdleAnimation.empty() && myAnimation->Clip(currentIdleAnimation))
                 myAnimation->CrossFadeQueued(currentIdleAnimation, CROSS_FADE_SECONDS);
         }
     }

@@ -25,10 +25,12 @@ constexpr char kTyler[] = R"(<Object name='Tyler' position='1 0 3' rotation='0 1
     <GuardianTemplateView parentAreaReference='next' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
     </Object>)";
 
-/// Keeps the warnings of the game's log.
+/// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone.
 class GuardianTest : public StreetTest, public Owner {
 public:
-    explicit GuardianTest(std::string_view extra = kTyler) {
+    explicit GuardianTest(std::string_view extra = kTyler,
+                          const std::vector<std::pair<std::string, std::string>>& provided = {}) {
+        for (const auto& [name, bytes] : provided) Resources::Provide(name, bytes);
         previous = Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning) warnings.emplace_back(line);
             if (previous) previous(level, line);
@@ -232,23 +234,45 @@ TEST_F(GuardianTest, TwoGuardiansRiseEachByItsOwnMaterials) {
         EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Top(tyler));
 }
 
+/// Tyler beside one who keeps to its own dialogs, under a global node that holds once "h01" was completed.
+class GlobalNodesTest : public GuardianTest {
+public:
+    GlobalNodesTest()
+        : GuardianTest(
+              std::string(kTyler) + R"(<Object name='Maize'><GuardianTemplateView initialDialogKey='maize-hello'
+              blockGlobalDialogue='true'/><ObjectId id='maize'/></Object>)",
+              {{"GlobalConditions/DialogNodeConditions.xml", R"(<Object name="DialogNodeConditions">
+            <GlobalDialogNodesContainer><globalDialogNodes><Item key="everyone" conditions="#Heard"/></globalDialogNodes>
+            </GlobalDialogNodesContainer><Object name="Heard"><DialogKeyCondition dialogKey="h01"/></Object></Object>)"}}) {
+    }
+};
+
+TEST_F(GlobalNodesTest, AGlobalNodeThatHoldsWinsOverAGuardiansOwn) {
+    GuardianView& tyler = Guardian();
+    GuardianView& maize = Guardian("Maize");
+    EXPECT_EQ(tyler.DialogNodeCount(), 3);
+    EXPECT_EQ(tyler.DialogKey(), "tyler-hello");
+    GameState().CountCompletedDialog("tyler-hello");
+    GameState().CountCompletedDialog("h01");
+    EXPECT_EQ(tyler.DialogKey(), "everyone");
+    EXPECT_EQ(maize.DialogNodeCount(), 1);
+    EXPECT_EQ(maize.DialogKey(), "maize-hello");
+}
+
 /// A guardian whose idle contains its own rising, and one with nothing authored, beside Tyler.
 class GuardianOddsTest : public GuardianTest {
 public:
     GuardianOddsTest()
         : GuardianTest(R"(<Object name='Maize' position='1 0 3'><GuardianView guardianType='Discovery'
                 possibleAnimations='Drift In'/></Object>
-            <Object name='Bare'><GuardianView parentAreaReference='next' guardianType='Discovery'/></Object>)") {}
-
-    static void SetUpTestSuite() {
-        Resources::Provide("Guardians/DiscoveryGuardian.xml", R"(<Template><Object>
+            <Object name='Bare'><GuardianView parentAreaReference='next' guardianType='Discovery'/></Object>)",
+                       {{"Guardians/DiscoveryGuardian.xml", R"(<Template><Object>
             <Box size='1 2 1'/><BoxCollider size='1 2 1'/>
             <Animator playAutomatically='false'><clips>
                 <Clip name='Appear'><tracks><Track property='position' keys='0: 0 -2 0; 1: 0 0 0'/></tracks></Clip>
                 <Clip name='Disappear'><tracks><Track property='position' keys='0: 0 0 0; 1: 0 -2 0'/></tracks></Clip>
                 <Clip name='Drift In' loop='true' length='2'/>
-            </clips></Animator></Object></Template>)");
-    }
+            </clips></Animator></Object></Template>)"}}) {}
 };
 
 TEST_F(GuardianOddsTest, AnIdleThatRisesByItselfNeverAppearsOrDisappears) {
