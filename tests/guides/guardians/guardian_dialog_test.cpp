@@ -242,9 +242,10 @@ TEST_F(GuardianDialogTest, AGuardiansCountNamesItselfAndFollowsItsLog) {
     Play("until state Idle");
     SceneObject& object = InstantiateViewPrefab(Root(), "NeverMet")->Object();
     auto& neverMet = *object.GetComponent<GuardianDialogCondition>();
+    const std::string unnamed = object.Name();
     neverMet.SetName();
     EXPECT_FALSE(neverMet.Valid());
-    EXPECT_EQ(object.Name(), "NeverMet");
+    EXPECT_EQ(object.Name(), unnamed);
 
     *static_cast<Handle<IGuardian>*>(Fields::Of(neverMet).Find("guardianView")->Value) = &Guardian("Tyler");
     neverMet.SetName();

@@ -1,20 +1,22 @@
 #include <cstdlib>
 
-#include "engine/render/camera.h"
-#include "world/camera/camera_view.h"
 #include "engine/core/resources.h"
-#include "engine/scene/template.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "framework/core/context.h"
 #include "guides/guardians/guardian_template_view.h"
 #include "support/game/game_test.h"
+#include "world/camera/camera_view.h"
 
 namespace wf {
 namespace {
 
 class LookTest : public GameTest {
 public:
-    LookTest() : GameTest(GameOptions{.Width = 720, .Height = 1280, .Locale = std::getenv("LOOK_LOCALE") ? std::getenv("LOOK_LOCALE") : ""}) {
+    LookTest()
+        : GameTest(GameOptions{
+              .Width = 720, .Height = 1280, .Locale = std::getenv("LOOK_LOCALE") ? std::getenv("LOOK_LOCALE") : ""}) {
         StartFrom(std::getenv("LOOK_SAVE") ? std::getenv("LOOK_SAVE") : "storm-rose-walk");
     }
 };
@@ -33,7 +35,8 @@ TEST_F(LookTest, Look) {
     place += glm::normalize(glm::cross(forward, kUp)) * -side;
     const std::string phases[] = {"Disruption", "Disillusionment", "Discovery"};
     const int phase = std::getenv("LOOK_PHASE") ? std::atoi(std::getenv("LOOK_PHASE")) : 0;
-    Resources::Provide("Look/G.xml", "<Template><Object name='LookGuardian'><GuardianTemplateView guardianType='" + phases[phase] + "'/></Object></Template>");
+    Resources::Provide("Look/G.xml", "<Template><Object name='LookGuardian'><GuardianTemplateView guardianType='" +
+                                         phases[phase] + "'/></Object></Template>");
     SceneObject& object = *Instantiate("Look/G");
     object.SetPosition(place);
     object.SetRotation(LookRotation(-forward));
