@@ -25,8 +25,8 @@ WF_ENUM(GuardianPhase, Disruption, Disillusionment, Discovery);
 class GuardianDialogLookAt : public Component {};
 
 /// A guide character in an area of a logic scene. It makes its figure as it is created and starts hidden and sunk;
-/// shown, it rises and idles, and it talks with the idle clip's talk forms. It says the dialog of the last of its
-/// nodes, and then of the global ones, whose conditions hold.
+/// shown, it rises and idles, and it talks with the idle clip's talk forms. It speaks the dialog of the last node whose
+/// conditions hold, of its own followed by the global ones.
 class GuardianView : public View, public IGuardian {
 public:
     using Phase = GuardianPhase;

@@ -25,17 +25,21 @@ constexpr char kTyler[] = R"(<Object name='Tyler' position='1 0 3' rotation='0 1
     <GuardianTemplateView parentAreaReference='next' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
     </Object>)";
 
-/// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone.
+/// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone, and
+/// error lines that hold `allowedError` are expected.
 class GuardianTest : public StreetTest, public Owner {
 public:
     explicit GuardianTest(std::string_view extra = kTyler,
-                          const std::vector<std::pair<std::string, std::string>>& provided = {}) {
+                          const std::vector<std::pair<std::string, std::string>>& provided = {},
+                          std::string_view allowedError = "") {
         for (const auto& [name, bytes] : provided) Resources::Provide(name, bytes);
         previous = Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning) warnings.emplace_back(line);
+            if (level == LogLevel::Error) errors.emplace_back(line);
             if (previous) previous(level, line);
         });
         BuildStreet("", extra);
+        if (!allowedError.empty()) Play(fmt::format("allow-error \"{}\"", allowedError));
         Play("until state Idle");
     }
     ~GuardianTest() override { Log::SetSink(previous); }
@@ -60,6 +64,7 @@ public:
 
     Log::Sink previous;
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };
 
 TEST_F(GuardianTest, StartsSunkWithItsNodesMadeFromTheTemplate) {
@@ -226,12 +231,27 @@ TEST_F(GuardianTest, ItsFigureIsLitAsItIsMadeAndKeepsTheLightWhenWokenAgain) {
     EXPECT_NEAR(lightOf().z, expected.z, 1e-4f);
 }
 
-TEST_F(GuardianTest, TwoGuardiansRiseEachByItsOwnMaterials) {
+/// Two guardians of one figure, whose shapes start from the same materials.
+class TwinGuardiansTest : public GuardianTest {
+public:
+    TwinGuardiansTest()
+        : GuardianTest(std::string(kTyler) + "<Object name='Twin' position='-2 0 3'><GuardianTemplateView/></Object>") {
+    }
+};
+
+TEST_F(TwinGuardiansTest, EachRisesByItsOwnMaterials) {
     GuardianView& tyler = Guardian();
+    GuardianView& twin = Guardian("Twin");
     tyler.Show();
     WaitSeconds(3);
+    ASSERT_FALSE(Fader(twin).Materials().empty());
     for (const std::shared_ptr<Material>& material : Fader(tyler).Materials())
         EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Top(tyler));
+    for (const std::shared_ptr<Material>& material : Fader(twin).Materials())
+        EXPECT_FLOAT_EQ(material->GetFloat("_ClipAltitude"), Bottom(twin));
+    // Every shape of the figure is drawn by one of them.
+    for (const Renderer* renderer : tyler.Figure()->GetComponentsInChildren<Renderer>())
+        EXPECT_THAT(Fader(tyler).Materials(), Contains(renderer->SharedMaterial()));
 }
 
 /// Tyler beside one who keeps to its own dialogs, under a global node that holds once "h01" was completed.
@@ -305,6 +325,30 @@ TEST_F(GuardianOddsTest, WarnsOfWhatItLacksAndGoesOnWithTheRest) {
     EXPECT_TRUE(bare.IsShown());
 }
 
+/// A guardian whose figure cannot be made.
+class FigurelessGuardianTest : public GuardianTest {
+public:
+    FigurelessGuardianTest()
+        : GuardianTest(R"(<Object name='Ghost'><GuardianTemplateView parentAreaReference='start'
+              guardianType='Disillusionment' initialDialogKey='hello'/><ObjectId id='ghost'/></Object>)",
+                       {{"Guardians/DisillusionmentGuardian.xml", "<Template/>"}}, "DisillusionmentGuardian") {}
+};
+
+TEST_F(FigurelessGuardianTest, IsLoggedAndGoesOnWithoutIt) {
+    GuardianView& ghost = Guardian("Ghost");
+    EXPECT_FALSE(ghost.Figure());
+    EXPECT_THAT(errors,
+                Contains(HasSubstr("Ghost has no figure, as 'Guardians/DisillusionmentGuardian' cannot be found")));
+    ghost.Show();
+    ghost.PlayDefaultTalkAnimation();
+    ghost.Hide(false);
+    Gestures::Events().SimpleTap.Invoke(Gesture{.PickedObject = &ghost.Object()});
+    WaitSeconds(1);
+    EXPECT_FALSE(ghost.IsInView());
+    EXPECT_EQ(ghost.DialogKey(), "hello");
+    EXPECT_EQ(&ghost.GetLookAtLocation(), &ghost.Object());
+}
+
 /// Every figure has what a guardian plays and looks for, and each of its clips drives what it names.
 class GuardianFigureTest : public EngineTest, public testing::WithParamInterface<GuardianPhase> {};
 
@@ -325,10 +369,17 @@ TEST_P(GuardianFigureTest, HasItsClipsItsColliderItsMarkerAndItsSight) {
     const Ptr<RendererVisibility> sight = figure.GetComponentInChildren<RendererVisibility>();
     ASSERT_TRUE(sight);
     EXPECT_EQ(sight->Object().GetComponents<Renderer>().size(), 1u);
+    // Shown, the guardian draws nothing above this height, so a part that stands higher would never be seen whole.
+    float top = 0;
     for (const std::string& clip : expected) {
         animator.Play(clip);
         StepSeconds(0.2);
+        for (const Renderer* renderer : figure.GetComponentsInChildren<Renderer>()) {
+            top = std::max(top, renderer->WorldBounds().max.y);
+        }
     }
+    EXPECT_LE(top, GuardianFader::LOCAL_ALTITUDE_CLIP_NONE);
+    EXPECT_GT(top, 2);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
