@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "framework/helpers/condition.h"
+#include "framework/ui/canvas_ui.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/user_files.h"
 #include "guides/dialog/dialog_bindings.h"
@@ -262,6 +263,25 @@ class BareDialogContext : public Context {
         On<DialogCanceledEvent>().Do<DestroyUIViewRefCommand<IDialogUI>>(UIDestroyMode::Popout);
     }
 };
+
+// An empty sentence is finished as soon as it is set; the first tap has to move on rather than finish it again.
+TEST_F(GuardianDialogTest, AnEmptySentenceIsTappedPast) {
+    BuildStreet();
+    Play("until state Idle");
+    for (const bool lastLine : {false, true}) {
+        SCOPED_TRACE(lastLine);
+        const auto state = Root().InstantiateContext<BareDialogContext>();
+        InstantiateViewToCanvasLayer(*state, *Root().Resolve<Ref<ICanvasUI>>()->Live(),
+                                     "Views/UI/Dialog/GuardianDialogUI", CanvasLayer::UI);
+        state->Resolve<Ref<IDialogUI>>()->Live()->SetDialogText("", lastLine, false);
+        Play("until object GuardianDialogUI/Next \n tap GuardianDialogUI/TapArea");
+        EXPECT_EQ(state->Resolve<DialogNextEvent>()->DispatchCount(), lastLine ? 0 : 1);
+        EXPECT_EQ(Root().Resolve<DialogFinishedEvent>()->DispatchCount(), lastLine ? 1 : 0);
+        state->Resolve<DialogCanceledEvent>()->Dispatch();
+        state->Remove(true);
+        Play("until no-object GuardianDialogUI");
+    }
+}
 
 TEST_F(GuardianDialogTest, ABoxWithNothingToAnimateStillGoes) {
     BuildStreet();
