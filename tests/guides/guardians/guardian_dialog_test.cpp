@@ -1,9 +1,11 @@
 #include "engine/core/files.h"
+#include "engine/platform/preferences.h"
 #include "framework/helpers/condition.h"
 #include "framework/ui/canvas_ui.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/user_files.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "guides/dialog/dialog_commands.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/dialog/dialog_status.h"
 #include "guides/dialog/dialog_ui.h"
@@ -170,6 +172,15 @@ TEST_F(GuardianDialogTest, AnAreaTalksByItselfOnceForEachLoad) {
             until state Idle
             wait 2
             expect state Idle)");
+}
+
+TEST_F(GuardianDialogTest, TheDebugSwitchFinishesItOnceTheCameraArrives) {
+    Preferences::SetInt(kSkipDialogsKey, 1);
+    BuildGuardianStreet("autoTalkToGuardian='true'");
+    WalkOn();
+    Play("until state GuardianDialog \n until state Idle");
+    EXPECT_EQ(GameState().DialogCompletedCount("h01"), 1);
+    EXPECT_EQ(GameState().GuardianDialogCompletedCount("Tyler"), 1);
 }
 
 // Away from a hall, an area stays quiet once the first dialog of the game was held; a hall's guardian always talks.
