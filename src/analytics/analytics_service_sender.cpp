@@ -96,6 +96,11 @@ void SendDialogCompletedEvent(std::string_view dialog) {
     SendDesignEvent({"Screen", "Dialog", "Completed", dialog});
 }
 
+void SendTalkedToGuardianEvent(std::string_view dialog) {
+    const State& state = Global<State>();
+    SendDesignEvent({"Guardian", state.cachedPhase, state.cachedBlock, state.cachedStreet, dialog});
+}
+
 void SendUnlockedLevelEvent(int level) {
     SendDesignEvent(static_cast<float>(level), {"Level", "Reached"});
 }

@@ -24,6 +24,8 @@ void SendCustomDesignEvent(std::string_view path);
 
 void SendTutorialStep(std::string_view tutorial, std::string_view step);
 void SendDialogCompletedEvent(std::string_view dialog);
+/// With the phase, block and street where the player stands.
+void SendTalkedToGuardianEvent(std::string_view dialog);
 void SendStencilSelected(std::string_view key);
 void SendStickerSelected(std::string_view key);
 void SendNozzleSelected(int index);

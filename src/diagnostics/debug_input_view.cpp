@@ -10,6 +10,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/login_model.h"
+#include "online/profile/profile_signals.h"
 #include "online/user/user_records.h"
 #include "online/user/user_service.h"
 #include "online/user/user_signals.h"
@@ -66,6 +67,10 @@ void DebugInputView::LoseAllPages() {
 
 void DebugInputView::Logout() {
     logoutEvent->Dispatch();
+}
+
+void DebugInputView::TalkedToHospitalGuardian() {
+    finishedTalkingToHospitalGuardianEvent->Dispatch();
 }
 
 void DebugInputView::DeleteLocalTextures() {

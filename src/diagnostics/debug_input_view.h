@@ -10,6 +10,7 @@ namespace wf {
 
 class INotificationService;
 class IUserService;
+class FinishedTalkingToHospitalGuardianEvent;
 class LogoutEvent;
 struct GameStateModel;
 struct LoginModel;
@@ -34,6 +35,7 @@ public:
     /// Then the scenes are loaded again, as a jump to the current phase does.
     void DeleteLocalTextures();
     void DeleteSharedWalls();
+    void TalkedToHospitalGuardian();
     void GetAllHospitals();
     void SetStudyCode(const std::string& code);
     /// Sends a fixed profile of test values over the account's own.
@@ -60,6 +62,8 @@ private:
     Inject<LoseAllPagesDebugInputEvent> loseAllPagesDebugInputEvent{this, "loseAllPagesDebugInputEvent"};
     Inject<IncreaseXPEvent> increaseXPEvent{this, "increaseXPEvent"};
     Inject<LogoutEvent> logoutEvent{this, "logoutEvent"};
+    Inject<FinishedTalkingToHospitalGuardianEvent> finishedTalkingToHospitalGuardianEvent{
+        this, "finishedTalkingToHospitalGuardianEvent"};
 
     /// Screen pixels that the first of three fingers has moved, upwards positive, since they were all down.
     float distanceDown = 0;

@@ -58,9 +58,9 @@ constexpr const char* kTapStar = "tap 0.222 0.083 \n wait 0.6 \n";
 constexpr const char* kTapHeart = "tap 0.778 0.083 \n wait 0.6 \n";
 
 TEST_F(TutorialTest, EachKindOfStepEndsInItsOwnWay) {
-    Start(R"(<Item dialogKey='tyler-default' locationOnScreen='High'/>
-             <Item dialogKey='maize-default' target='#Star'/>
-             <Item dialogKey='pax-default' target='#Star' requireTapOnTarget='true'/>
+    Start(R"(<Item dialogKey='tyler-return' locationOnScreen='High'/>
+             <Item dialogKey='maize-return' target='#Star'/>
+             <Item dialogKey='pax-return' target='#Star' requireTapOnTarget='true'/>
              <Item dialogKey='maize-first-time' customClickRect='#Region' customValidateTag='Loved' disabledButtons='#Star'/>
              <Item dialogKey='h01' conditions='#Paid'/>)");
     std::vector<std::string> triggers;
@@ -90,7 +90,7 @@ TEST_F(TutorialTest, EachKindOfStepEndsInItsOwnWay) {
 
     EXPECT_THAT(rewards, ElementsAre(false, false, true, true, true));
     EXPECT_THAT(triggers, ElementsAre("learned"));
-    EXPECT_EQ(GameState().DialogCompletedCount("pax-default"), 1);
+    EXPECT_EQ(GameState().DialogCompletedCount("pax-return"), 1);
 }
 
 TEST_F(TutorialTest, TheLastTagIsStillKnownWhenTheNextTutorialHasStarted) {

@@ -14,6 +14,8 @@
 #include "gamedata/localization/localization_service.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/tutorial_gates.h"
+#include "guides/dialog/dialog_nodes.h"
+#include "guides/dialog/guardian.h"
 #include "world/areas/actor.h"
 #include "world/areas/area_transition.h"
 #include "world/areas/area_view_reference.h"
@@ -130,12 +132,25 @@ void CheckWords(const SceneObject& root, const DialogLibraryModel& dialogs, cons
         const auto* reference = field.As<DialogKeyReference>();
         const std::string* key = reference ? &reference->DialogKey : field.As<std::string>();
         if (!key || key->empty()) return;
-        if (reference || field.Name == "systemDialogKey") {
+        // A guardian names its dialogs in its nodes, and a standard one in its settings too.
+        const bool namesDialog = reference || field.Name == "systemDialogKey" || field.Name.ends_with("DialogKey") ||
+                                 (field.Name == "key" && (dynamic_cast<IGuardian*>(&owner) ||
+                                                          dynamic_cast<GlobalDialogNodesContainer*>(&owner)));
+        if (namesDialog) {
             Require(FindBy(dialogs.DialogModels, &DialogModel::DialogKey, *key), owner.Object(), "no dialog " + *key);
         } else if (field.Name == "nameKey") {
             Require(FindBy(texts.LocalizationMaps, &LocalizationMap::Key, *key), owner.Object(), "no text " + *key);
         }
     });
+}
+
+/// The save counts a guardian's dialogs under its id, and its greeting floats at its prompt location.
+void CheckGuardians(const SceneObject& scene) {
+    for (const IGuardian* guardian : All<IGuardian>(scene)) {
+        const SceneObject& object = guardian->GetGameObject();
+        Require(object.GetComponent<ObjectId>(), object, "a guardian needs an ObjectId");
+        Require(object.Find("PromptLocation"), object, "a guardian needs a child \"PromptLocation\"");
+    }
 }
 
 void CheckArea(const AreaView& area) {
@@ -200,6 +215,10 @@ void LogicScenesAreSound() {
         CheckReferences(scene, CheckIds(scene, globalIds));
         CheckKeysAreTriggered(scene);
         CheckWords(scene, *dialogs, *texts);
+        CheckGuardians(scene);
+    }
+    for (const std::string_view path : {"GlobalConditions/DialogNodeConditions", "GlobalConditions/DialogToContex"}) {
+        CheckWords(Build(path), *dialogs, *texts);
     }
 }
 WF_CONTENT_RULE(LogicScenesAreSound);

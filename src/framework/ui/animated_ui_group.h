@@ -16,6 +16,8 @@ public:
     void AnimateIn(Callback<> onComplete = {});
     void AnimateOut(Callback<> onComplete = {}, bool destroyOnComplete = false);
     void AnimateOut(bool destroyOnComplete) { AnimateOut({}, destroyOnComplete); }
+    /// True when there is nothing to animate, so that no call would ever finish.
+    bool IsEmpty() const { return uiAnimationComponents.empty(); }
 
 protected:
     void OnLoaded() override;

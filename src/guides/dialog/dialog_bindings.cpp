@@ -12,8 +12,8 @@ namespace wf {
 void BindDialogs(Context& root) {
     root.Bind<DialogFinishedEvent>();
     root.Bind<GuardianGreetingTappedEvent>();
-    root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
     root.Bind<Refs<IGuardian>>();
+    root.BindLabeled<Ref<IGuardian>>(Label::OfCurrentArea);
     root.Bind<GuardianTappedEvent>();
     root.Bind<GuardianEnteredViewEvent>();
     root.Bind<GuardianLeftViewEvent>();

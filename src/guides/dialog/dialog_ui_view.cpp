@@ -142,14 +142,22 @@ void DialogUIView::HideDialogIcon() {
 }
 
 void DialogUIView::Popin() {
+    if (!animatedUIGroup || animatedUIGroup->IsEmpty()) return dialogUIVisibleEvent->Dispatch();
     animatedUIGroup->AnimateIn({this, [this] { dialogUIVisibleEvent->Dispatch(); }});
 }
 
 void DialogUIView::PopoutAndDestroy() {
     // This component is gone by the time the animation ends, so the callback holds the signal itself.
     const auto invisible = std::static_pointer_cast<DialogUIInvisibleEvent>(dialogUIInvisibleEvent->shared_from_this());
+    SceneObject& box = Object();
+    const Handle<AnimatedUIGroup> group = animatedUIGroup;
     ViewHelper::RemoveViewComponent(*this);
-    animatedUIGroup->AnimateOut({animatedUIGroup.Get(), [invisible] { invisible->Dispatch(); }}, true);
+    // A box with nothing to animate would never say that it is gone, and its state would never end.
+    if (!group || group->IsEmpty()) {
+        invisible->Dispatch();
+        return box.Destroy();
+    }
+    group->AnimateOut({group.Get(), [invisible] { invisible->Dispatch(); }}, true);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "guides/dialog/guardian_conditions.h"
 
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
 #include "gamedata/save/game_state_model.h"
 #include "guides/dialog/guardian.h"
 
@@ -15,6 +18,17 @@ void GuardianDialogCondition::Describe(Fields& f) {
 
 bool GuardianDialogCondition::Valid() const {
     return guardianView.Get() != nullptr;
+}
+
+std::string GuardianDialogCondition::Label() const {
+    if (!guardianView) return "";
+    const bool isMinimum = dialogConditionRequirement == DialogConditionRequirement::countIsMinimal;
+    return fmt::format("Completed dialog of \"{}\" {} {} times", guardianView->GetGameObject().Name(),
+                       isMinimum ? "minimal" : "maximal", threshold);
+}
+
+void GuardianDialogCondition::SetName() {
+    if (std::string label = Label(); !label.empty() && Object().Name() != label) Object().SetName(std::move(label));
 }
 
 int GuardianDialogCondition::CountIn(const GameStateModel& gameState) const {

@@ -5,6 +5,7 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "online/profile/profile_popups.h"
+#include "online/profile/profile_signals.h"
 
 namespace wf {
 
@@ -12,6 +13,7 @@ void BindProfilePopups(Context& root) {
     root.Bind<ChangeProfilePictureClickedEvent>();
     root.Bind<ClosePopupClickedEvent>();
     root.Bind<GameStateCurrentProfilePictureChangedEvent>();
+    root.Bind<FinishedTalkingToHospitalGuardianEvent>();
 }
 
 void UpdateProfilePictureCommand::Execute() {

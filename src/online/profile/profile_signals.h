@@ -17,6 +17,8 @@ class UpdateInfoProcessFailedEvent : public Signal<> {};
 class UpdateInfoProcessFinishedEvent : public Signal<> {};
 class CancelUpdateProfileEvent : public Signal<> {};
 class CancelHospitalTapEvent : public Signal<> {};
+/// For testers, as if a guardian had led to the hospital choice and it was made; nothing answers it yet.
+class FinishedTalkingToHospitalGuardianEvent : public Signal<> {};
 
 class UpdateNicknameTapEvent : public Signal<std::string> {};
 class UpdateNicknameProcessStartedEvent : public Signal<> {};

@@ -5,6 +5,8 @@
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall.h"
 #include "graffiti/surface/wall_commands.h"
+#include "guides/dialog/dialog_ui.h"
+#include "guides/guardians/guardian_dialog_context.h"
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page.h"
 #include "online/connectivity/connectivity_commands.h"
@@ -51,6 +53,8 @@ void IdleContext::SetBindings() {
     Bind<Ref<IReconnectPopupUIView>>();
     Bind<IdleHintStatus>();
     Bind<ObstructionHintStatus>();
+    Bind<GuardianApproachedEvent>();
+    Bind<Ref<IDialogGreetingUI>>();
 
     BindEntry();
     BindBackpack();
@@ -61,6 +65,7 @@ void IdleContext::SetBindings() {
     BindTriggers();
     BindEntrances();
     BindHints();
+    BindGuardians();
 }
 
 ICommandBinder IdleContext::OnEntry() {
@@ -122,6 +127,8 @@ void IdleContext::BindEntry() {
         .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsUnavailable)
         .Do<SetPauseButtonVisibleCommand>(false, false);
 
+    BindGuardianBubble();
+
     OnEntry()
         .Do<AbortIfAreaHasNoAutoBlockSwitchCommand>()
         .Do<DispatchRequestBlockOfAreaAutoSwitchCommand>();
@@ -137,6 +144,8 @@ void IdleContext::BindEntry() {
 
     OnEntry()
         .Do<RequestMoveToAutoTransitionAreaIfNeededCommand>();
+
+    BindGuardianArrival();
 
     OnEntry()
         .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>();

@@ -20,6 +20,9 @@ class IdleContext : public Context {
     void BindTriggers();
     void BindEntrances();
     void BindHints();
+    void BindGuardianBubble();
+    void BindGuardianArrival();
+    void BindGuardians();
 };
 
 }  // namespace wf

@@ -107,6 +107,7 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
+    RouteGuardians(*this);
 }
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include "analytics/analytics_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "guides/dialog/guardian_commands.h"
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
@@ -84,9 +85,11 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
         .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
+        .Do<UpdateGuardianOfCurrentAreaRefCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<ResetBlockToLoadArrivalAreaStatusIdCommand>()
+        .Do<SetCurrentAreaGuardianVisibleCommand>(true)
         .Do<MarkLogicSceneAsVisitedCommand>()
         .Do<MarkCurrentPhaseAsVisitedCommand>()
         .Do<SetCameraStraferCommand>()

@@ -2,6 +2,7 @@
 
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "guides/dialog/guardian_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
 #include "world/areas/area_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -41,6 +42,7 @@ void PhaseCinematicContext::SetBindings() {
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
         .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
+        .Do<UpdateGuardianOfCurrentAreaRefCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<SetCameraTargetStrafeToCurrentAreaStartProgressCommand>()

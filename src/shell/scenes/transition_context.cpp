@@ -3,6 +3,7 @@
 #include "analytics/analytics_commands.h"
 #include "framework/ui/general_button_commands.h"
 #include "graffiti/surface/wall_commands.h"
+#include "guides/dialog/guardian_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
 #include "shell/scenes/transition_commands.h"
 #include "world/actors/trigger_commands.h"
@@ -22,11 +23,13 @@ void TransitionContext::SetBindings() {
     On<EnterContextSignal>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(false)
         .Do<SetGeneralButtonsEnabledCommand>(false)
+        .Do<SetCurrentAreaGuardianVisibleCommand>(false)
         .Do<StrafeAlongPathIfNeededCommand>()
         .Do<SetCurrentAreaCommand>()
         .Do<UpdateEntrancesOfCurrentAreaRefsCommand>()
         .Do<UpdateWallsOfCurrentAreaRefsCommand>()
         .Do<UpdatePolaroidCamerasOfCurrentAreaRefsCommand>()
+        .Do<UpdateGuardianOfCurrentAreaRefCommand>()
         .Do<UpdateIdleHintOfCurrentAreaCommand>()
         .Do<UpdateObstructionHintOfCurrentAreaCommand>()
         .Do<MoveCameraToAreaCommand>()

@@ -25,13 +25,23 @@ private:
     std::string triggerKey;
 };
 
+/// What an earlier trigger's actor has destroyed goes only at the end of the frame, and must not fire meanwhile.
+bool IsGoing(const IDialogTrigger& trigger) {
+    if (trigger.IsDestroyed()) return true;
+    for (Ptr<SceneObject> object = &trigger.GetGameObject(); object; object = object->Parent()) {
+        if (object->IsBeingDestroyed()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WF_COMPONENT(DialogTriggerView);
 
+// The walk is over a copy, so triggers that the actors add or remove meanwhile do not disturb it.
 void DispatchDialogTriggers(const Refs<IDialogTrigger>& triggers, std::string dialogKey) {
     for (IDialogTrigger& trigger : triggers) {
-        if (trigger.DialogKey() == dialogKey) trigger.Dispatch();
+        if (trigger.DialogKey() == dialogKey && !IsGoing(trigger)) trigger.Dispatch();
     }
 }
 

@@ -49,6 +49,9 @@ public:
     virtual const std::string& SystemDialogKey() const = 0;
     virtual bool HasCredits() const = 0;
     virtual bool HasTitleScreen() const = 0;
+    /// Its guardian starts talking on the first idle entry after a load; the idle state clears it once it has read it.
+    virtual bool AutoTalkToGuardian() const = 0;
+    virtual void SetAutoTalkToGuardian(bool autoTalk) = 0;
 
     // What happens by itself, `AutoSwitchDelay` seconds after the idle state is entered here.
     virtual const std::string& AutoSwitchToBlock() const = 0;

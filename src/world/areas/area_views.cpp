@@ -50,6 +50,7 @@ void AreaView::Describe(Fields& f) {
     f("isCinematic", isCinematic);
     f("hasCredits", hasCredits);
     f("hasTitleScreen", hasTitleScreen);
+    f("autoTalkToGuardian", autoTalkToGuardian);
     f("preventSceneVisit", preventSceneVisit);
     f("autoSwitchToBlock", autoSwitchToBlock);
     f("autoSwitchToPhase", autoSwitchToPhase);

@@ -69,6 +69,8 @@ public:
     const std::string& SystemDialogKey() const override { return systemDialogKey; }
     bool HasCredits() const override { return hasCredits; }
     bool HasTitleScreen() const override { return hasTitleScreen; }
+    bool AutoTalkToGuardian() const override { return autoTalkToGuardian; }
+    void SetAutoTalkToGuardian(bool autoTalk) override { autoTalkToGuardian = autoTalk; }
 
     const std::string& AutoSwitchToBlock() const override { return autoSwitchToBlock; }
     const std::string& AutoSwitchToPhase() const override { return autoSwitchToPhase; }
@@ -102,6 +104,7 @@ private:
     bool isCinematic = false;
     bool hasCredits = false;
     bool hasTitleScreen = false;
+    bool autoTalkToGuardian = false;
     bool preventSceneVisit = false;
     std::string autoSwitchToBlock;
     std::string autoSwitchToPhase;

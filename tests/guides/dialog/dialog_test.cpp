@@ -21,7 +21,7 @@ public:
     SystemDialogTest() {
         BuildStreet("systemDialogKey='h01'", R"(<Object name='Triggers'>
             <DialogTriggerView dialogKey='h01' triggerKey='first'/>
-            <DialogTriggerView dialogKey='pax-default' triggerKey='other'/>
+            <DialogTriggerView dialogKey='pax-return' triggerKey='other'/>
             <DialogTriggerView dialogKey='h01' triggerKey='second'/></Object>)");
         Play("until state Idle");
         Root().Resolve<TriggerDialogEvent>()->AddListener(this, [this](std::string key) { triggers.push_back(key); });

@@ -20,8 +20,9 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
+/// In the second area, so that the street's road leaves it alone until the test moves it.
 constexpr char kTyler[] = R"(<Object name='Tyler' position='1 0 3' rotation='0 180 0'><ObjectId id='tyler'/>
-    <GuardianTemplateView parentAreaReference='start' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
+    <GuardianTemplateView parentAreaReference='next' initialDialogKey='tyler-hello' returnDialogKey='tyler-again'/>
     </Object>)";
 
 /// Keeps the warnings of the game's log. `provided` are files that hide those of the content, for this test alone, and
@@ -284,7 +285,7 @@ public:
     GuardianOddsTest()
         : GuardianTest(R"(<Object name='Maize' position='1 0 3'><GuardianView guardianType='Discovery'
                 possibleAnimations='Drift In'/></Object>
-            <Object name='Bare'><GuardianView parentAreaReference='start' guardianType='Discovery'/></Object>)",
+            <Object name='Bare'><GuardianView parentAreaReference='next' guardianType='Discovery'/></Object>)",
                        {{"Guardians/DiscoveryGuardian.xml", R"(<Template><Object>
             <Box size='1 2 1'/><BoxCollider size='1 2 1'/>
             <Animator playAutomatically='false'><clips>
