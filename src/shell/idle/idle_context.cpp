@@ -61,6 +61,7 @@ void IdleContext::SetBindings() {
     BindTriggers();
     BindEntrances();
     BindHints();
+    BindQuestItems();
 }
 
 ICommandBinder IdleContext::OnEntry() {

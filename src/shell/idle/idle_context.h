@@ -20,6 +20,7 @@ class IdleContext : public Context {
     void BindTriggers();
     void BindEntrances();
     void BindHints();
+    void BindQuestItems();
 };
 
 }  // namespace wf

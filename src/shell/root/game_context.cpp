@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "guides/quests/quest_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -79,6 +80,7 @@ void GameContext::SetBindings() {
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
+    BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
     BindSync(*this);
@@ -107,6 +109,7 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
+    RouteQuests(*this);
 }
 
 }  // namespace wf
