@@ -73,6 +73,10 @@ public:
     bool IsInArea(const IArea* area) const override;
 
     const std::string& Id() const { return id; }
+    /// The settings as placed, for checking content.
+    const std::string& QuestKey() const { return questKey; }
+    const AreaViewReference& ParentAreaViewReference() const { return parentAreaViewReference; }
+    const Asset<Template>& VisualPrefab() const { return visualPrefab; }
 
 protected:
     std::string questKey;
@@ -105,6 +109,8 @@ class QuestItemKeyView : public QuestItemView {
 public:
     void Describe(Fields& f) override;
     std::string QuestItemKey() override;
+
+    const std::string& LastItemKey() const { return lastItemKey; }
 
 private:
     Inject<Ref<IMissions>> missionsRef{this, "missionsRef"};
