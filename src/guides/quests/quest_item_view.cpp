@@ -1,5 +1,7 @@
 #include "guides/quests/quest_item_view.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/input/gestures.h"
@@ -116,6 +118,7 @@ void QuestItemView::SpawnVisual() {
     const Ptr<SceneObject> spawned = visualPrefab ? visualPrefab->Instantiate(&Object()) : nullptr;
     const Ptr<QuestItemVisual> made = spawned ? spawned->GetComponent<QuestItemVisual>() : nullptr;
     if (!made) {
+        if (std::exchange(visualMissing, true)) return;
         Log::Error("{} shows nothing, as its visual '{}' is missing or has no QuestItemVisual.",
                    Object().HierarchyPath(), visualPrefab.Path());
         if (spawned) spawned->Destroy();

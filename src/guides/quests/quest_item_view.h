@@ -102,6 +102,8 @@ private:
     mutable bool areaLookedUp = false;
     mutable Handle<IArea> cachedArea;
     Handle<QuestItemVisual> visual;
+    /// Said once.
+    bool visualMissing = false;
 };
 
 /// A part of the key, which says its last words when it is the one part still missing from its mission.
