@@ -25,13 +25,15 @@ constexpr float kShownAfterwards = 2.f;
 Ptr<IQuestItem> QuestItemInCurrentArea(const Refs<IQuestItem>& questItems, const BlockStatus& blockStatus) {
     const IArea* here = blockStatus.CurrentArea.Get();
     if (!here) return nullptr;
-    return questItems.Find([here](const IQuestItem& item) { return item.IsActive() && item.IsInArea(here); });
+    return questItems.Find(
+        [here](const IQuestItem& item) { return !item.IsDestroyed() && item.IsActive() && item.IsInArea(here); });
 }
 
 void UpdateQuestItemsCommand::Execute() {
     const InventoryModel& inventory = gameStateModelRef->Get()->Inventory;
-    // A copy is walked: showing and hiding may bring views and take them away.
+    // A copy is walked: showing and hiding may bring views and take them away, and one taken away this frame is left.
     for (IQuestItem& item : *questItemRefs) {
+        if (item.IsDestroyed()) continue;
         if (inventory.HasQuestItem(item.QuestItemType())) {
             item.Hide();
         } else {
