@@ -7,6 +7,7 @@
 #include "guides/quests/quest_item_condition.h"
 #include "guides/quests/quest_item_view.h"
 #include "guides/quests/quest_pickup_animation.h"
+#include "progression/missions/mission.h"
 #include "support/game/street_test.h"
 #include "world/actors/trigger_signals.h"
 
@@ -16,8 +17,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A key part of the test's own lies in the second area, with a trigger on its dialog; a part without a visual lies in
-/// the first, and an actor gives posters.
+/// A key part of the test's own lies in the second area, with a trigger on its dialog; two parts without a visual lie
+/// in the first, one of them counting on a mission, and an actor gives posters.
 class QuestItemTest : public StreetTest, public Owner {
 public:
     QuestItemTest() {
@@ -33,6 +34,9 @@ public:
             <Object name='Lost' position='0.5 0 -2'>
                 <QuestItemView ParentAreaViewReference='start' questItemType='Community_Key_Part_5'/></Object>
             <Object name='Triggers'><DialogTriggerView dialogKey='community-key-part-3' triggerKey='found'/></Object>
+            <Object name='Counted' position='0.5 0 -2'>
+                <QuestItemKeyView ParentAreaViewReference='start' questItemType='Community_Key_Part_1' questKey='one-more'
+                                  lastItemKey='the-last' missionIdentifier='FINDITEM_key'/></Object>
             <Object name='Giver'><ObjectId id='giver'/><GiveQuestItemActor key='poster' itemToGive='Community_Poster'/></Object>)");
         Play("allow-error \"shows nothing\" \n until state Idle");
         Root().Resolve<TriggerDialogEvent>()->AddListener(this, [this](std::string key) { triggers.push_back(key); });
@@ -49,7 +53,7 @@ public:
 
 TEST_F(QuestItemTest, AnItemClosedEarlyGivesNothingAndReadToTheEndGoesIntoTheBackpack) {
     // Without a visual an item is logged and left out, and the others go on.
-    EXPECT_EQ(Root().Resolve<Refs<IQuestItem>>()->Count(), 2);
+    EXPECT_EQ(Root().Resolve<Refs<IQuestItem>>()->Count(), 3);
     EXPECT_TRUE(Part().IsActive());
     WalkOn();
     Play(R"(until state Idle
@@ -129,6 +133,62 @@ TEST_F(QuestItemTest, ACountOfItemsIsAtLeastOrExactlyTheAmount) {
 TEST_F(QuestItemTest, EveryCopyGivenCounts) {
     for (int round = 0; round < 2; ++round) Root().Resolve<TriggerEvent>()->Dispatch("poster");
     EXPECT_EQ(GameState().Inventory.HasQuestItemAmount(QuestItem::Community_Poster), 2);
+}
+
+/// A find-item mission of five parts, of which the test says how many are found.
+class FindingMission : public View, public IMission {
+public:
+    void LoadMissionIdentifier(const std::string&) override {}
+    void ResetDynamicMissionIdentifier() override {}
+    bool IsAvailable() override { return true; }
+    bool IsValid() const override { return true; }
+    bool IsMainQuest() const override { return false; }
+    MissionRepeatType Repeat() const override { return MissionRepeatType::NEVER; }
+    MissionType Type() const override { return type; }
+    const std::string& Id() const override { return id; }
+    int XPReward() const override { return 0; }
+    std::shared_ptr<Sprite> TargetImage() const override { return nullptr; }
+    Color TargetImageColor() const override { return Color::White; }
+    std::shared_ptr<Sprite> StickerReward() const override { return nullptr; }
+    bool IsSeen() const override { return true; }
+    void SetIsSeen(bool) override {}
+    std::string GetLocalizedMissionTitle() const override { return ""; }
+    std::string GetLocalizedSubMissionDescription(int) const override { return ""; }
+    std::string GetLocalizedButtonLabel(bool) const override { return ""; }
+    std::string GetLocalizedHint() const override { return ""; }
+    int SubMissionCount() const override { return 5; }
+    bool SubMissionCompleted(int index) override { return index < found; }
+    bool AllSubMissionsCompleted() override { return found == 5; }
+
+    MissionType type = MissionType::FINDITEM;
+    const std::string id = "key";
+    int found = 0;
+};
+
+class FindingMissions : public View, public IMissions {
+public:
+    std::vector<Handle<IMission>> GetMissionsOfType(MissionType) const override { return {}; }
+    Ptr<IMission> GetMission(MissionType, const std::string&) const override { return nullptr; }
+    /// Whatever is asked, so that the part has to look at the kind itself.
+    Ptr<IMission> GetMission(const std::string&) const override { return mission; }
+    void ResetAllDynamicIdentifiers() override {}
+
+    FindingMission* mission = nullptr;
+};
+
+TEST_F(QuestItemTest, AKeyPartSaysItsLastWordsOnlyAsTheOnePartStillMissing) {
+    auto& missions = Root().InstantiateView<FindingMissions>();
+    missions.mission = &Root().InstantiateView<FindingMission>();
+    Root().Resolve<Ref<IMissions>>()->Set(&missions);
+    const Ptr<IQuestItem> counted = Root().Resolve<Refs<IQuestItem>>()->Find(
+        [](const IQuestItem& item) { return item.QuestItemType() == QuestItem::Community_Key_Part_1; });
+    for (const auto& [type, found, key] : {std::tuple{MissionType::FINDITEM, 3, "one-more"},
+                                           {MissionType::FINDITEM, 4, "the-last"},
+                                           {MissionType::FIND, 4, "one-more"}}) {
+        missions.mission->type = type;
+        missions.mission->found = found;
+        EXPECT_EQ(counted->QuestItemKey(), key) << found;
+    }
 }
 
 }  // namespace
