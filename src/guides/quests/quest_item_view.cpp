@@ -7,6 +7,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "framework/core/coroutine_helper.h"
 #include "framework/helpers/condition.h"
 #include "framework/helpers/renderer_visibility.h"
 #include "gamedata/save/game_state_model.h"
@@ -103,8 +104,15 @@ void QuestItemView::Describe(Fields& f) {
 
 void QuestItemView::Initialize() {
     if (!questItemRefs->Contains(this)) Join(questItemRefs, this);
-    if (!gameState->Get()->Inventory.HasQuestItem(questItemType)) Show();
     Listen(Gestures::Events().SimpleTap, this, &QuestItemView::OnSimpleTap);
+    if (gameState->Get()->Inventory.HasQuestItem(questItemType)) return;
+    // The views of a scene arrive one after another, so a spawn condition may not have its game state yet: it is asked
+    // once the frame is over.
+    if (!spawnVisualCondition) return Show();
+    firstShow.Stop();
+    firstShow = CoroutineHelper::DelayFrame({this, [this] {
+                                                 if (!gameState->Get()->Inventory.HasQuestItem(questItemType)) Show();
+                                             }});
 }
 
 void QuestItemView::Show() {

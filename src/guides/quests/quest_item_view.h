@@ -104,6 +104,7 @@ private:
     Handle<QuestItemVisual> visual;
     /// Said once.
     bool visualMissing = false;
+    RoutineHandle firstShow;
 };
 
 /// A part of the key, which says its last words when it is the one part still missing from its mission.

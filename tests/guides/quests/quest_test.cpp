@@ -1,8 +1,10 @@
 #include "engine/core/resources.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
+#include "guides/dialog/dialog_commands.h"
 #include "guides/quests/quest_item.h"
 #include "guides/quests/quest_item_condition.h"
 #include "guides/quests/quest_item_view.h"
@@ -37,23 +39,28 @@ public:
             <Object name='Counted' position='0.5 0 -2'>
                 <QuestItemKeyView ParentAreaViewReference='start' questItemType='Community_Key_Part_1' questKey='one-more'
                                   lastItemKey='the-last' missionIdentifier='FINDITEM_key'/></Object>
+            <Object name='Later' position='0.5 0 -2'>
+                <QuestItemView ParentAreaViewReference='start' visualPrefab='Quests/Visuals/TestPart'
+                               questItemType='Community_Key_Part_4' spawnVisualCondition='#Later/NeedsPoster'/>
+                <Object name='NeedsPoster'><QuestItemCondition item='Community_Poster'/></Object></Object>
             <Object name='Giver'><ObjectId id='giver'/><GiveQuestItemActor key='poster' itemToGive='Community_Poster'/></Object>)");
         Play("allow-error \"shows nothing\" \n until state Idle");
         Root().Resolve<TriggerDialogEvent>()->AddListener(this, [this](std::string key) { triggers.push_back(key); });
     }
 
-    static QuestItemView& Part() {
-        const Ptr<IQuestItem> part = Root().Resolve<Refs<IQuestItem>>()->Find(
-            [](const IQuestItem& item) { return item.QuestItemType() == QuestItem::Community_Key_Part_3; });
-        return dynamic_cast<QuestItemView&>(*part);
+    static QuestItemView& Item(QuestItem type) {
+        const Ptr<IQuestItem> item = Root().Resolve<Refs<IQuestItem>>()->Find(
+            [type](const IQuestItem& each) { return each.QuestItemType() == type; });
+        return dynamic_cast<QuestItemView&>(*item);
     }
+    static QuestItemView& Part() { return Item(QuestItem::Community_Key_Part_3); }
 
     std::vector<std::string> triggers;
 };
 
 TEST_F(QuestItemTest, AnItemClosedEarlyGivesNothingAndReadToTheEndGoesIntoTheBackpack) {
     // Without a visual an item is logged and left out, and the others go on.
-    EXPECT_EQ(Root().Resolve<Refs<IQuestItem>>()->Count(), 3);
+    EXPECT_EQ(Root().Resolve<Refs<IQuestItem>>()->Count(), 4);
     EXPECT_TRUE(Part().IsActive());
     WalkOn();
     Play(R"(until state Idle
@@ -79,6 +86,22 @@ TEST_F(QuestItemTest, AnItemClosedEarlyGivesNothingAndReadToTheEndGoesIntoTheBac
     EXPECT_THAT(GameState().DialogLogs, IsEmpty());
     EXPECT_FALSE(Part().IsActive());
     Play("expect no-object TestPart");
+}
+
+TEST_F(QuestItemTest, TheDebugSwitchGivesTheItemAsTheDialogOpens) {
+    Preferences::SetInt(kSkipDialogsKey, 1);
+    WalkOn();
+    Play("until state Idle \n tap Part/TestPart/Picture \n until state QuestDialog \n until state Idle");
+    EXPECT_EQ(GameState().Inventory.HasQuestItemAmount(QuestItem::Community_Key_Part_3), 1);
+}
+
+TEST_F(QuestItemTest, AnItemHeldBackByItsConditionAppearsWhenExploringResumesOnceItHolds) {
+    EXPECT_FALSE(Item(QuestItem::Community_Key_Part_4).IsActive());
+    GameState().Inventory.AddQuestItem(QuestItem::Community_Poster);
+    EXPECT_FALSE(Item(QuestItem::Community_Key_Part_4).IsActive()) << "not before the state is entered";
+    WalkOn();
+    Play("until state Idle");
+    EXPECT_TRUE(Item(QuestItem::Community_Key_Part_4).IsActive());
 }
 
 TEST_F(QuestItemTest, AnItemOfAnotherAreaCannotBeTapped) {
