@@ -25,6 +25,9 @@ public:
     /// True while it emits or has a live particle.
     bool IsPlaying() const;
     size_t ParticleCount() const { return particles.size(); }
+    /// The range that each new particle draws its time from; those alive keep theirs.
+    Vec2 Lifetime() const { return lifetime; }
+    void SetLifetime(Vec2 value) { lifetime = value; }
 
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;

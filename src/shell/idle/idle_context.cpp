@@ -66,6 +66,7 @@ void IdleContext::SetBindings() {
     BindEntrances();
     BindHints();
     BindGuardians();
+    BindQuestItems();
 }
 
 ICommandBinder IdleContext::OnEntry() {

@@ -23,6 +23,7 @@ class IdleContext : public Context {
     void BindGuardianBubble();
     void BindGuardianArrival();
     void BindGuardians();
+    void BindQuestItems();
 };
 
 }  // namespace wf

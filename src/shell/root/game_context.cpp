@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "guides/quests/quest_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -79,6 +80,7 @@ void GameContext::SetBindings() {
     BindMissions(*this);
     BindPauseButton(*this);
     BindPhases(*this);
+    BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
     BindSync(*this);
@@ -108,6 +110,7 @@ void GameContext::SetBindings() {
     RouteInventory(*this);
     RouteJournal(*this);
     RouteGuardians(*this);
+    RouteQuests(*this);
 }
 
 }  // namespace wf

@@ -29,5 +29,6 @@ void RouteLiveliness(Context& root);
 void RouteJournal(Context& root);
 void RouteInventory(Context& root);
 void RouteGuardians(Context& root);
+void RouteQuests(Context& root);
 
 }  // namespace wf

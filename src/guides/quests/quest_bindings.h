@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/core/forward.h"
+
+namespace wf {
+
+void BindQuests(Context& root);
+
+}  // namespace wf
