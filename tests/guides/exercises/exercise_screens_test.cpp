@@ -129,8 +129,10 @@ TEST_F(BreathingScreenTest, TouchesTwoSecondsApartDoNotSkip) {
 }
 
 TEST_F(ExerciseScreenTest, TheStageReplacesTheCityUnderItsFogAndGivesItBackExactly) {
+    Global<Lighting>().Saturation = 0.4f;  // as in a grey phase
     const Lighting city = Global<Lighting>();
     Open<ExerciseType::MuscleRelaxation>();
+    EXPECT_EQ(Global<Lighting>().Saturation, 1);
     ASSERT_TRUE(Scenes::IsLoaded(kExerciseSceneName));
     ASSERT_TRUE(ExerciseIndicatorContainer::Find());
     EXPECT_TRUE(Camera::Main()->CullingMask().IsEmpty());
@@ -155,6 +157,8 @@ TEST_F(ExerciseScreenTest, TheStageReplacesTheCityUnderItsFogAndGivesItBackExact
     EXPECT_EQ(now.FogColor, city.FogColor);
     EXPECT_EQ(now.FogDensity, city.FogDensity);
     EXPECT_EQ(now.FogStart, city.FogStart);
+    EXPECT_EQ(now.Saturation, city.Saturation);
+    EXPECT_EQ(now.SunColor, city.SunColor);
 }
 
 TEST_F(ExerciseScreenTest, ATypeWithoutAScreenSaysSoAndStopsTheChain) {
