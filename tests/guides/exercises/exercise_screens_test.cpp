@@ -161,6 +161,21 @@ TEST_F(ExerciseScreenTest, TheStageReplacesTheCityUnderItsFogAndGivesItBackExact
     EXPECT_EQ(now.SunColor, city.SunColor);
 }
 
+TEST_F(ExerciseScreenTest, ThePoppedOutBackgroundLeavesItsHolderAtOnceAndFadesAway) {
+    Context& state = Open<ExerciseType::Breathing>();
+    const auto& holder = *state.Resolve<Ref<IExerciseBackgroundUI>>();
+    IExerciseBackgroundUI& background = *holder.Live();
+    const Handle<CanvasGroup> wash = background.GetGameObject().GetComponent<CanvasGroup>();
+    EXPECT_FLOAT_EQ(wash->Alpha(), 0.25f);
+
+    background.PopoutAndDestroy();
+    EXPECT_FALSE(holder.Get());
+    Play("wait 0.5");
+    EXPECT_GT(wash->Alpha(), 0);
+    Play("wait 0.6");
+    EXPECT_FALSE(wash);
+}
+
 TEST_F(ExerciseScreenTest, ATypeWithoutAScreenSaysSoAndStopsTheChain) {
     Resources::Provide("Views/UI/Exercise/ImaginationExerciseUI.xml", "<Rect name='Empty'/>");
     Play("allow-error \"not a view\"");
