@@ -128,6 +128,17 @@ TEST_F(BreathingScreenTest, TouchesTwoSecondsApartDoNotSkip) {
     EXPECT_FALSE(Status().SkippedExercise);
 }
 
+TEST_F(ExerciseScreenTest, TheSecondTimeOffersTheHelpWhoseLastPageStartsTheExercise) {
+    GameState().ExerciseLogs.push_back({static_cast<int>(ExerciseType::Breathing), 0, 0});
+    Context& state = Open<ExerciseType::Breathing>();
+    Play(
+        "expect text \"Five slow breaths, as before\" \n expect text \"1 / 1\" \n tap BreathingExerciseUI/Help \n"
+        "expect no-object BreathingExerciseUI/Help \n expect text \"as the circle grows\" \n expect text \"1 / 2\" \n"
+        "tap BreathingExerciseUI/Next \n expect text \"keep your own\" \n tap BreathingExerciseUI/Next \n wait 0.1");
+    EXPECT_EQ(state.Resolve<ExerciseStartedEvent>()->DispatchCount(), 1);
+    Play("wait 39.7 \n expect text \"Notice how you feel now\"");
+}
+
 TEST_F(ExerciseScreenTest, TheStageReplacesTheCityUnderItsFogAndGivesItBackExactly) {
     Global<Lighting>().Saturation = 0.4f;  // as in a grey phase
     const Lighting city = Global<Lighting>();
