@@ -122,6 +122,12 @@ TEST_F(BreathingScreenTest, TwoTouchesWithinASecondAndAHalfSkipOnceTheBreathIsDo
     EXPECT_TRUE(Status().SkippedExercise);
 }
 
+TEST_F(BreathingScreenTest, ASkipThatTheEndOvertakesCountsForNothing) {
+    // The second touch comes 0.6 s before the end; the bar would take a second more to hand on the skip.
+    Play(fmt::format("wait 38.85 \n tap 0.5 0.5 \n wait 0.3 \n tap 0.5 0.5 \n wait 2 \n expect text \"{}\"", kAfter));
+    EXPECT_FALSE(Status().SkippedExercise);
+}
+
 TEST_F(BreathingScreenTest, TouchesTwoSecondsApartDoNotSkip) {
     Play("wait 10 \n tap 0.5 0.5 \n wait 2 \n tap 0.5 0.5 \n wait 12");
     Play(fmt::format("expect no-text \"{0}\" \n wait 16.7 \n expect text \"{0}\"", kAfter));
