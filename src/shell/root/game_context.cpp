@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "guides/wisdoms/wisdom_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -86,6 +87,7 @@ void GameContext::SetBindings() {
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);
+    BindWisdoms(*this);
     BindWriting(*this);
     BindXP(*this);
 
@@ -107,6 +109,7 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
+    RouteExercise(*this);
 }
 
 }  // namespace wf

@@ -146,11 +146,13 @@ void AudioView::StartExerciseAmbiance() {
         exerciseAmbienceEventInstance = Audio::CreateInstance(exerciseAmbianceEvent.Text);
     }
     exerciseAmbienceEventInstance.Start();
+    exerciseAmbianceWanted = true;
     FadeExerciseAmbiance(0, 1);
 }
 
 void AudioView::StopExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) return;
+    exerciseAmbianceWanted = false;
     FadeExerciseAmbiance(exerciseAmbienceEventInstance.Volume(), 0).OnComplete({this, [this] {
                                                                                     exerciseAmbienceEventInstance.Stop(
                                                                                         StopMode::AllowFadeOut);
