@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+#include "guides/moods/mood_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -77,6 +78,7 @@ void GameContext::SetBindings() {
     BindLevelRewards(*this);
     BindMap(*this);
     BindMissions(*this);
+    BindMoods(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindProfilePopups(*this);
@@ -107,6 +109,7 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
+    RouteMoods(*this);
 }
 
 }  // namespace wf

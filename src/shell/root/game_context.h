@@ -28,5 +28,6 @@ void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
 void RouteJournal(Context& root);
 void RouteInventory(Context& root);
+void RouteMoods(Context& root);
 
 }  // namespace wf
