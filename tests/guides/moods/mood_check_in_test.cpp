@@ -82,26 +82,20 @@ public:
     std::vector<CheckInMoment> unavailable;
 };
 
-// Places on the screen, from the bottom left: the track runs from 1 at 0.195 to 10 at 0.805.
-constexpr const char* kRateEight = "drag 0.5 0.54 0.67 0.54 0.4";
-constexpr const char* kRateThree = "drag 0.5 0.54 0.33 0.54 0.4";
-constexpr const char* kConfirm = "tap PlayerMoodUI/Confirm";
-
 TEST_F(MoodCheckInTest, ABeforeAndAnAfterRatingAreStoredAndSavedWithTheLocalDayAndThePlayTime) {
     setenv("TZ", "JST-9", 1);
     Root().InstantiateContext<CheckInContext>();
     // The confirm button wakes only once the slider has been touched, even to keep its first value.
     Play("until object PlayerMoodUI/Confirm \n wait 1 \n tap 0.5 0.395 \n wait 2");
     EXPECT_TRUE(confirmed.empty());
-    Play(std::string(kRateEight) + "\n wait 1 \n" + kConfirm + "\n wait 2");
+    Play("include steps/rate-mood-8.steps");
     ASSERT_THAT(confirmed, ElementsAre(CheckInMoment::BEFORE_EXERCISE));
 
     // The English words are the moods' names, so the question shows which mood was stored.
     const PlayerMoodModel& history = GameState().PlayerMoodModel;
     ASSERT_EQ(history.CheckIns.size(), 1u);
     std::string word = MoodWordKey(history.CheckIns[0].Type).substr(std::string("player-mood-").size());
-    Play("until text \"How " + word + " do you feel\" \n wait 1 \n" + kRateThree + "\n wait 1 \n" + kConfirm +
-         "\n wait 2");
+    Play("until text \"How " + word + " do you feel\" \n include steps/rate-mood-3.steps");
     ASSERT_THAT(confirmed, ElementsAre(CheckInMoment::BEFORE_EXERCISE, CheckInMoment::AFTER_EXERCISE));
     unsetenv("TZ");
 
