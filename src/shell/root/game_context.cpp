@@ -7,7 +7,11 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
+<<<<<<< HEAD
 #include "guides/wisdoms/wisdom_bindings.h"
+=======
+#include "guides/moods/mood_bindings.h"
+>>>>>>> moods
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -78,6 +82,7 @@ void GameContext::SetBindings() {
     BindLevelRewards(*this);
     BindMap(*this);
     BindMissions(*this);
+    BindMoods(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindProfilePopups(*this);
@@ -109,7 +114,11 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
+<<<<<<< HEAD
     RouteExercise(*this);
+=======
+    RouteMoods(*this);
+>>>>>>> moods
 }
 
 }  // namespace wf

@@ -145,9 +145,12 @@ void AudioView::StartExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) {
         exerciseAmbienceEventInstance = Audio::CreateInstance(exerciseAmbianceEvent.Text);
     }
+    // Still fading away from the last exercise, it rises again from where it is, for a drop to silence would click.
+    const bool audible = exerciseAmbienceEventInstance.IsPlaying();
+    if (!audible) exerciseAmbienceEventInstance.SetVolume(0);
     exerciseAmbienceEventInstance.Start();
     exerciseAmbianceWanted = true;
-    FadeExerciseAmbiance(0, 1);
+    FadeExerciseAmbiance(audible ? exerciseAmbienceEventInstance.Volume() : 0, 1);
 }
 
 void AudioView::StopExerciseAmbiance() {
