@@ -12,6 +12,7 @@ class ExerciseContext : public Context {
     void BindTalk();
     /// From the talk before the exercise to the talk after it.
     void BindExercise();
+    void BindUnavailableExercise();
     void BindEnd();
 };
 

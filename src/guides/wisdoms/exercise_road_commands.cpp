@@ -11,7 +11,7 @@ void StopExerciseAmbianceIfPlayingCommand::Execute() {
 }
 
 void AbandonExerciseCommand::Execute(const std::string& missing) {
-    Log::Error("The exercise cannot go on without {}; the visit ends.", missing);
+    Log::Info("The exercise cannot go on without {}, so the visit ends.", missing);
     roadStatus->Abandoned = true;
 }
 

@@ -7,11 +7,8 @@
 #include "gamedata/session/application_signals.h"
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
-<<<<<<< HEAD
-#include "guides/wisdoms/wisdom_bindings.h"
-=======
 #include "guides/moods/mood_bindings.h"
->>>>>>> moods
+#include "guides/wisdoms/wisdom_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -114,11 +111,8 @@ void GameContext::SetBindings() {
     RouteLiveliness(*this);
     RouteInventory(*this);
     RouteJournal(*this);
-<<<<<<< HEAD
-    RouteExercise(*this);
-=======
     RouteMoods(*this);
->>>>>>> moods
+    RouteExercise(*this);
 }
 
 }  // namespace wf

@@ -28,10 +28,7 @@ void RouteDebug(Context& root);
 void RouteLiveliness(Context& root);
 void RouteJournal(Context& root);
 void RouteInventory(Context& root);
-<<<<<<< HEAD
-void RouteExercise(Context& root);
-=======
 void RouteMoods(Context& root);
->>>>>>> moods
+void RouteExercise(Context& root);
 
 }  // namespace wf
