@@ -8,7 +8,7 @@
 #include "engine/scene/template.h"
 
 // The scenes that ship: the boot scene, a logic scene for each block in each of its phases, and a visual scene for each
-// phase. The exercises bring a visual scene of their own when they come.
+// phase, and the stage of the exercises.
 namespace wf {
 namespace {
 
@@ -36,6 +36,7 @@ constexpr std::string_view kShippedScenes[] = {
     "Scenes/Visual Disillusionment",
     "Scenes/Visual Discovery",
     "Scenes/Visual Hall",
+    "Scenes/Visual Exercise",
 };
 
 void ScenesAreThoseThatShip() {

@@ -57,6 +57,7 @@ void IdleContext::SetBindings() {
     BindLeaving();
     BindConnection();
     BindMovement();
+    BindWisdoms();
     BindWalls();
     BindTriggers();
     BindEntrances();

@@ -8,6 +8,7 @@
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "guides/moods/mood_bindings.h"
+#include "guides/wisdoms/wisdom_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -88,6 +89,7 @@ void GameContext::SetBindings() {
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);
+    BindWisdoms(*this);
     BindWriting(*this);
     BindXP(*this);
 
@@ -110,6 +112,7 @@ void GameContext::SetBindings() {
     RouteInventory(*this);
     RouteJournal(*this);
     RouteMoods(*this);
+    RouteExercise(*this);
 }
 
 }  // namespace wf

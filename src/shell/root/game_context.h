@@ -29,5 +29,6 @@ void RouteLiveliness(Context& root);
 void RouteJournal(Context& root);
 void RouteInventory(Context& root);
 void RouteMoods(Context& root);
+void RouteExercise(Context& root);
 
 }  // namespace wf

@@ -149,11 +149,13 @@ void AudioView::StartExerciseAmbiance() {
     const bool audible = exerciseAmbienceEventInstance.IsPlaying();
     if (!audible) exerciseAmbienceEventInstance.SetVolume(0);
     exerciseAmbienceEventInstance.Start();
+    exerciseAmbianceWanted = true;
     FadeExerciseAmbiance(audible ? exerciseAmbienceEventInstance.Volume() : 0, 1);
 }
 
 void AudioView::StopExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) return;
+    exerciseAmbianceWanted = false;
     FadeExerciseAmbiance(exerciseAmbienceEventInstance.Volume(), 0).OnComplete({this, [this] {
                                                                                     exerciseAmbienceEventInstance.Stop(
                                                                                         StopMode::AllowFadeOut);
