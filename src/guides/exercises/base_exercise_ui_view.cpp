@@ -32,8 +32,9 @@ void BaseExerciseUIView::Describe(Fields& f) {
 void BaseExerciseUIView::Initialize() {
     exerciseUIRef->Set(this);
     textLabel->SetText("");
-    Listen(nextButton->ClickSignal, this, &BaseExerciseUIView::OnNext);
-    Listen(helpButton->ClickSignal, this, &BaseExerciseUIView::OnHelp);
+    // At the press itself, from which the exercise is timed.
+    Listen(nextButton->InstantClickSignal, this, &BaseExerciseUIView::OnNext);
+    Listen(helpButton->InstantClickSignal, this, &BaseExerciseUIView::OnHelp);
     currentExerciseCompleted = false;
     Listen(progressionSlider->OnSkip, this, &BaseExerciseUIView::OnSkip);
 }
