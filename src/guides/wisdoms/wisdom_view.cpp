@@ -71,22 +71,11 @@ Ptr<WisdomVisual> WisdomView::Visual() const {
     return wisdomVisual.Get();
 }
 
-const std::vector<Handle<IArea>>& WisdomView::Areas() const {
-    if (!areasFound) {
-        areasFound = true;
-        if (const Ptr<IArea> area = parentAreaViewReference.Find(Object(), true)) cachedAreas.emplace_back(area.Get());
-        if (hasSecondParentArea) {
-            if (const Ptr<IArea> area = secondaryParentAreaViewReference.Find(Object(), true)) {
-                cachedAreas.emplace_back(area.Get());
-            }
-        }
-    }
-    return cachedAreas;
-}
-
 bool WisdomView::IsInArea(const IArea* area) const {
+    // Each reference keeps its area once found; one that is not loaded yet is looked for again next time.
     if (!area) return false;
-    return std::ranges::any_of(Areas(), [area](const Handle<IArea>& own) { return own.Get() == area; });
+    if (parentAreaViewReference.Find(Object(), false).Get() == area) return true;
+    return hasSecondParentArea && secondaryParentAreaViewReference.Find(Object(), false).Get() == area;
 }
 
 void WisdomView::SetExerciseAvailable(bool available) {

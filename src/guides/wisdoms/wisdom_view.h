@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/routine.h"
 #include "guides/wisdoms/wisdom.h"
@@ -44,7 +43,6 @@ private:
     void OnSimpleTap(Gesture gesture);
     Routine CheckViewEverySecond();
     void CheckView();
-    const std::vector<Handle<IArea>>& Areas() const;
 
     Inject<Refs<IWisdom>> wisdomRefs{this, "wisdomRefs"};
     Inject<WisdomEnteredViewEvent> wisdomEnteredViewEvent{this, "wisdomEnteredViewEvent"};
@@ -57,8 +55,6 @@ private:
     AreaViewReference secondaryParentAreaViewReference;
     std::string wisdomKey;
 
-    mutable std::vector<Handle<IArea>> cachedAreas;
-    mutable bool areasFound = false;
     Handle<WisdomVisual> wisdomVisual;
     RoutineHandle viewCheck;
     bool hasBeenSeen = false;

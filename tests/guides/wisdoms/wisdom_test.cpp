@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/context_commands.h"
+#include "framework/helpers/object_id.h"
 #include "gamedata/records/dialog_logs.h"
 #include "gamedata/signals/xp_signals.h"
 #include "guides/dialog/dialog_signals.h"
@@ -13,6 +14,7 @@
 #include "guides/wisdoms/wisdom_dialog_keys.h"
 #include "guides/wisdoms/wisdom_view.h"
 #include "support/game/street_test.h"
+#include "world/areas/area.h"
 
 namespace wf {
 namespace {
@@ -260,6 +262,23 @@ TEST_F(PigeonViewTest, ItIsReportedOnceForEachTimeItComesIntoView) {
     pigeon.Object().SetPosition(Vec3(0.5f, 3, 0));
     Play("wait 2");
     EXPECT_EQ(sightings, 2);
+}
+
+TEST_F(PigeonViewTest, APigeonWithASecondAreaBelongsToBoth) {
+    Resources::Provide("TwoAreaPigeon.xml", R"(<Object><WisdomView parentAreaViewReference='start'
+        hasSecondParentArea='true' secondaryParentAreaViewReference='next'/></Object>)");
+    Resources::Provide("OneAreaPigeon.xml", R"(<Object><WisdomView parentAreaViewReference='start'
+        secondaryParentAreaViewReference='next'/></Object>)");
+    const IArea* start = ObjectId::Find("start")->GetComponent<IArea>().Get();
+    const IArea* next = ObjectId::Find("next")->GetComponent<IArea>().Get();
+    const auto pigeon = [](const std::string& name) -> const IWisdom& {
+        return *InstantiateViewPrefab(Root(), name)->GetGameObject().GetComponent<WisdomView>();
+    };
+    EXPECT_TRUE(pigeon("TwoAreaPigeon").IsInArea(start));
+    EXPECT_TRUE(pigeon("TwoAreaPigeon").IsInArea(next));
+    EXPECT_TRUE(pigeon("OneAreaPigeon").IsInArea(start));
+    EXPECT_FALSE(pigeon("OneAreaPigeon").IsInArea(next));
+    EXPECT_FALSE(pigeon("OneAreaPigeon").IsInArea(nullptr));
 }
 
 }  // namespace
