@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/context_commands.h"
 #include "framework/helpers/object_id.h"
+#include "framework/helpers/renderer_visibility.h"
 #include "gamedata/records/dialog_logs.h"
 #include "gamedata/signals/xp_signals.h"
 #include "guides/dialog/dialog_signals.h"
@@ -13,6 +14,7 @@
 #include "guides/wisdoms/wisdom.h"
 #include "guides/wisdoms/wisdom_dialog_keys.h"
 #include "guides/wisdoms/wisdom_view.h"
+#include "guides/wisdoms/wisdom_visual.h"
 #include "support/game/street_test.h"
 #include "world/areas/area.h"
 
@@ -262,6 +264,31 @@ TEST_F(PigeonViewTest, ItIsReportedOnceForEachTimeItComesIntoView) {
     pigeon.Object().SetPosition(Vec3(0.5f, 3, 0));
     Play("wait 2");
     EXPECT_EQ(sightings, 2);
+}
+
+TEST_F(PigeonViewTest, ItCoosOnlyWhileSeenAndOnceInNinetySecondsOfRealTime) {
+    GameState().VisitedBlocks.push_back("park");
+    // Behind the camera, where no sighting makes it coo by itself.
+    WisdomView& pigeon = MakePigeon();
+    pigeon.Object().SetPosition(Vec3(0, 3, -100));
+    SceneObject& figure = pigeon.Visual()->Object();
+    const auto puffsUp = [&] {
+        pigeon.GrabAttention();
+        Play("wait 1.4");
+        const bool puffed = figure.LocalScale().y > 1.1f;
+        Play("wait 2");
+        return puffed;
+    };
+    EXPECT_FALSE(puffsUp());
+    // As if a camera had caught sight of it.
+    pigeon.Visual()->Visibility->OnBecameVisible();
+    EXPECT_TRUE(puffsUp());
+    EXPECT_FALSE(puffsUp());
+    // With the seconds waited above, 80 more stay short of 90, and 10 more pass them.
+    Play("clock 80");
+    EXPECT_FALSE(puffsUp());
+    Play("clock 10");
+    EXPECT_TRUE(puffsUp());
 }
 
 TEST_F(PigeonViewTest, APigeonWithASecondAreaBelongsToBoth) {
