@@ -82,5 +82,15 @@ TEST_F(ExerciseRoadTest, WithoutItsCheckInTheVisitEndsAndTheCityComesBack) {
     EXPECT_EQ(GameState().PlayerMoodModel.CheckIns.size(), 2u);
 }
 
+TEST_F(ExerciseRoadTest, WithoutItsScreenTheVisitEndsAfterTheCheckInAndTheCityComesBack) {
+    Resources::Provide("Views/UI/Exercise/BreathingExerciseUI.xml", "<Nothing/>");
+    Play("allow-error \"BreathingExerciseUI\"");
+    Play(std::string(kToTheCheckIn));
+    Play("include steps/rate-mood-8.steps \n until state Idle \n wait 4");
+    ExpectTheCityBack();
+    EXPECT_TRUE(GameState().ExerciseLogs.empty());
+    EXPECT_EQ(GameState().PlayerMoodModel.CheckIns.size(), 3u);
+}
+
 }  // namespace
 }  // namespace wf
