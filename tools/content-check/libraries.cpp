@@ -22,6 +22,7 @@
 #include "gamedata/localization/localization_service.h"
 #include "gamedata/records/mood_models.h"
 #include "gamedata/save/game_state_model.h"
+#include "guides/exercises/exercise_guides.h"
 
 namespace wf {
 namespace {
@@ -130,6 +131,20 @@ void DialogsAreComplete() {
                                   exercises.GetBefore(name, 0), exercises.GetBefore(name, 1),
                                   exercises.GetAfter(name, 0), exercises.GetAfter(name, 1)}) {
             exercises.Require(entry && !entry->Sentences.empty(), name, "lacks one of its texts");
+        }
+    }
+    // The words are read during the exercise itself, so every player gets them in their language, and a page to hold
+    // holds in every language: the dots pace the exercise.
+    for (const ExerciseDialogModel& entry : exercises.ExerciseDialogModels) {
+        for (const ExerciseDialogSentence& sentence : entry.Sentences) {
+            const bool hold = ExerciseReading::IsHoldPage(sentence.Text.GetTranslation(Languages::FALLBACK_LANGUAGE));
+            for (const std::string_view language : Languages::SUPPORTED_LANGUAGES) {
+                const bool has = sentence.Text.HasTranslation(language);
+                exercises.Require(has, entry.ExerciseKey, fmt::format("lacks a sentence in {}", language));
+                if (has && ExerciseReading::IsHoldPage(sentence.Text.GetTranslation(language)) != hold) {
+                    exercises.Require(false, entry.ExerciseKey, fmt::format("holds otherwise in {}", language));
+                }
+            }
         }
     }
 }

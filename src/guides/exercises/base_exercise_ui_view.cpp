@@ -15,6 +15,12 @@
 #include "world/audio/audio_view.h"
 
 namespace wf {
+namespace {
+
+/// As the routines' waits: float frame times must not make a start on a frame boundary one frame late.
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
 
 void BaseExerciseUIView::Describe(Fields& f) {
     f("ExerciseCueEvent", ExerciseCueEvent);
@@ -120,7 +126,7 @@ void BaseExerciseUIView::LateUpdate() {
     const double now = Time::Now();
     hideDuringExercise->SetAlpha(copyFade.At(now));
     if (phase == Phase::HidingCopy) {
-        if (now - guideStart < -1e-5) return;
+        if (now + kTimeTolerance < guideStart) return;
         BeginGuide();
     }
     const double seconds = now - guideStart;
@@ -142,13 +148,14 @@ void BaseExerciseUIView::StopExercise() {
     // Taps on the words after the exercise must never count as a skip.
     progressionSlider->Disarm();
     currentExerciseCompleted = true;
-    Tween::Alpha(hideDuringExercise, 1, EXERCISE_FADE_DURATION).OnComplete({this, [this] {
-                                                                                hideDuringExercise->SetInteractable(
-                                                                                    true);
-                                                                            }});
+    Tween::Alpha(hideDuringExercise, 1, EXERCISE_FADE_DURATION).OnComplete({this, &BaseExerciseUIView::OnCopyShown});
     MakeCurrent(afterExerciseDialog, true);
     helpButton->Object().SetActive(false);
     ShowPage(NextPage());
+}
+
+void BaseExerciseUIView::OnCopyShown() {
+    hideDuringExercise->SetInteractable(true);
 }
 
 void BaseExerciseUIView::ExitExercise() {

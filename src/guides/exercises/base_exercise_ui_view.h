@@ -77,6 +77,7 @@ private:
     void OnNext();
     void OnHelp();
     void OnSkip();
+    void OnCopyShown();
 
     std::string ExerciseCueEvent;
     std::string ExerciseDoneEvent;

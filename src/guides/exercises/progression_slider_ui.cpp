@@ -34,6 +34,11 @@ void ProgressionSliderUI::Disarm() {
     skipHint.Kill();
     Tween::KillAll(skipButtonCanvasGroup.Get());
     Tween::Alpha(skipButtonCanvasGroup, 0, SKIP_FADE_DURATION);
+    // A skip still on its way would come after the end, and mark a whole exercise as skipped.
+    if (skipping.IsPlaying()) {
+        skipping.Kill();
+        Tween::Alpha(canvasgroup, 0, FADE_DURATION);
+    }
 }
 
 void ProgressionSliderUI::OnTouchUp(Vec2 /*position*/) {
@@ -49,7 +54,7 @@ void ProgressionSliderUI::OnTouchUp(Vec2 /*position*/) {
     }
     skipped = true;
     Tween::KillAll(canvasgroup.Get());
-    Tween::Alpha(canvasgroup, 0, FADE_DURATION).OnComplete({this, [this] { OnSkip.Invoke(); }});
+    skipping = Tween::Alpha(canvasgroup, 0, FADE_DURATION).OnComplete({this, [this] { OnSkip.Invoke(); }});
 }
 
 }  // namespace wf

@@ -27,7 +27,7 @@ public:
 
     /// Fills over `duration` seconds, evenly, showing itself over the first and hiding over the last.
     void VisualizeProgression(float duration);
-    /// Touches count no longer, and the skip hint goes.
+    /// Touches count no longer, a skip on its way is dropped, and the skip hint goes.
     void Disarm();
     bool IsSkipped() const { return skipped; }
 
@@ -44,6 +44,8 @@ private:
     bool skipped = false;
     bool inProgress = false;
     Tween skipHint;
+    /// The bar's fade after the second touch, at whose end the skip is handed on.
+    Tween skipping;
 };
 
 }  // namespace wf

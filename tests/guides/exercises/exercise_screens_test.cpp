@@ -122,10 +122,27 @@ TEST_F(BreathingScreenTest, TwoTouchesWithinASecondAndAHalfSkipOnceTheBreathIsDo
     EXPECT_TRUE(Status().SkippedExercise);
 }
 
+TEST_F(BreathingScreenTest, ASkipThatTheEndOvertakesCountsForNothing) {
+    // The second touch comes 0.6 s before the end; the bar would take a second more to hand on the skip.
+    Play(fmt::format("wait 38.85 \n tap 0.5 0.5 \n wait 0.3 \n tap 0.5 0.5 \n wait 2 \n expect text \"{}\"", kAfter));
+    EXPECT_FALSE(Status().SkippedExercise);
+}
+
 TEST_F(BreathingScreenTest, TouchesTwoSecondsApartDoNotSkip) {
     Play("wait 10 \n tap 0.5 0.5 \n wait 2 \n tap 0.5 0.5 \n wait 12");
     Play(fmt::format("expect no-text \"{0}\" \n wait 16.7 \n expect text \"{0}\"", kAfter));
     EXPECT_FALSE(Status().SkippedExercise);
+}
+
+TEST_F(ExerciseScreenTest, TheSecondTimeOffersTheHelpWhoseLastPageStartsTheExercise) {
+    GameState().ExerciseLogs.push_back({static_cast<int>(ExerciseType::Breathing), 0, 0});
+    Context& state = Open<ExerciseType::Breathing>();
+    Play(
+        "expect text \"Five slow breaths, as before\" \n expect text \"1 / 1\" \n tap BreathingExerciseUI/Help \n"
+        "expect no-object BreathingExerciseUI/Help \n expect text \"as the circle grows\" \n expect text \"1 / 2\" \n"
+        "tap BreathingExerciseUI/Next \n expect text \"keep your own\" \n tap BreathingExerciseUI/Next \n wait 0.1");
+    EXPECT_EQ(state.Resolve<ExerciseStartedEvent>()->DispatchCount(), 1);
+    Play("wait 39.7 \n expect text \"Notice how you feel now\"");
 }
 
 TEST_F(ExerciseScreenTest, TheStageReplacesTheCityUnderItsFogAndGivesItBackExactly) {
