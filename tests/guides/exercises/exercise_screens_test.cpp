@@ -60,6 +60,20 @@ class ExerciseScreenContext : public Context {
     }
 };
 
+/// The screen alone, without the stage and its sphere.
+template <ExerciseType Type>
+class BareExerciseScreenContext : public Context {
+    void SetBindings() override {
+        Context::SetBindings();
+        Bind<ExerciseStatus>();
+        BindExerciseScreens(*this);
+        On<EnterContextSignal>()
+            .Do<ChooseExerciseTypeCommand>(Type)
+            .Do<InstantiateExerciseUICommand>()
+            .Do<SetExerciseDialogCommand>();
+    }
+};
+
 class ExerciseScreenTest : public StreetTest {
 public:
     ExerciseScreenTest() : StreetTest(GameOptions{.Width = 720, .Height = 1280}) {
@@ -191,6 +205,22 @@ TEST_F(ExerciseScreenTest, ThePoppedOutBackgroundLeavesItsHolderAtOnceAndFadesAw
     EXPECT_GT(wash->Alpha(), 0);
     Play("wait 0.6");
     EXPECT_FALSE(wash);
+}
+
+TEST_F(ExerciseScreenTest, AStageWithoutItsSphereLeavesTheExercisesWhole) {
+    Context& breathing = *Root().InstantiateContext<BareExerciseScreenContext<ExerciseType::Breathing>>();
+    Play(
+        "until object BreathingExerciseUI \n wait 1 \n tap BreathingExerciseUI/Next \n tap BreathingExerciseUI/Next \n"
+        "until text \"own pace\" \n wait 1 \n tap BreathingExerciseUI/Next \n tap BreathingExerciseUI/Next \n"
+        "until no-object BreathingExerciseUI");
+    EXPECT_EQ(breathing.Resolve<FinishedSpecificExerciseEvent>()->DispatchCount(), 1);
+
+    Context& muscles = *Root().InstantiateContext<BareExerciseScreenContext<ExerciseType::MuscleRelaxation>>();
+    Play(
+        "until object MuscleRelaxationExerciseUI \n wait 1 \n tap MuscleRelaxationExerciseUI/Next \n"
+        "tap MuscleRelaxationExerciseUI/Next \n until text \"That loose feeling\" \n wait 1 \n"
+        "tap MuscleRelaxationExerciseUI/Next \n until no-object MuscleRelaxationExerciseUI");
+    EXPECT_EQ(muscles.Resolve<FinishedSpecificExerciseEvent>()->DispatchCount(), 1);
 }
 
 TEST_F(ExerciseScreenTest, ATypeWithoutAScreenSaysSoAndStopsTheChain) {
