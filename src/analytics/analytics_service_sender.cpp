@@ -169,4 +169,20 @@ void AddPageEvent(std::string_view name) {
     SendResourceCollectedEvent("Page", "PageCollect", LettersAndDigits(name));
 }
 
+void AddWisdomEvent(std::string_view wisdomKey) {
+    SendResourceCollectedEvent("Wisdom", "WisdomCollect", LettersAndDigits(wisdomKey));
+}
+
+void SendExerciseQuestionAnswered(bool yes) {
+    SendDesignEvent({"Exercise", "Question", yes ? "Yes" : "No"});
+}
+
+void SendExerciseCompleted(std::string_view type, int moodChange) {
+    SendDesignEvent(static_cast<float>(moodChange), {"Exercise", "Completed", type});
+}
+
+void SendExerciseSkipped(std::string_view type) {
+    SendDesignEvent({"Exercise", "Skipped", type});
+}
+
 }  // namespace wf::AnalyticsServiceSender

@@ -46,5 +46,10 @@ void SendResourceCollectedEvent(const std::string& currency, const std::string& 
 void AddStickerEvent(std::string_view name);
 void AddStencilEvent(std::string_view name);
 void AddPageEvent(std::string_view name);
+void AddWisdomEvent(std::string_view wisdomKey);
+
+void SendExerciseQuestionAnswered(bool yes);
+void SendExerciseCompleted(std::string_view type, int moodChange);
+void SendExerciseSkipped(std::string_view type);
 
 }  // namespace wf::AnalyticsServiceSender

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/context.h"
+#include "gamedata/save/game_state_model.h"
 #include "support/game/game_test.h"
 
 namespace wf {
@@ -92,6 +93,8 @@ public:
     void SetUp() override {
         StartFrom("fog-mended");
         Play("until state Idle \n wait 3 \n include steps/stride-right.steps");
+        // The pigeon at the crossroads has been met before, so that each return there only makes it coo.
+        Context::Roots().at(0)->Resolve<Ref<GameStateModel>>()->Get()->CountCompletedDialog("pigeon-first-time");
     }
 
     /// The census after the warm-up and after the last round. Each round ends with a drawn frame, so that what it

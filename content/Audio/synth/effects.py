@@ -31,6 +31,12 @@ def positive_gong(rng):
     return sequence([(0, bowl("D4"), 1), (0.09, bowl("A4"), 0.5), (0.2, music_box("F#5"), 0.3), (0.32, music_box("D6"), 0.2)], -12)
 
 
+def wisdom_gong(rng):
+    """A soft mallet on a low gong, for the pigeon's light: warmer and longer than a page's gong."""
+    gong = struck(hertz("D3"), 7, [(1, 0.7, 3.0), (1.003, 0.35, 3.3), (2, 0.25, 1.8), (2.005, 0.1, 2.0), (3, 0.12, 1.2), (4.2, 0.05, 0.6)], 0.02)
+    return sequence([(0, gong, 1), (0.12, bowl("A4"), 0.35), (0.5, music_box("D6"), 0.18), (0.64, music_box("F#6"), 0.14), (0.8, music_box("A6"), 0.1)], -13, room=1.2)
+
+
 def exercise_done(rng):
     return sequence([(0, bowl("D4"), 1), (0.4, felt_piano("A4"), 0.6), (0.8, felt_piano("D5"), 0.6), (1.2, felt_piano("F#5"), 0.5)], -14)
 
@@ -96,6 +102,7 @@ CLIPS = {
     "Button": button,
     "TutorialStep": arpeggio(kalimba, "D5 F#5 A5", 0.09, -15),
     "PositiveGong": positive_gong,
+    "WisdomGong": wisdom_gong,
     "Chime": arpeggio(music_box, "A5 D6", 0.12, -18),
     "Sparkle": arpeggio(music_box, "D5 A5 B5 D6 E6 F#6 A6", 0.06, -18),
     "Elevator": arpeggio(bowl, "F#5 D5", 0.45, -17),

@@ -1,8 +1,12 @@
 #include "gamedata/records/mood_models.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
 
 #include "engine/core/fields.h"
+#include "framework/helpers/time_helpers.h"
 
 namespace wf {
 
@@ -12,6 +16,18 @@ void MoodCheckInModel::Describe(Fields& f) {
     f("Date", Date);
     f("GameTime", GameTime);
     f("Mood", Mood);
+}
+
+std::string MoodCheckInModel::ToString() const {
+    static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                "Thursday", "Friday", "Saturday"};
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+    const DateTime date = DateTimeHelper::FromUnixTime(Date);
+    const CivilTime day = CivilTime::From(date);
+    const std::chrono::weekday weekday{std::chrono::floor<std::chrono::days>(date)};
+    return fmt::format("Mood {} {} {} {}, {:02} {} {:04}", ToText(Moment), ToText(Type), Mood,
+                       kWeekdays[weekday.c_encoding()], day.Day, kMonths[day.Month - 1], day.Year);
 }
 
 void PlayerMoodModel::Describe(Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -20,6 +21,8 @@ struct MoodCheckInModel {
     int64_t GameTime = 0;  ///< Seconds played.
     int Mood = 0;
 
+    /// For the log: the moment, the mood's name, the rating and the day.
+    std::string ToString() const;
     void Describe(Fields& f);
 };
 

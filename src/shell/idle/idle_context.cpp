@@ -61,6 +61,7 @@ void IdleContext::SetBindings() {
     BindLeaving();
     BindConnection();
     BindMovement();
+    BindWisdoms();
     BindWalls();
     BindTriggers();
     BindEntrances();

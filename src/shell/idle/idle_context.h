@@ -16,6 +16,7 @@ class IdleContext : public Context {
     void BindLeaving();
     void BindConnection();
     void BindMovement();
+    void BindWisdoms();
     void BindWalls();
     void BindTriggers();
     void BindEntrances();

@@ -8,6 +8,8 @@
 #include "graffiti/graffiti_bindings.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "guides/quests/quest_bindings.h"
+#include "guides/moods/mood_bindings.h"
+#include "guides/wisdoms/wisdom_bindings.h"
 #include "journal/book/journal_book_bindings.h"
 #include "journal/journal_bindings.h"
 #include "journal/writing/writing_bindings.h"
@@ -78,6 +80,7 @@ void GameContext::SetBindings() {
     BindLevelRewards(*this);
     BindMap(*this);
     BindMissions(*this);
+    BindMoods(*this);
     BindPauseButton(*this);
     BindPhases(*this);
     BindQuests(*this);
@@ -88,6 +91,7 @@ void GameContext::SetBindings() {
     BindTouchInput(*this);
     BindTutorial(*this);
     BindUser(*this);
+    BindWisdoms(*this);
     BindWriting(*this);
     BindXP(*this);
 
@@ -111,6 +115,8 @@ void GameContext::SetBindings() {
     RouteJournal(*this);
     RouteGuardians(*this);
     RouteQuests(*this);
+    RouteMoods(*this);
+    RouteExercise(*this);
 }
 
 }  // namespace wf

@@ -30,5 +30,7 @@ void RouteJournal(Context& root);
 void RouteInventory(Context& root);
 void RouteGuardians(Context& root);
 void RouteQuests(Context& root);
+void RouteMoods(Context& root);
+void RouteExercise(Context& root);
 
 }  // namespace wf

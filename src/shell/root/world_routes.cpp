@@ -2,6 +2,7 @@
 #include "guides/dialog/dialog_commands.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/dialog/system_dialog_context.h"
+#include "guides/wisdoms/wisdom_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -22,7 +23,9 @@
 namespace wf {
 
 void RouteWorld(Context& root) {
+    // The pigeon of the area being left offers its exercise again.
     root.On<MoveToAreaRequestEvent>()
+        .Do<SetWisdomExerciseAvailabilityCommand>(true)
         .Do<UpdateTransitionStatusCommand>()
         .GotoState<TransitionContext>();
 

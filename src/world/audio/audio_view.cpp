@@ -145,12 +145,17 @@ void AudioView::StartExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) {
         exerciseAmbienceEventInstance = Audio::CreateInstance(exerciseAmbianceEvent.Text);
     }
+    // Still fading away from the last exercise, it rises again from where it is, for a drop to silence would click.
+    const bool audible = exerciseAmbienceEventInstance.IsPlaying();
+    if (!audible) exerciseAmbienceEventInstance.SetVolume(0);
     exerciseAmbienceEventInstance.Start();
-    FadeExerciseAmbiance(0, 1);
+    exerciseAmbianceWanted = true;
+    FadeExerciseAmbiance(audible ? exerciseAmbienceEventInstance.Volume() : 0, 1);
 }
 
 void AudioView::StopExerciseAmbiance() {
     if (!exerciseAmbienceEventInstance.IsValid()) return;
+    exerciseAmbianceWanted = false;
     FadeExerciseAmbiance(exerciseAmbienceEventInstance.Volume(), 0).OnComplete({this, [this] {
                                                                                     exerciseAmbienceEventInstance.Stop(
                                                                                         StopMode::AllowFadeOut);

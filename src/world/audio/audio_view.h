@@ -48,6 +48,8 @@ public:
 
     void StartExerciseAmbiance();
     void StopExerciseAmbiance();
+    /// Started and not yet asked to stop.
+    bool IsExerciseAmbiancePlaying() const { return exerciseAmbianceWanted; }
 
 private:
     void Awake() override;
@@ -56,6 +58,7 @@ private:
     Tween FadeExerciseAmbiance(float from, float to);
 
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+    bool exerciseAmbianceWanted = false;
 
     EventPath buttonEvent;
     EventPath cityAmbienceEvent;

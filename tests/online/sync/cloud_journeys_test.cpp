@@ -164,6 +164,36 @@ TEST_F(CloudJourneyTest, ASecondDeviceIsAskedAndThenShowsThePaintedWall) {
     EXPECT_LT(Difference(Street(), painted), paint / 4);
 }
 
+TEST_F(CloudJourneyTest, TheMoodHistoryComesAlongToTheNextDevice) {
+    backend.AdvanceClock(40min);
+    StartAsGuest("phone");
+    const auto history = [] {
+        return &Context::Roots().at(0)->Resolve<Ref<GameStateModel>>()->Get()->PlayerMoodModel.CheckIns;
+    };
+    *history() = {{.Moment = CheckInMoment::BEFORE_EXERCISE,
+                   .Type = CheckInType::HOPEFUL,
+                   .Date = 1798502400,
+                   .GameTime = 40,
+                   .Mood = 2},
+                  {.Moment = CheckInMoment::AFTER_EXERCISE,
+                   .Type = CheckInType::HOPEFUL,
+                   .Date = 1798502700,
+                   .GameTime = 340,
+                   .Mood = 6}};
+    Register();
+
+    StartAsGuest("tablet");
+    LogIn();
+    Play("until text \"The cloud has a newer game\" \n tap Preferred \n until state Idle");
+    const std::vector<MoodCheckInModel>& arrived = *history();
+    ASSERT_THAT(arrived, SizeIs(2));
+    EXPECT_EQ(arrived[0].Moment, CheckInMoment::BEFORE_EXERCISE);
+    EXPECT_EQ(arrived[1].Date, 1798502700);
+    EXPECT_EQ(arrived[1].GameTime, 340);
+    EXPECT_EQ(
+        Context::Roots().at(0)->Resolve<Ref<GameStateModel>>()->Get()->PlayerMoodModel.GetLastExerciseMoodChange(), 4);
+}
+
 TEST_F(CloudJourneyTest, TheNextAccountDoesNotInheritTheLastOnesGame) {
     StartOnThePhone();
     game->StartFrom("painter");  // A guest's save is lying about again.
