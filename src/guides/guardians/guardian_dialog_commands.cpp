@@ -34,6 +34,10 @@ void RequestTeleportToElevatorCommand::Execute() {
     gameStateModelRef->Get()->CurrentAreaId.clear();
 }
 
+void AbortIfDialogStartedCommand::Execute() {
+    if (dialogStatus->CurrentSentence >= 0) Abort();
+}
+
 void RecordGuardianAnalyticCommand::Execute() {
     AnalyticsServiceSender::SendTalkedToGuardianEvent(dialogStatus->DialogKey);
 }

@@ -46,6 +46,13 @@ class RequestTeleportToElevatorCommand : public Command {
     void Execute() override;
 };
 
+/// Goes on only while the camera still turns to the guardian, before its box shows its first sentence.
+class AbortIfDialogStartedCommand : public Command {
+    Inject<DialogStatus> dialogStatus{this, "dialogStatus"};
+
+    void Execute() override;
+};
+
 class RecordGuardianAnalyticCommand : public Command {
     Inject<DialogStatus> dialogStatus{this, "dialogStatus"};
 

@@ -60,6 +60,11 @@ void GuardianDialogContext::SetBindings() {
 
     On<DialogCanceledEvent>()
         .Do<DestroyUIViewRefCommand<IDialogUI>>(UIDestroyMode::Popout);
+
+    // Cancelled while the camera still turns, there is no box to go: the dialog ends as if it had.
+    On<DialogCanceledEvent>()
+        .Do<AbortIfDialogStartedCommand>()
+        .Dispatch<DialogUIInvisibleEvent>();
 }
 
 }  // namespace wf
