@@ -18,6 +18,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
 #include "progression/missions/mission_commands.h"
@@ -75,6 +76,7 @@ void GameContext::SetBindings() {
     BindGameData(*this);
     BindGraffiti(*this);
     BindInventory(*this);
+    BindDevice(*this);
     BindJournal(*this);
     BindJournalBook(*this);
     BindLevelRewards(*this);
@@ -117,6 +119,7 @@ void GameContext::SetBindings() {
     RouteQuests(*this);
     RouteMoods(*this);
     RouteExercise(*this);
+    RouteMissions(*this);
 }
 
 }  // namespace wf
