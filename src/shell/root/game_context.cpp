@@ -117,6 +117,7 @@ void GameContext::SetBindings() {
     RouteQuests(*this);
     RouteMoods(*this);
     RouteExercise(*this);
+    RouteMissions(*this);
 }
 
 }  // namespace wf

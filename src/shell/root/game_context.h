@@ -32,5 +32,6 @@ void RouteGuardians(Context& root);
 void RouteQuests(Context& root);
 void RouteMoods(Context& root);
 void RouteExercise(Context& root);
+void RouteMissions(Context& root);
 
 }  // namespace wf
