@@ -12,7 +12,6 @@
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "progression/inventory/inventory_hud_commands.h"
-#include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -113,9 +112,7 @@ void IdleContext::BindEntry() {
         .Do<AddXPCommand>(XPModel::XP_FOR_NEW_BLOCK, XPReason::newblock)
         .Do<ResetBlockStatusGiveXPCommand>();
 
-    OnEntry()
-        .Do<CheckActiveMissionsCommand>()
-        .Do<AddNewMissionsIfNeededCommand>();
+    BindMissions();
 
     OnEntry()
         .Do<CheckPathRewardsCommand>();
