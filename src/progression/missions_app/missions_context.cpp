@@ -14,9 +14,6 @@ namespace wf {
 void MissionsContext::SetBindings() {
     Context::SetBindings();
     Bind<Ref<IMissionsUI>>();
-    Bind<MissionsCloseButtonClickEvent>();
-    Bind<MissionClaimButtonClickEvent>();
-    Bind<ClaimMissionRewardEvent>();
 
     On<EnterContextSignal>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/MissionsUI", CanvasLayer::Window)
@@ -24,6 +21,9 @@ void MissionsContext::SetBindings() {
         .Do<InstantiateAllActiveMissionsCommand>();
 
     On<MissionClaimButtonClickEvent>()
+        .Do<ClaimMissionCommand>()
+        .Do<DispatchMissionTriggerCommand>()
+        .Do<RemoveCompletedMissionsCommand>()
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<InstantiateNewMissionsCommand>()
         .Do<SaveGameStateCommand>();

@@ -9,11 +9,6 @@
 
 namespace wf {
 
-/// The claim button of a completed mission in the list was tapped.
-class MissionClaimButtonClickEvent : public Signal<Handle<IMission>> {};
-/// The missions screen's close button, or the back key.
-class MissionsCloseButtonClickEvent : public Signal<> {};
-
 /// The missions app. The missions that a claim brings wait, hidden, behind the refresh button.
 class IMissionsUI : public virtual IUIView {
 public:

@@ -120,6 +120,7 @@ void GameContext::SetBindings() {
     RouteMoods(*this);
     RouteExercise(*this);
     RouteMissions(*this);
+    RouteMissionsApp(*this);
 }
 
 }  // namespace wf

@@ -33,5 +33,6 @@ void RouteQuests(Context& root);
 void RouteMoods(Context& root);
 void RouteExercise(Context& root);
 void RouteMissions(Context& root);
+void RouteMissionsApp(Context& root);
 
 }  // namespace wf

@@ -9,7 +9,7 @@
 // clang-format off
 namespace wf {
 
-void RouteMissions(Context& root) {
+void RouteMissionsApp(Context& root) {
     root.OnChild<InventoryContext, DeviceAppButtonClickedEvent>()
         .Do<AbortIfAppIsLockedCommand>()
         .Do<AbortIfNotAppCommand>(InventoryItem::Missions)
