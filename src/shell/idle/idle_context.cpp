@@ -1,5 +1,8 @@
 #include "shell/idle/idle_context.h"
 
+#include "progression/my_progress/my_progress_commands.h"
+#include "progression/my_progress/my_progress_popup.h"
+
 #include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
@@ -116,6 +119,10 @@ void IdleContext::BindEntry() {
 
     OnEntry()
         .Do<CheckPathRewardsCommand>();
+
+    OnEntry()
+        .Do<AbortIfNoNewTitleCommand>()
+        .Dispatch<MyProgressRewardEvent>();
 
     OnEntry()
         .Do<AbortIfAreaHasAutoTransistionCommand>()

@@ -22,6 +22,7 @@
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
 #include "progression/missions/mission_commands.h"
+#include "progression/my_progress/my_progress_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -77,6 +78,7 @@ void GameContext::SetBindings() {
     BindGraffiti(*this);
     BindInventory(*this);
     BindDevice(*this);
+    BindMyProgress(*this);
     BindJournal(*this);
     BindJournalBook(*this);
     BindLevelRewards(*this);
@@ -121,6 +123,7 @@ void GameContext::SetBindings() {
     RouteExercise(*this);
     RouteMissions(*this);
     RouteMissionsApp(*this);
+    RouteMyProgress(*this);
 }
 
 }  // namespace wf

@@ -34,5 +34,6 @@ void RouteMoods(Context& root);
 void RouteExercise(Context& root);
 void RouteMissions(Context& root);
 void RouteMissionsApp(Context& root);
+void RouteMyProgress(Context& root);
 
 }  // namespace wf
