@@ -117,7 +117,7 @@ TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefre
             expect state Missions
             expect no-text "Go for a walk"
             expect text "Show new missions"
-            expect object Refresh/Button/Badge)");
+            expect object Refresh/Badge)");
     EXPECT_EQ(xp, 40);
     EXPECT_FALSE(Record("VISIT_park"));
     const auto next = Record("VISIT_commercial");
