@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/core/ref.h"
 #include "gamedata/save/game_state_model.h"
@@ -126,6 +128,22 @@ TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefre
     // The new mission sorts among the others; the button and its badge go once nothing waits.
     Play("tap \"Show new missions\" \n wait 1 \n expect no-text \"Show new missions\"");
     EXPECT_EQ(CountTitled("Go for a walk"), 1);
+}
+
+TEST_F(MissionsAppTest, TheListScrollsWithTheWheelAndAFinger) {
+    OpenApps();
+    Play("tap \"Missions\" \n until state Missions \n wait 1");
+    auto& state = static_cast<Context&>(*Root().State());
+    ScrollView& scroll =
+        *state.Resolve<Ref<IMissionsUI>>()->Live()->GetGameObject().GetComponentInChildren<ScrollView>();
+    EXPECT_EQ(scroll.Offset().y, 0);
+    Input::PostTouchMove(Input::kMouseTouchId, Sight::FindObject("MissionsUI/Card/List").Point.value());
+    Input::PostWheel(-2);
+    Play("wait 1");
+    const float wheeled = scroll.Offset().y;
+    EXPECT_GT(wheeled, 100);
+    Play("drag 0.5 0.4 0.5 0.7 0.4 \n wait 1");
+    EXPECT_GT(scroll.Offset().y, wheeled + 100);
 }
 
 TEST(MissionSortValue, AMainQuestThenANewMissionThenOneWhoseLastStepIsDone) {
