@@ -79,7 +79,8 @@ TEST_F(DebugOptionsTest, JumpsChangeThePhaseOrTheBlockHideThePanelAndLoadTheScen
     EXPECT_EQ(GameState().LogicScene(), "Logic Park Disruption");
 
     View().GoToBlockInPhase("Downtown", "Discovery");
-    Play("expect state LoadScene \n until state Idle");
+    // The first visit downtown, with the lessons done, announces the new titles first.
+    Play("expect state LoadScene \n include steps/new-title.steps \n until state Idle");
     EXPECT_EQ(GameState().LogicScene(), "Logic Downtown Discovery");
     EXPECT_EQ(GameState().LastVisitedPhase, "Disruption");
     Run("Hangar");
