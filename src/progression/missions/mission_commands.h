@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/command.h"
 #include "framework/core/ref.h"
 
@@ -18,6 +20,7 @@ void BindMissions(Context& root);
 class MissionCommand : public Command {
 protected:
     GameStateModel& GameState() const;
+    std::shared_ptr<GameStateModel> GameStateShared() const;
     /// Null, with a warning, before the catalogue is made.
     Ptr<IMissions> Missions() const;
 
