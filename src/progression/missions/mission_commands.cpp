@@ -152,7 +152,7 @@ void ClaimMissionCommand::Execute() {
     const std::string id = claimed->Id();
     for (const auto& record : gameState->Missions) {
         if (record->MissionType != type || record->MissionId != id) continue;
-        AnalyticsServiceSender::SendDesignEvent({"Mission", "Claimed", ToText(claimed->Type())});
+        AnalyticsServiceSender::CompleteMissionEvent(ToText(claimed->Type()));
         record->IsActive = false;
         claimed->ResetDynamicMissionIdentifier();
         return;
