@@ -36,7 +36,9 @@ public:
                 .Do<AddNewMissionsIfNeededCommand>();
         };
         root->SetContextState<ClaimState>();
-        root->Resolve<MissionClaimButtonClickEvent>()->Dispatch(Handle<IMission>(&Mission(identifier)));
+        static_cast<Context&>(*root->State())
+            .Resolve<MissionClaimButtonClickEvent>()
+            ->Dispatch(Handle<IMission>(&Mission(identifier)));
     }
 
     using ClaimState = DeclaredChainState<Answers<MissionClaimButtonClickEvent>>;

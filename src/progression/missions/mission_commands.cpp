@@ -60,7 +60,6 @@ void BindMissions(Context& root) {
     root.Bind<Ref<IMissions>>();
     root.Bind<Refs<IMissionTrigger>>();
     root.Bind<ClaimMissionRewardEvent>();
-    root.Bind<MissionClaimButtonClickEvent>();
     root.Bind<MissionsCloseButtonClickEvent>();
     root.Bind<TriggerMissionEvent>();
 }

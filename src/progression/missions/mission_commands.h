@@ -14,7 +14,8 @@ class IMissions;
 class IncreaseXPEvent;
 struct GameStateModel;
 
-/// The catalogue's holder and the signals of missions.
+/// The catalogue's and the triggers' holders, and the signals of missions that outlive the missions app; the claim
+/// button's belongs to the app's state.
 void BindMissions(Context& root);
 
 class MissionCommand : public Command {
