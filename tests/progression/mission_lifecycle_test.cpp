@@ -36,7 +36,9 @@ public:
                 .Do<AddNewMissionsIfNeededCommand>();
         };
         root->SetContextState<ClaimState>();
-        root->Resolve<MissionClaimButtonClickEvent>()->Dispatch(Handle<IMission>(&Mission(identifier)));
+        static_cast<Context&>(*root->State())
+            .Resolve<MissionClaimButtonClickEvent>()
+            ->Dispatch(Handle<IMission>(&Mission(identifier)));
     }
 
     using ClaimState = DeclaredChainState<Answers<MissionClaimButtonClickEvent>>;
@@ -113,6 +115,22 @@ TEST_F(MissionLifecycleTest, FixedMissionsFollowEachOtherAndTheClaimGrantsXPThen
     EXPECT_THAT(stickers, ElementsAre("VISIT_park"));
     EXPECT_THAT(Offered(), IsEmpty());
     EXPECT_EQ(GameState().CompletedMissions.size(), 2u);
+}
+
+TEST_F(MissionLifecycleTest, TheStickersStateMayLeaveTheClaimHalfwayAndTheRecordStillCloses) {
+    Catalogue(std::string(kVisits));
+    Run<AddNewMissionsIfNeededCommand>();
+    // The sticker's popup takes over from the state that claims, and saves; the records may come back as new ones.
+    root->Resolve<ClaimMissionRewardEvent>()->AddListener(this, [&](const Handle<IMission>&) {
+        root->SetContextState<DeclaredChainState<Answers<>>>();
+        for (auto& record : GameState().Missions) record = std::make_shared<MissionModel>(*record);
+    });
+    Claim("VISIT_park");
+    EXPECT_THAT(stickers, ElementsAre("VISIT_park"));
+    const auto closed = [](const auto& record) { return record->Identifier() == "VISIT_park" && !record->IsActive; };
+    EXPECT_TRUE(std::ranges::any_of(GameState().Missions, closed) ||
+                std::ranges::any_of(GameState().CompletedMissions, closed));
+    EXPECT_THAT(Offered(), testing::Not(testing::Contains("VISIT_park")));
 }
 
 TEST_F(MissionLifecycleTest, AClaimWithoutItsRecordStillRewardsAndKeepsTheTarget) {

@@ -199,7 +199,8 @@ public:
 
     std::string GetLocalizedSubMissionDescription(int index) const override {
         const int goal = wordCountTarget - startWordCount;
-        const int written = std::min(GameState().WordsWritten - startWordCount, goal);
+        // A save from another device may hold fewer words than the goal began with.
+        const int written = std::clamp(GameState().WordsWritten - startWordCount, 0, std::max(goal, 0));
         return FillPlaceholders(Localized(SubMissionKey(index)), {std::to_string(goal)}) + " (" +
                std::to_string(written) + "/" + std::to_string(goal) + ")";
     }

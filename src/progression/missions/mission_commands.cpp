@@ -60,13 +60,16 @@ void BindMissions(Context& root) {
     root.Bind<Ref<IMissions>>();
     root.Bind<Refs<IMissionTrigger>>();
     root.Bind<ClaimMissionRewardEvent>();
-    root.Bind<MissionClaimButtonClickEvent>();
     root.Bind<MissionsCloseButtonClickEvent>();
     root.Bind<TriggerMissionEvent>();
 }
 
 GameStateModel& MissionCommand::GameState() const {
     return *gameStateRef->Get();
+}
+
+std::shared_ptr<GameStateModel> MissionCommand::GameStateShared() const {
+    return gameStateRef->Shared();
 }
 
 Ptr<IMissions> MissionCommand::Missions() const {
@@ -132,21 +135,23 @@ void CheckActiveMissionsCommand::Execute() {
 }
 
 void ClaimMissionCommand::Execute() {
-    // Held by a handle: the sticker's state may be entered inside this command, and the definition outlives it.
+    // The sticker's state is entered inside this command, and may save or close the state that runs it: what the rest
+    // needs is taken first, and the record is looked up only afterwards.
     const Handle<IMission> claimed = *mission;
     if (!claimed) {
         Log::Warning("A mission was claimed, but its definition is gone.");
         return;
     }
+    const std::shared_ptr<GameStateModel> gameState = GameStateShared();
+    const Ptr<ClaimMissionRewardEvent> rewardEvent = &*claimMissionRewardEvent;
     increaseXPEvent->Dispatch(claimed->XPReward(), XPReason::missioncompleted);
-    if (claimed && claimed->StickerReward()) claimMissionRewardEvent->Dispatch(claimed);
-    if (!claimed) return;
+    if (claimed && claimed->StickerReward()) rewardEvent->Dispatch(claimed);
+    if (!claimed || !gameState) return;
     const int type = static_cast<int>(claimed->Type());
-    // Copied: a handler of the dispatches above may have replaced the game state's list.
     const std::string id = claimed->Id();
-    for (const auto& record : GameState().Missions) {
+    for (const auto& record : gameState->Missions) {
         if (record->MissionType != type || record->MissionId != id) continue;
-        AnalyticsServiceSender::SendDesignEvent({"Mission", "Claimed", ToText(claimed->Type())});
+        AnalyticsServiceSender::CompleteMissionEvent(ToText(claimed->Type()));
         record->IsActive = false;
         claimed->ResetDynamicMissionIdentifier();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/command.h"
 #include "framework/core/ref.h"
 
@@ -12,12 +14,14 @@ class IMissions;
 class IncreaseXPEvent;
 struct GameStateModel;
 
-/// The catalogue's holder and the signals of missions.
+/// The catalogue's and the triggers' holders, and the signals of missions that outlive the missions app; the claim
+/// button's belongs to the app's state.
 void BindMissions(Context& root);
 
 class MissionCommand : public Command {
 protected:
     GameStateModel& GameState() const;
+    std::shared_ptr<GameStateModel> GameStateShared() const;
     /// Null, with a warning, before the catalogue is made.
     Ptr<IMissions> Missions() const;
 

@@ -77,6 +77,8 @@ TEST_F(PageMissionsTest, AWriteMissionAsksAsManyWordsAgainAsAPageGetsWithinItsBo
     EXPECT_FALSE(write.AllSubMissionsCompleted());
     GameState().WordsWritten = 150;
     EXPECT_EQ(write.GetLocalizedSubMissionDescription(0), "Write 50 words (30/50)");
+    GameState().WordsWritten = 100;
+    EXPECT_EQ(write.GetLocalizedSubMissionDescription(0), "Write 50 words (0/50)") << "fewer words than at the start";
     GameState().WordsWritten = 400;
     EXPECT_EQ(write.GetLocalizedSubMissionDescription(0), "Write 50 words (50/50)");
     EXPECT_TRUE(write.AllSubMissionsCompleted());
