@@ -14,6 +14,7 @@ namespace wf {
 void MissionsContext::SetBindings() {
     Context::SetBindings();
     Bind<Ref<IMissionsUI>>();
+    Bind<MissionClaimButtonClickEvent>();
 
     On<EnterContextSignal>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/MissionsUI", CanvasLayer::Window)
