@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/core/ref.h"
+#include "framework/ui/animated_panel.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
 #include "progression/inventory/device_button.h"
@@ -33,6 +34,12 @@ public:
     static std::vector<Handle<DeviceSubButtonUI>> Apps() { return dynamic_cast<DeviceButtonUIView&>(*Device()).Apps(); }
 
     void OpenApps() { Play("tap Backpack \n until state Inventory \n wait 0.5 \n tap DeviceButtonUI \n wait 0.5"); }
+
+    static AnimatedPanel& RefreshBadge() {
+        auto& state = static_cast<Context&>(*Root().State());
+        SceneObject& screen = state.Resolve<Ref<IMissionsUI>>()->Live()->GetGameObject();
+        return *screen.Find("Card/Refresh/Badge")->GetComponent<AnimatedPanel>();
+    }
 
     /// The shown items of the list with that title.
     static int CountTitled(const std::string& title) {
@@ -118,8 +125,8 @@ TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefre
             wait 1
             expect state Missions
             expect no-text "Go for a walk"
-            expect text "Show new missions"
-            expect object Refresh/Badge)");
+            expect text "Show new missions")");
+    EXPECT_TRUE(RefreshBadge().CurrentlyPoppedIn());
     EXPECT_EQ(xp, 40);
     EXPECT_FALSE(Record("VISIT_park"));
     const auto next = Record("VISIT_commercial");
@@ -127,6 +134,7 @@ TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefre
     EXPECT_TRUE(next->IsSeen) << "listed, if hidden";
     // The new mission sorts among the others; the button and its badge go once nothing waits.
     Play("tap \"Show new missions\" \n wait 1 \n expect no-text \"Show new missions\"");
+    EXPECT_FALSE(RefreshBadge().CurrentlyPoppedIn());
     EXPECT_EQ(CountTitled("Go for a walk"), 1);
 }
 
