@@ -109,6 +109,10 @@ void CLaimLevelRewardEvent(std::string_view level) {
     SendDesignEvent({"Level", "Reward", "Claimed", level});
 }
 
+void CompleteMissionEvent(std::string_view missionType) {
+    SendDesignEvent({"Mission", "Claimed", missionType});
+}
+
 void SendStencilSelected(std::string_view key) {
     SendDesignEvent({"Selected", "Stencil", key});
 }

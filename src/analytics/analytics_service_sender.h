@@ -36,6 +36,8 @@ void SendUnlockedPhaseEvent(std::string_view phase);
 void SendUnlockedLevelEvent(int level);
 /// `level` is the reward's level counted from 0, in decimal.
 void CLaimLevelRewardEvent(std::string_view level);
+/// The type's name, upper case.
+void CompleteMissionEvent(std::string_view missionType);
 void SendAreaVisitedEvent();
 void SendSessionStartEvent(std::string_view key);
 void SendSessionEndEvent(std::string_view key, float seconds);

@@ -1,5 +1,7 @@
 #include "diagnostics/debug_input_view.h"
 
+#include "progression/titles/title_signals.h"
+
 #include <algorithm>
 
 #include "engine/core/files.h"
@@ -67,6 +69,10 @@ void DebugInputView::LoseAllPages() {
 
 void DebugInputView::Logout() {
     logoutEvent->Dispatch();
+}
+
+void DebugInputView::UpdatePlayerTitle(PlayerTitle title) {
+    changePlayerTitleClickedEvent->Dispatch(title);
 }
 
 void DebugInputView::TalkedToHospitalGuardian() {

@@ -5,6 +5,7 @@
 #include "diagnostics/debug_signals.h"
 #include "framework/core/view.h"
 #include "gamedata/signals/xp_signals.h"
+#include "progression/titles/player_title.h"
 
 namespace wf {
 
@@ -12,6 +13,7 @@ class INotificationService;
 class IUserService;
 class FinishedTalkingToHospitalGuardianEvent;
 class LogoutEvent;
+class ChangePlayerTitleClickedEvent;
 struct GameStateModel;
 struct LoginModel;
 
@@ -29,6 +31,8 @@ public:
     void CollectAllPages();
     void LoseAllPages();
     void Logout();
+    /// As choosing the title in the profile.
+    void UpdatePlayerTitle(PlayerTitle title);
 
     // Offered for a tester's own code; no option calls them.
 
@@ -62,6 +66,7 @@ private:
     Inject<LoseAllPagesDebugInputEvent> loseAllPagesDebugInputEvent{this, "loseAllPagesDebugInputEvent"};
     Inject<IncreaseXPEvent> increaseXPEvent{this, "increaseXPEvent"};
     Inject<LogoutEvent> logoutEvent{this, "logoutEvent"};
+    Inject<ChangePlayerTitleClickedEvent> changePlayerTitleClickedEvent{this, "changePlayerTitleClickedEvent"};
     Inject<FinishedTalkingToHospitalGuardianEvent> finishedTalkingToHospitalGuardianEvent{
         this, "finishedTalkingToHospitalGuardianEvent"};
 

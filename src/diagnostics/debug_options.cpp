@@ -293,6 +293,9 @@ std::vector<DebugOption> DebugOptions::TestOptions() {
                 Log::Info("Share Sheet was closed. Result code: {}", ToText(result));
             }));
     };
+    std::vector<std::string> titles;
+    for (int i = 0; i <= static_cast<int>(PlayerTitle::title46); ++i)
+        titles.push_back(ToText(static_cast<PlayerTitle>(i)));
     return {
         Action("LogTextureStatistics", "Texture Statistics:", &DebugOptions::LogTextureStatistics),
         Action("TestDailyNotification", "",
@@ -300,6 +303,12 @@ std::vector<DebugOption> DebugOptions::TestOptions() {
         Action("TestPhotoNotification", "",
                [this] { ScheduleTestNotification(10, "Test Photohunt Title", "Test Photohunt Body Text", 2); }),
         Action("TestSharesheet", "", share),
+        {.Name = "PlayerTitle",
+         .Value = DebugChoice{.Names = titles,
+                              .Get = [this] { return static_cast<int>(playerTitle); },
+                              .Set = [this](int value) { playerTitle = static_cast<PlayerTitle>(value); }}},
+        Action("UpdatePlayerTitle", "",
+               [this] { WithView([this](DebugInputView& view) { view.UpdatePlayerTitle(playerTitle); }); }),
     };
 }
 

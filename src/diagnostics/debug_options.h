@@ -4,6 +4,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/debug_panel.h"
+#include "progression/titles/player_title.h"
 
 namespace wf {
 
@@ -32,6 +33,8 @@ public:
 
     /// What the study-code option was given.
     std::string tempStudyCode;
+    /// The title that the title option hands on; kept for the run only.
+    PlayerTitle playerTitle = PlayerTitle::None;
 
 private:
     /// The view of the scene, looked up again whenever it is missing; null when there is none.

@@ -8,6 +8,7 @@
 #include "engine/ui/debug_panel.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/signals/xp_signals.h"
 #include "graffiti/surface/wall_view.h"
 #include "journal/pages/page.h"
 #include "support/game/game_test.h"
@@ -78,7 +79,8 @@ TEST_F(DebugOptionsTest, JumpsChangeThePhaseOrTheBlockHideThePanelAndLoadTheScen
     EXPECT_EQ(GameState().LogicScene(), "Logic Park Disruption");
 
     View().GoToBlockInPhase("Downtown", "Discovery");
-    Play("expect state LoadScene \n until state Idle");
+    // The first visit downtown, with the lessons done, announces the new titles first.
+    Play("expect state LoadScene \n include steps/new-title.steps \n until state Idle");
     EXPECT_EQ(GameState().LogicScene(), "Logic Downtown Discovery");
     EXPECT_EQ(GameState().LastVisitedPhase, "Disruption");
     Run("Hangar");
@@ -132,6 +134,20 @@ TEST_F(DebugOptionsTest, WritingAnyValueToAMuteSwitchTogglesIt) {
         Switch(name).Set(true);
         EXPECT_EQ(Switch(name).Get(), before);
     }
+}
+
+TEST_F(DebugOptionsTest, TheChosenTitleIsWornAndShownOnTheBar) {
+    Play("until state Idle");
+    auto choice = std::get<DebugChoice>(Option("PlayerTitle"));
+    EXPECT_EQ(choice.Names.front(), "None");
+    EXPECT_EQ(choice.Names.back(), "title46");
+    choice.Set(46);
+    EXPECT_EQ(choice.Get(), 46);
+    Run("UpdatePlayerTitle");
+    EXPECT_EQ(GameState().CurrentPlayerTitle, 46);
+    // The bar, which the next gain shows, wears it.
+    Context::Roots().at(0)->Resolve<IncreaseXPEvent>()->Dispatch(10, XPReason::missioncompleted);
+    Play("wait 1 \n expect text \"Wall Dreamer\"");
 }
 
 /// Each page option saves the journal and loads the scenes again, where a collected page no longer lies in the street

@@ -69,5 +69,18 @@ TEST_F(MissionTest, ASecondLoadGivesDynamicMissionsTheTargetsOfTheNewSave) {
     EXPECT_TRUE(Missions().GetMission("PAINT_door")->AllSubMissionsCompleted());
 }
 
+TEST_F(MissionTest, AMissionTriggerOfTheStreetSetsItsActorsOff) {
+    BuildStreet(
+        "", R"(<Object name='Claimed'><MissionTriggerView missionId='VISIT_park' triggerKey='park claimed'/></Object>
+        <Object name='Gift'><ObjectId id='gift'/>
+          <UnlockItemActor key='park claimed' actOnlyOnce='true' itemToUnlock='Messaging'/></Object>)");
+    Play("until state Idle");
+    ASSERT_FALSE(GameState().Inventory.HasItem(InventoryItem::Messaging));
+    for (IMissionTrigger& trigger : *Root().Resolve<Refs<IMissionTrigger>>()) {
+        if (trigger.MissionIdentifier() == "VISIT_park") trigger.Dispatch();
+    }
+    EXPECT_TRUE(GameState().Inventory.HasItem(InventoryItem::Messaging));
+}
+
 }  // namespace
 }  // namespace wf

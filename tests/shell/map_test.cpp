@@ -126,6 +126,8 @@ TEST_F(MapTest, TheMapButtonIsMarkedWhileABlockIsNew) {
     Play("until state Idle \n wait 1");
     EXPECT_TRUE(badge());
     GameState().VisitedBlocks = {"central", "park", "downtown", "commercial", "hall"};
+    // As if the titles had been announced downtown, so that the street comes back.
+    GameState().NewPlayerTitles.clear();
     EXPECT_FALSE(badge());
     // Without the map the backpack holds no map button, and the button of an earlier opening is left alone.
     GameState().Inventory.Items = {InventoryItem::Journal};

@@ -9,6 +9,7 @@
 #include "graffiti/mode/drawer.h"
 #include "graffiti/shapes/selected_stencil_tool.h"
 #include "graffiti/shapes/stencil.h"
+#include "graffiti/shapes/used_art_item_condition.h"
 #include "graffiti/surface/wall.h"
 
 namespace wf {
@@ -30,42 +31,6 @@ class HasShapesCondition : public Condition {
 
 class HasStencilsCondition : public HasShapesCondition<false> {};
 class HasStickersCondition : public HasShapesCondition<true> {};
-
-/// Holds once the player has put the given colour pack, stencil or sticker to use, and whenever none is given.
-class UsedArtItemCondition : public Condition {
-    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
-
-    ConditionArtItemType artItemType = ConditionArtItemType::Any;
-    Asset<Sprite> stencil;
-    int colorPack = -1;
-
-    void Describe(Fields& f) override {
-        f("artItemType", artItemType);
-        f("stencil", stencil);
-        f("colorPack", colorPack);
-    }
-
-    bool Valid() const override { return stencil || colorPack != -1; }
-
-    bool Check() override {
-        const auto gameState = gameStateModelRef->Get();
-        if (!gameState) return true;
-        const auto used = [](const auto* entry) { return entry && entry->IsUsed; };
-        switch (artItemType) {
-            case ConditionArtItemType::Color:
-                return colorPack == -1 ||
-                       used(FindBy(gameState->UnlockedColorPacks, &UnlockableColorPackModel::Pack, colorPack));
-            case ConditionArtItemType::Stencil:
-            case ConditionArtItemType::Sticker: {
-                if (!stencil) return true;
-                auto& unlocked = artItemType == ConditionArtItemType::Sticker ? gameState->UnlockedStickers
-                                                                              : gameState->UnlockedStencils;
-                return used(FindBy(unlocked, &UnlockableStencilModel::StencilName, stencil->Name()));
-            }
-            default: return true;
-        }
-    }
-};
 
 /// Holds when the selected shape has been moved for a while and lies on a wall that takes paint, and also when there is
 /// no shape or no wall to ask that of.
@@ -115,6 +80,25 @@ class EnablePlacementButtons : public Condition {
 };
 
 }  // namespace
+
+bool UsedArtItemCondition::Check() {
+    const auto gameState = gameStateModelRef->Get();
+    if (!gameState) return true;
+    const auto used = [](const auto* entry) { return entry && entry->IsUsed; };
+    switch (artItemType) {
+        case ConditionArtItemType::Color:
+            return colorPack == -1 ||
+                   used(FindBy(gameState->UnlockedColorPacks, &UnlockableColorPackModel::Pack, colorPack));
+        case ConditionArtItemType::Stencil:
+        case ConditionArtItemType::Sticker: {
+            if (!stencil) return true;
+            auto& unlocked = artItemType == ConditionArtItemType::Sticker ? gameState->UnlockedStickers
+                                                                          : gameState->UnlockedStencils;
+            return used(FindBy(unlocked, &UnlockableStencilModel::StencilName, stencil->Name()));
+        }
+        default: return true;
+    }
+}
 
 WF_COMPONENT(HasStencilsCondition);
 WF_COMPONENT(HasStickersCondition);

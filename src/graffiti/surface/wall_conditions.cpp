@@ -6,11 +6,16 @@
 namespace wf {
 
 WF_COMPONENT(PaintWallCondition);
+WF_COMPONENT(ShareWallCondition);
 WF_COMPONENT(PaintedCurrentAreaWallCondition);
 WF_COMPONENT(UnpaintedPageWallCondition);
 
 bool PaintWallCondition::Check() {
     return gameStateRef->Get()->HasPaintedWall(wallId);
+}
+
+bool ShareWallCondition::Check() {
+    return gameStateRef->Get()->SharedWallModel.HasSessionId(wallId);
 }
 
 bool PaintedCurrentAreaWallCondition::Check() {

@@ -25,6 +25,18 @@ private:
     std::string wallId;
 };
 
+/// Holds once the wall with this id has been shared with the city, which gives it a session.
+class ShareWallCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("wallId", wallId); }
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    std::string wallId;
+};
+
 /// Holds once the player has sprayed for `minDuration` seconds in this visit to graffiti mode.
 class PaintedCurrentAreaWallCondition : public Condition {
 public:

@@ -11,6 +11,7 @@
 #include "framework/helpers/condition.h"
 #include "framework/helpers/renderer_visibility.h"
 #include "gamedata/save/game_state_model.h"
+#include "guides/quests/quest_missions.h"
 #include "progression/missions/mission.h"
 
 namespace wf {
@@ -181,6 +182,11 @@ std::string QuestItemKeyView::QuestItemKey() {
     const Ptr<IMissions> missions = missionsRef->Live();
     const Ptr<IMission> mission = missions ? missions->GetMission(missionIdentifier) : nullptr;
     if (!mission || mission->Type() != MissionType::FINDITEM) return questKey;
+    // The key mission asks all its parts as one goal; its progress tells how many are held.
+    if (auto* quest = dynamic_cast<FindQuestItemMission*>(mission.Get())) {
+        quest->AllSubMissionsCompleted();
+        return quest->Count() > 0 && quest->Current() + 1 == quest->Count() ? lastItemKey : questKey;
+    }
     int met = 0;
     for (int index = 0; index < mission->SubMissionCount(); ++index) met += mission->SubMissionCompleted(index) ? 1 : 0;
     return met + 1 == mission->SubMissionCount() ? lastItemKey : questKey;

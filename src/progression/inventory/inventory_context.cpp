@@ -3,6 +3,8 @@
 #include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "progression/inventory/device_button.h"
+#include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/inventory/inventory_hud_commands.h"
 #include "progression/inventory/inventory_signals.h"
@@ -16,6 +18,8 @@ namespace wf {
 
 void InventoryContext::SetBindings() {
     Context::SetBindings();
+    Bind<Ref<IAppLockedPopupUI>>();
+    Bind<PopupAppLockedOkClickedEvent>();
 
     On<ApplicationBackEvent>()
         .Dispatch<InventoryButtonClickedEvent>();
@@ -33,12 +37,20 @@ void InventoryContext::SetBindings() {
         .Do<InstantiateInventoryItemCommand>("Views/UI/MapButtonUI");
 
     On<EnterContextSignal>()
+        .Do<AbortIfDeviceIsLockedCommand>()
+        .Do<InstantiateInventoryItemCommand>("Views/UI/DeviceButtonUI");
+
+    On<EnterContextSignal>()
         .Do<AbortIfNewBlockAvailableCommand>(CommandCondition::IsTrue)
         .Do<SetMapNewBlockIndicatorVisibleCommand>(false, true);
 
     On<EnterContextSignal>()
         .Do<AbortIfNewBlockAvailableCommand>(CommandCondition::IsFalse)
         .Do<SetMapNewBlockIndicatorVisibleCommand>(true, true);
+
+    On<EnterContextSignal>()
+        .Do<SetDeviceAppsAvailableCommand>()
+        .Do<SetDeviceNewLikesIndicatorVisibleCommand>();
 
     On<EnterContextSignal>()
         .Do<SetJournalNewIndicatorVisibleCommand>();
@@ -50,6 +62,26 @@ void InventoryContext::SetBindings() {
 
     On<JournalButtonClickedEvent>()
         .Do<ToggleJournalButtonsCommand>();
+
+    On<DeviceButtonClickedEvent>()
+        .Do<ToggleDeviceAppsCommand>();
+
+    On<DeviceAppButtonClickedEvent>()
+        .Do<AbortIfAppIsUnlockedCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AppLockedPopupUI", CanvasLayer::Overlay)
+        .Do<SetAppLockedPopupReasonCommand>();
+
+    // An app that is owned but whose screen is still to come explains itself in the same way.
+    On<DeviceAppButtonClickedEvent>()
+        .Do<AbortIfAppIsOpenableOrLockedCommand>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AppLockedPopupUI", CanvasLayer::Overlay)
+        .Do<SetAppLockedPopupReasonCommand>();
+
+    On<PopupAppLockedOkClickedEvent>()
+        .Do<DestroyUIViewRefCommand<IAppLockedPopupUI>>(UIDestroyMode::Popout);
+
+    On<LeaveContextSignal>()
+        .Do<DestroyUIViewRefCommand<IAppLockedPopupUI>>(UIDestroyMode::Popout);
 
     On<LeaveContextSignal>()
         .Do<DestroyUIViewRefCommand<IInventoryUI>>(UIDestroyMode::Popout);

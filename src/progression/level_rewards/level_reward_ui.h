@@ -21,6 +21,8 @@ public:
                              Asset<GraffitiColorLibrary> colorLibrary) = 0;
     /// From the moment that the view joins its state until it is taken away.
     virtual bool IsOpen() const = 0;
+    /// Draws every item again for the level and the table. Nothing calls it yet.
+    virtual void UpdateRewards(int currentLevel, const RewardsLibrary& library) = 0;
 
 protected:
     ~ILevelRewardUIView() = default;

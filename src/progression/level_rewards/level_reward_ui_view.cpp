@@ -20,6 +20,7 @@
 #include "progression/level_rewards/level_reward_signals.h"
 #include "progression/level_rewards/level_reward_ui.h"
 #include "progression/titles/player_title.h"
+#include "progression/titles/title_signals.h"
 
 namespace wf {
 namespace {
@@ -30,7 +31,7 @@ public:
     void Describe(Fields& f) override;
 
     void Setup(std::shared_ptr<const LocalizationModel> texts, Callback<const RewardModel&> claim,
-               Asset<GraffitiColorLibrary> colors);
+               Callback<const RewardModel&> use, Asset<GraffitiColorLibrary> colors);
     /// `level` counts from 0; the reward is reached once it is at least the reward's `RequiredLevel`.
     void UpdateItem(int level, const RewardModel& reward);
     bool IsClaimable() const { return currentLevel >= rewardModel.RequiredLevel && !rewardModel.Claimed; }
@@ -39,6 +40,9 @@ public:
 private:
     void OnLoaded() override;
     void OnClaimClicked();
+    void OnUseClicked() {
+        if (onClickUse) onClickUse(rewardModel);
+    }
     void ShowPicture(bool claimed);
     std::string Localized(const std::string& key) const { return localization ? localization->GetText(key) : key; }
 
@@ -49,6 +53,8 @@ private:
     Handle<Image> stencilIcon;
     Handle<RectTransform> revealedBackground;
     Handle<SceneObject> hiddenBackground;
+    /// Kept hidden: titles are chosen in the profile.
+    Handle<AnimatedButton> useButton;
     Handle<AnimatedButton> claimButton;
     Handle<Graphic> itemBackground;
     Handle<Text> titleLabel;
@@ -72,6 +78,7 @@ private:
     Color unclaimedTint = Color::White;
 
     Callback<const RewardModel&> onClickClaim;
+    Callback<const RewardModel&> onClickUse;
     RewardModel rewardModel;
     int currentLevel = 0;
     std::shared_ptr<const LocalizationModel> localization;
@@ -86,6 +93,7 @@ void LevelRewardItemUI::Describe(Fields& f) {
     f("stencilIcon", stencilIcon);
     f("revealedBackground", revealedBackground);
     f("hiddenBackground", hiddenBackground);
+    f("useButton", useButton);
     f("claimButton", claimButton);
     f("itemBackground", itemBackground);
     f("titleLabel", titleLabel);
@@ -112,12 +120,14 @@ WF_COMPONENT(LevelRewardItemUI);
 
 void LevelRewardItemUI::OnLoaded() {
     claimButton->ClickSignal.AddListener(this, &LevelRewardItemUI::OnClaimClicked);
+    if (useButton) useButton->ClickSignal.AddListener(this, &LevelRewardItemUI::OnUseClicked);
 }
 
 void LevelRewardItemUI::Setup(std::shared_ptr<const LocalizationModel> texts, Callback<const RewardModel&> claim,
-                              Asset<GraffitiColorLibrary> colors) {
+                              Callback<const RewardModel&> use, Asset<GraffitiColorLibrary> colors) {
     localization = std::move(texts);
     onClickClaim = std::move(claim);
+    onClickUse = std::move(use);
     colorLibrary = std::move(colors);
 }
 
@@ -158,6 +168,7 @@ void LevelRewardItemUI::UpdateItem(int level, const RewardModel& reward) {
     claimButton->Object().SetActive(reached);
     claimButtonLabel->SetText(Localized(claimed ? "xp-reward-button-claimed" : "xp-reward-button"));
     claimButton->SetInteractable(!claimed);
+    if (useButton) useButton->Object().SetActive(false);
 }
 
 void LevelRewardItemUI::ShowPicture(bool claimed) {
@@ -203,11 +214,14 @@ public:
                      std::shared_ptr<const LocalizationModel> localization,
                      Asset<GraffitiColorLibrary> colorLibrary) override;
     bool IsOpen() const override { return isOpen; }
+    void UpdateRewards(int currentLevel, const RewardsLibrary& library) override;
 
 private:
     void OnClaim(const RewardModel& reward);
+    void OnUse(const RewardModel& reward);
     void ScrollTo(size_t index);
 
+    Inject<ChangePlayerTitleClickedEvent> changePlayerTitleClickedEvent{this, "changePlayerTitleClickedEvent"};
     Inject<ClaimLevelRewardEvent> claimLevelRewardEvent{this, "claimLevelRewardEvent"};
     Inject<Ref<ILevelRewardUIView>> levelRewardUIRef{this, "levelRewardUIRef"};
     Inject<LevelRewardCloseInputEvent> levelRewardCloseInputEvent{this, "levelRewardCloseInputEvent"};
@@ -253,7 +267,7 @@ void LevelRewardUIView::LoadRewards(int currentLevel, const RewardsLibrary& libr
     for (size_t i = 0; i < count; ++i) {
         const RewardModel& reward = library.LevelRewards[i];
         auto& item = *original.Copy(original.Parent()).GetComponent<LevelRewardItemUI>();
-        item.Setup(localization, {this, &LevelRewardUIView::OnClaim}, colorLibrary);
+        item.Setup(localization, {this, &LevelRewardUIView::OnClaim}, {this, &LevelRewardUIView::OnUse}, colorLibrary);
         item.UpdateItem(currentLevel, reward);
         levelRewardItems.emplace_back(&item);
         if (item.IsClaimable()) firstClaimable = std::min(firstClaimable, i);
@@ -273,6 +287,18 @@ void LevelRewardUIView::ScrollTo(size_t index) {
 
 void LevelRewardUIView::OnClaim(const RewardModel& reward) {
     claimLevelRewardEvent->Dispatch(reward);
+}
+
+void LevelRewardUIView::OnUse(const RewardModel& reward) {
+    if (reward.RewardType == RewardType::PLAYERTITLE)
+        changePlayerTitleClickedEvent->Dispatch(static_cast<PlayerTitle>(reward.PlayerTitleReward));
+}
+
+void LevelRewardUIView::UpdateRewards(int currentLevel, const RewardsLibrary& library) {
+    const size_t count = std::min(levelRewardItems.size(), library.LevelRewards.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (levelRewardItems[i]) levelRewardItems[i]->UpdateItem(currentLevel, library.LevelRewards[i]);
+    }
 }
 
 void LevelRewardUIView::PopoutAndDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "gamedata/localization/localization_model.h"
+#include "gamedata/save/game_state_model.h"
 
 namespace wf {
 
@@ -43,11 +44,23 @@ bool BaseMission::IsValid() const {
 }
 
 std::string BaseMission::Localized(const std::string& key) const {
-    return localizationModelRef->Get()->GetText(key);
+    return Localization().GetText(key);
+}
+
+const LocalizationModel& BaseMission::Localization() const {
+    return *localizationModelRef->Get();
+}
+
+std::string BaseMission::MissionKey(const std::string& suffix) const {
+    return "mission-" + Utf8::ToLower(ToText(missionType)) + "-" + suffix;
+}
+
+GameStateModel& BaseMission::GameState() const {
+    return *gameStateRef->Get();
 }
 
 std::string BaseMission::GetLocalizedMissionTitle() const {
-    return Localized("mission-" + Utf8::ToLower(ToText(missionType)) + "-title");
+    return Localized(MissionKey("title"));
 }
 
 std::string BaseMission::GetLocalizedButtonLabel(bool completed) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
 #include "framework/helpers/condition.h"
@@ -43,6 +47,11 @@ protected:
     void TakeIdentifier(const std::string& id);
     virtual void AddSubMissions() {}
     std::string Localized(const std::string& key) const;
+    const LocalizationModel& Localization() const;
+    /// "mission-", the type in lower case, "-" and `suffix`.
+    std::string MissionKey(const std::string& suffix) const;
+    std::string SubMissionKey(int index) const { return MissionKey(std::to_string(index)); }
+    GameStateModel& GameState() const;
 
     std::vector<Handle<Condition>> subMissions;
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

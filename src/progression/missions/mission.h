@@ -10,6 +10,7 @@
 #include "framework/core/signal.h"
 #include "framework/core/view.h"
 #include "gamedata/records/mission_model.h"
+#include "world/actors/trigger_signals.h"
 
 namespace wf {
 
@@ -72,5 +73,21 @@ protected:
 
 /// A mission whose reward has a sticker is being claimed.
 class ClaimMissionRewardEvent : public Signal<Handle<IMission>> {};
+/// The claim button of a listed mission was tapped.
+class MissionClaimButtonClickEvent : public Signal<Handle<IMission>> {};
+class MissionsCloseButtonClickEvent : public Signal<> {};
+/// A claimed mission sets actors of the world in motion, with this key.
+class TriggerMissionEvent : public TriggerEvent {};
+
+/// A mission trigger of a loaded scene. Every one is in `Refs<IMissionTrigger>`.
+class IMissionTrigger : public virtual IView {
+public:
+    /// The identifier of the mission whose claim fires it.
+    virtual const std::string& MissionIdentifier() const = 0;
+    virtual void Dispatch() = 0;
+
+protected:
+    ~IMissionTrigger() = default;
+};
 
 }  // namespace wf

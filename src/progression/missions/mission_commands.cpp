@@ -1,10 +1,12 @@
 #include "progression/missions/mission_commands.h"
 
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/core/context.h"
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/save/game_state_model.h"
+#include "gamedata/signals/xp_signals.h"
 #include "progression/missions/mission.h"
 
 namespace wf {
@@ -19,9 +21,10 @@ int64_t Now() {
     return DateTimeHelper::ToUnixTime(Clock::LocalNow());
 }
 
-/// Read back without a change of time zone, as the record was written.
-int DayOfMonth(int64_t seconds) {
-    return CivilTime::From(DateTimeHelper::FromUnixTime(seconds)).Day;
+/// The calendar day, read back without a change of time zone, as the record was written.
+std::tuple<int, int, int> LocalDate(int64_t seconds) {
+    const CivilTime time = CivilTime::From(DateTimeHelper::FromUnixTime(seconds));
+    return {time.Year, time.Month, time.Day};
 }
 
 bool HasActive(const GameStateModel& gameState, MissionType type) {
@@ -44,7 +47,8 @@ bool MayOffer(const GameStateModel& gameState, IMission& mission) {
     }
     switch (mission.Repeat()) {
         case MissionRepeatType::NEVER: return last == nullptr;
-        case MissionRepeatType::DAILY: return !last || DayOfMonth(last->CreationDate) != DayOfMonth(Now());
+        // The whole date: the same day of another month is another day.
+        case MissionRepeatType::DAILY: return !last || LocalDate(last->CreationDate) != LocalDate(Now());
         case MissionRepeatType::IMMEDIATELY: return true;
     }
     return true;
@@ -54,11 +58,18 @@ bool MayOffer(const GameStateModel& gameState, IMission& mission) {
 
 void BindMissions(Context& root) {
     root.Bind<Ref<IMissions>>();
+    root.Bind<Refs<IMissionTrigger>>();
     root.Bind<ClaimMissionRewardEvent>();
+    root.Bind<MissionsCloseButtonClickEvent>();
+    root.Bind<TriggerMissionEvent>();
 }
 
 GameStateModel& MissionCommand::GameState() const {
     return *gameStateRef->Get();
+}
+
+std::shared_ptr<GameStateModel> MissionCommand::GameStateShared() const {
+    return gameStateRef->Shared();
 }
 
 Ptr<IMissions> MissionCommand::Missions() const {
@@ -121,6 +132,54 @@ void CheckActiveMissionsCommand::Execute() {
         const bool wasAvailable = std::exchange(record->RewardAvailable, mission->AllSubMissionsCompleted());
         if (!wasAvailable && record->RewardAvailable) record->IsNotifyGiven = false;
     }
+}
+
+void ClaimMissionCommand::Execute() {
+    // The sticker's state is entered inside this command, and may save or close the state that runs it: what the rest
+    // needs is taken first, and the record is looked up only afterwards.
+    const Handle<IMission> claimed = *mission;
+    if (!claimed) {
+        Log::Warning("A mission was claimed, but its definition is gone.");
+        return;
+    }
+    const std::shared_ptr<GameStateModel> gameState = GameStateShared();
+    const Ptr<ClaimMissionRewardEvent> rewardEvent = &*claimMissionRewardEvent;
+    increaseXPEvent->Dispatch(claimed->XPReward(), XPReason::missioncompleted);
+    if (claimed && claimed->StickerReward()) rewardEvent->Dispatch(claimed);
+    if (!claimed || !gameState) return;
+    const int type = static_cast<int>(claimed->Type());
+    const std::string id = claimed->Id();
+    for (const auto& record : gameState->Missions) {
+        if (record->MissionType != type || record->MissionId != id) continue;
+        AnalyticsServiceSender::CompleteMissionEvent(ToText(claimed->Type()));
+        record->IsActive = false;
+        claimed->ResetDynamicMissionIdentifier();
+        return;
+    }
+}
+
+void DispatchMissionTriggerCommand::Execute() {
+    // Copied, so that a trigger's actors may change the list.
+    std::vector<std::string> claimed;
+    for (const auto& record : GameState().Missions) {
+        if (!record->IsActive) claimed.push_back(record->Identifier());
+    }
+    for (const std::string& identifier : claimed) {
+        for (IMissionTrigger& trigger : *missionTriggers) {
+            if (trigger.MissionIdentifier() == identifier) trigger.Dispatch();
+        }
+    }
+}
+
+void RemoveCompletedMissionsCommand::Execute() {
+    GameStateModel& gameState = GameState();
+    std::vector<std::shared_ptr<MissionModel>> claimed;
+    std::erase_if(gameState.Missions, [&](const auto& record) {
+        if (record->IsActive) return false;
+        claimed.push_back(record);
+        return true;
+    });
+    std::ranges::move(claimed, std::back_inserter(gameState.CompletedMissions));
 }
 
 }  // namespace wf

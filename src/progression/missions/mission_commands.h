@@ -1,18 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/command.h"
+#include "framework/core/ref.h"
 
 namespace wf {
 
+class ClaimMissionRewardEvent;
+class IMission;
+class IMissionTrigger;
 class IMissions;
+class IncreaseXPEvent;
 struct GameStateModel;
 
-/// The catalogue's holder and the signals of missions.
+/// The catalogue's and the triggers' holders, and the signals of missions that outlive the missions app; the claim
+/// button's belongs to the app's state.
 void BindMissions(Context& root);
 
 class MissionCommand : public Command {
 protected:
     GameStateModel& GameState() const;
+    std::shared_ptr<GameStateModel> GameStateShared() const;
     /// Null, with a warning, before the catalogue is made.
     Ptr<IMissions> Missions() const;
 
@@ -45,6 +54,28 @@ class RemoveInvalidMissionsCommand : public MissionCommand {
 /// Refreshes whether each active mission can be claimed; one that just became claimable is announced again. A
 /// mission that can't be asked yet keeps its saved answer.
 class CheckActiveMissionsCommand : public MissionCommand {
+    void Execute() override;
+};
+
+/// Grants a mission's XP, then its sticker, and closes its record; the record stays in `Missions` until the completed
+/// ones are moved. It does not ask the sub-missions: only a completed mission offers its claim.
+class ClaimMissionCommand : public MissionCommand {
+    InjectParameter<Handle<IMission>> mission{this, "mission"};
+    Inject<IncreaseXPEvent> increaseXPEvent{this, "increaseXPEvent"};
+    Inject<ClaimMissionRewardEvent> claimMissionRewardEvent{this, "claimMissionRewardEvent"};
+
+    void Execute() override;
+};
+
+/// Fires the triggers of the loaded scenes that belong to the missions just claimed.
+class DispatchMissionTriggerCommand : public MissionCommand {
+    Inject<Refs<IMissionTrigger>> missionTriggers{this, "missionTriggers"};
+
+    void Execute() override;
+};
+
+/// Moves the claimed records, in order, to the completed ones.
+class RemoveCompletedMissionsCommand : public MissionCommand {
     void Execute() override;
 };
 

@@ -1,5 +1,8 @@
 #include "shell/idle/idle_context.h"
 
+#include "progression/my_progress/my_progress_commands.h"
+#include "progression/my_progress/my_progress_popup.h"
+
 #include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
@@ -12,7 +15,6 @@
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
 #include "progression/inventory/inventory_hud_commands.h"
-#include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -113,12 +115,14 @@ void IdleContext::BindEntry() {
         .Do<AddXPCommand>(XPModel::XP_FOR_NEW_BLOCK, XPReason::newblock)
         .Do<ResetBlockStatusGiveXPCommand>();
 
-    OnEntry()
-        .Do<CheckActiveMissionsCommand>()
-        .Do<AddNewMissionsIfNeededCommand>();
+    BindMissions();
 
     OnEntry()
         .Do<CheckPathRewardsCommand>();
+
+    OnEntry()
+        .Do<AbortIfNoNewTitleCommand>()
+        .Dispatch<MyProgressRewardEvent>();
 
     OnEntry()
         .Do<AbortIfAreaHasAutoTransistionCommand>()

@@ -25,6 +25,8 @@ class IdleContext : public Context {
     void BindGuardianArrival();
     void BindGuardians();
     void BindQuestItems();
+    /// Refreshes what can be claimed and offers new missions, before the responses that show mission news.
+    void BindMissions();
 };
 
 }  // namespace wf

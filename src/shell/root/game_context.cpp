@@ -18,9 +18,11 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
 #include "progression/missions/mission_commands.h"
+#include "progression/my_progress/my_progress_commands.h"
 #include "progression/rewards/reward_bindings.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
@@ -75,6 +77,8 @@ void GameContext::SetBindings() {
     BindGameData(*this);
     BindGraffiti(*this);
     BindInventory(*this);
+    BindDevice(*this);
+    BindMyProgress(*this);
     BindJournal(*this);
     BindJournalBook(*this);
     BindLevelRewards(*this);
@@ -117,6 +121,9 @@ void GameContext::SetBindings() {
     RouteQuests(*this);
     RouteMoods(*this);
     RouteExercise(*this);
+    RouteMissions(*this);
+    RouteMissionsApp(*this);
+    RouteMyProgress(*this);
 }
 
 }  // namespace wf

@@ -32,5 +32,8 @@ void RouteGuardians(Context& root);
 void RouteQuests(Context& root);
 void RouteMoods(Context& root);
 void RouteExercise(Context& root);
+void RouteMissions(Context& root);
+void RouteMissionsApp(Context& root);
+void RouteMyProgress(Context& root);
 
 }  // namespace wf

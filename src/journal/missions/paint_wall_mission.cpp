@@ -1,18 +1,20 @@
+#include "engine/core/utf8.h"
 #include "framework/helpers/find.h"
+#include "gamedata/localization/localized_text.h"
 #include "gamedata/save/game_state_model.h"
 #include "graffiti/surface/wall.h"
 #include "graffiti/surface/wall_conditions.h"
-#include "progression/missions/base_mission.h"
+#include "journal/missions/page_missions.h"
 
 namespace wf {
 namespace {
 
 /// Paint the wall of a collected page. Its target is the page's key; the wall is looked up among the walls of the
 /// loaded scene, so a target restored from a save waits for its wall instead of being dropped.
-class PaintWallMission : public BaseMission {
+class PaintWallMission : public PageMission {
 public:
     void Describe(Fields& f) override {
-        BaseMission::Describe(f);
+        PageMission::Describe(f);
         f("paintWallCondition", paintWallCondition);
     }
 
@@ -34,12 +36,25 @@ public:
 
     bool IsReadyToCheck() override { return BindWall(); }
 
+    std::string GetLocalizedSubMissionDescription(int) const override {
+        const PageModel* page = Page();
+        if (!page) return "";
+        const std::string title = Utf8::ToLower(PageTitle());
+        const std::string block = Localized(page->BlockKey);
+        const std::string phase = Localized(page->PhaseKey);
+        if (IsNearPage())
+            return FillPlaceholders(Localized(MissionKey("close")), {PagePlaceName(), block, phase, title});
+        return FillPlaceholders(Localized(MissionKey("far")), {block, phase, title});
+    }
+
+    std::string GetLocalizedHint() const override { return Localized(MissionKey("hint")); }
+
 private:
     void AddSubMissions() override { subMissions.emplace_back(paintWallCondition.Get()); }
 
     /// The first registered wall of a collected page that is not painted yet.
     const IWall* ChooseWall() const {
-        const GameStateModel& gameState = *gameStateRef->Get();
+        const GameStateModel& gameState = GameState();
         for (const IWall& wall : *walls) {
             const auto page = wall.PageKey().empty() ? nullptr : gameState.Journal.GetPage(wall.PageKey());
             if (page && page->IsCollected && !gameState.HasPaintedWall(wall.Id())) return &wall;

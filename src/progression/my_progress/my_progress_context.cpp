@@ -1,0 +1,29 @@
+#include "framework/core/context_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/save/save_commands.h"
+#include "progression/my_progress/my_progress_commands.h"
+#include "progression/my_progress/my_progress_popup.h"
+#include "world/input/touch_signals.h"
+
+// clang-format off
+namespace wf {
+
+void MyProgressRewardContext::SetBindings() {
+    Context::SetBindings();
+    Bind<Ref<IPopupUIView>>();
+
+    On<EnterContextSignal>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/MyProgress_PopupUI", CanvasLayer::Overlay)
+        .Do<RewardNewTitleCommand>()
+        .Do<SaveGameStateCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<DestroyViewRefCommand<IPopupUIView>>();
+
+    On<UITouchUpEvent>()
+        .Do<AbortIfMyProgressRewardIsPoppingInCommand>()
+        .Dispatch<OpenMyProgressEvent>();
+}
+
+}  // namespace wf
+// clang-format on
