@@ -66,6 +66,12 @@ float FogCoordinate(vec4 worldPosition) {
 #endif
 }
 
+// For a picture's shape: where the picture is sampled, how much colour grading its glow leaves, and the fog, in one
+// varying.
+vec4 UvSaturationFog(vec4 tiling, float glow, vec4 worldPosition) {
+    return vec4(aUv * tiling.xy + tiling.zw, mix(uSaturation, 1.0, glow), FogCoordinate(worldPosition));
+}
+
 #else
 
 #define VARYING in
@@ -84,6 +90,14 @@ vec3 Fog(vec3 color, float coordinate) {
 // Leans towards the larger mipmap: flat illustration blurs sooner than it shimmers.
 vec4 Sample(sampler2D picture, vec2 uv) {
     return texture(picture, uv, -0.6);
+}
+
+// A shape's colour with its picture, graded by what `UvSaturationFog` left: grading that gives way to the glow is
+// grading by a saturation nearer 1.
+vec4 Pictured(vec4 color, sampler2D picture, vec4 uvSaturationFog) {
+    color *= Sample(picture, uvSaturationFog.xy);
+    color.rgb = mix(vec3(dot(color.rgb, kLuminance)), color.rgb, uvSaturationFog.z);
+    return color;
 }
 
 // The alpha to write. Under a cut-out material it falls from 1 to 0 across one pixel, and what is outside is dropped.

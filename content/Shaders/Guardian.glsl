@@ -37,8 +37,7 @@ void main() {
     vHeightAboveCut = position.y - _ClipAltitude;
 
 #ifdef TEXTURED
-    vUvSaturationFog = vec4(aUv * _MainTexTiling.xy + _MainTexTiling.zw, mix(uSaturation, 1.0, glow),
-                            FogCoordinate(position));
+    vUvSaturationFog = UvSaturationFog(_MainTexTiling, glow, position);
 #else
     vFog = FogCoordinate(position);
 #endif
@@ -53,8 +52,7 @@ void main() {
     if (vHeightAboveCut > 0.0) discard;
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= Sample(_MainTex, vUvSaturationFog.xy);
-    color.rgb = mix(vec3(dot(color.rgb, kLuminance)), color.rgb, vUvSaturationFog.z);
+    color = Pictured(color, _MainTex, vUvSaturationFog);
     float fog = vUvSaturationFog.w;
 #else
     float fog = vFog;

@@ -34,8 +34,7 @@ void main() {
     vColor = vec4(mix(lit, aGlow.rgb, glow), tint.a);
 
 #ifdef TEXTURED
-    vUvSaturationFog = vec4(aUv * _MainTexTiling.xy + _MainTexTiling.zw, mix(uSaturation, 1.0, glow),
-                            FogCoordinate(position));
+    vUvSaturationFog = UvSaturationFog(_MainTexTiling, glow, position);
 #else
     vFog = FogCoordinate(position);
 #endif
@@ -49,9 +48,7 @@ uniform sampler2D _MainTex;
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= Sample(_MainTex, vUvSaturationFog.xy);
-    // Grading that gives way to the glow is grading by a saturation nearer 1.
-    color.rgb = mix(vec3(dot(color.rgb, kLuminance)), color.rgb, vUvSaturationFog.z);
+    color = Pictured(color, _MainTex, vUvSaturationFog);
     float fog = vUvSaturationFog.w;
 #else
     float fog = vFog;

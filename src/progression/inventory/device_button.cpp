@@ -70,14 +70,13 @@ void DeviceSubButtonUI::OnClick() {
 
 void DeviceButtonUIView::Describe(Fields& f) {
     GeneralButtonUIView::Describe(f);
-    f("appsPanel", appsPanel);
-    f("appsCanvasgroup", appsCanvasgroup);
+    subMenu.Describe(f);
     f("buttonPrefab", buttonPrefab);
 }
 
 void DeviceButtonUIView::Awake() {
     GeneralButtonUIView::Awake();
-    appsCanvasgroup->SetAlpha(0);
+    subMenu.Awake();
 }
 
 void DeviceButtonUIView::Initialize() {
@@ -102,17 +101,11 @@ void DeviceButtonUIView::Spawn(InventoryItem app) {
 }
 
 void DeviceButtonUIView::ShowSubMenu() {
-    subMenuVisible = true;
-    appsCanvasgroup->SetInteractable(true);
-    appsCanvasgroup->SetBlocksRaycasts(true);
-    appsPanel->PopIn();
+    subMenu.Show();
 }
 
 void DeviceButtonUIView::HideSubMenu() {
-    subMenuVisible = false;
-    appsCanvasgroup->SetInteractable(false);
-    appsCanvasgroup->SetBlocksRaycasts(false);
-    appsPanel->PopOut(false);
+    subMenu.Hide();
 }
 
 void DeviceButtonUIView::SetAppNewIndicatorVisible(InventoryItem app, bool visible) {

@@ -9,6 +9,7 @@
 #include "framework/ui/general_button.h"
 #include "framework/ui/ui_view.h"
 #include "gamedata/records/inventory_model.h"
+#include "progression/inventory/sub_menu.h"
 
 namespace wf {
 
@@ -72,7 +73,7 @@ public:
     void Describe(Fields& f) override;
     void Initialize() override;
 
-    bool SubMenuVisible() const override { return subMenuVisible; }
+    bool SubMenuVisible() const override { return subMenu.Visible(); }
     void ShowSubMenu() override;
     void HideSubMenu() override;
     void SetAppNewIndicatorVisible(InventoryItem app, bool visible) override;
@@ -89,11 +90,9 @@ private:
     Inject<DeviceAppButtonClickedEvent> deviceAppButtonClickedEvent{this, "deviceAppButtonClickedEvent"};
     Inject<Ref<LocalizationModel>> locRef{this, "locRef"};
 
-    Handle<AnimatedPanel> appsPanel;
-    Handle<CanvasGroup> appsCanvasgroup;
+    SubMenu subMenu;
     Handle<DeviceSubButtonUI> buttonPrefab;
     std::vector<Handle<DeviceSubButtonUI>> buttons;
-    bool subMenuVisible = false;
 };
 
 /// Says why an app of the device is still locked.

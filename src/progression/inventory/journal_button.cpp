@@ -56,14 +56,13 @@ void JournalSubButtonUI::OnClick() {
 
 void JournalButtonUIView::Describe(Fields& f) {
     GeneralButtonUIView::Describe(f);
-    f("appsPanel", appsPanel);
-    f("appsCanvasgroup", appsCanvasgroup);
+    subMenu.Describe(f);
     f("buttonPrefab", buttonPrefab);
 }
 
 void JournalButtonUIView::Awake() {
     GeneralButtonUIView::Awake();
-    appsCanvasgroup->SetAlpha(0);
+    subMenu.Awake();
     buttonPrefab->Object().SetActive(false);
 }
 
@@ -88,10 +87,7 @@ void JournalButtonUIView::SetNewIndicatorTOCVisible(bool visible) {
 }
 
 void JournalButtonUIView::HideSubMenu() {
-    subMenuVisible = false;
-    appsCanvasgroup->SetInteractable(false);
-    appsCanvasgroup->SetBlocksRaycasts(false);
-    appsPanel->PopOut(false);
+    subMenu.Hide();
     SetNewIndicatorVisible(prevNewIconState, false);
 }
 

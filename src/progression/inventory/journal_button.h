@@ -7,6 +7,7 @@
 #include "framework/ui/general_button.h"
 #include "gamedata/records/journal_model.h"
 #include "progression/inventory/inventory_signals.h"
+#include "progression/inventory/sub_menu.h"
 
 namespace wf {
 
@@ -60,7 +61,7 @@ public:
     void Describe(Fields& f) override;
     void Initialize() override;
 
-    bool SubMenuVisible() const override { return subMenuVisible; }
+    bool SubMenuVisible() const override { return subMenu.Visible(); }
     void SetNewIndicatorPathVisible(bool visible) override;
     void SetNewIndicatorTOCVisible(bool visible) override;
     void HideSubMenu() override;
@@ -74,11 +75,9 @@ private:
     Inject<Ref<IJournalButtonUI>> journalButtonUIRef{this, "journalButtonUIRef"};
     Inject<Ref<LocalizationModel>> locRef{this, "locRef"};
 
-    Handle<AnimatedPanel> appsPanel;
-    Handle<CanvasGroup> appsCanvasgroup;
+    SubMenu subMenu;
     Handle<JournalSubButtonUI> buttonPrefab;
     std::vector<Handle<JournalSubButtonUI>> buttons;
-    bool subMenuVisible = false;
     bool prevNewIconState = false;
 };
 
