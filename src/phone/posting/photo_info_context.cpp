@@ -1,0 +1,29 @@
+#include "phone/posting/photo_info_context.h"
+
+#include "framework/ui/ui_commands.h"
+#include "phone/frame/phone_commands.h"
+#include "phone/posting/photo_info_ui.h"
+#include "phone/posting/posting_signals.h"
+
+// clang-format off
+namespace wf {
+
+void PhotoInfoContext::SetBindings() {
+    Context::SetBindings();
+    Bind<PhotoInfoDoneButtonClickedEvent>();
+    Bind<PhotoInfoCancelButtonClickedEvent>();
+    Bind<Ref<IPhotoInfoUI>>();
+
+    On<EnterContextSignal>()
+        .Do<SetPhoneCloseButtonVisibleCommand>(false)
+        .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoInfoUI")
+        .Do<SetPhoneTitleCommand>("phone-title-add-info");
+
+    On<LeaveContextSignal>()
+        .Do<SetPhoneCloseButtonVisibleCommand>(true)
+        .Do<DestroyUIViewRefCommand<IPhotoInfoUI>>(UIDestroyMode::Popout);
+}
+
+}  // namespace wf
+// clang-format on

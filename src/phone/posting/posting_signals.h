@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/signal.h"
+
+namespace wf {
+
+// The moments of making a post. None carries a payload.
+
+/// The feed's button that starts a post.
+class PostPhotoButtonClickedEvent : public Signal<> {};
+class PhotoInfoDoneButtonClickedEvent : public Signal<> {};
+class PhotoInfoCancelButtonClickedEvent : public Signal<> {};
+/// The portal has taken the post and the least time of the overlay has passed.
+class UploadPhonePostDoneEvent : public Signal<> {};
+/// A post of a feed was shared, and the share was not cancelled.
+class PhotoSharedSignal : public Signal<> {};
+
+}  // namespace wf
