@@ -2,6 +2,7 @@
 
 #include "analytics/analytic_sessions.h"
 #include "analytics/analytics_commands.h"
+#include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
@@ -13,8 +14,12 @@
 #include "phone/frame/phone_signals.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/posting/photo_info_context.h"
+#include "phone/posting/posting_commands.h"
+#include "phone/posting/posting_signals.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
+#include "progression/rewards/stencil_reward_signals.h"
 #include "tutorial/tutorial_commands.h"
 #include "tutorial/tutorial_signals.h"
 #include "world/camera/camera_commands.h"
@@ -48,6 +53,7 @@ void PhoneContext::SetBindings() {
     Bind<DownloadPhotoFeedEvent>();
     Bind<DownloadingPhotoFeedDoneEvent>();
     Bind<DownloadingPersonalPhotoFeedDoneEvent>();
+    Bind<UploadPhonePostDoneEvent>();
 
     On<EnterContextSignal>()
         .Do<SetPixwellOpenTimeStampCommand>();
@@ -117,11 +123,38 @@ void PhoneContext::SetBindings() {
 
 // A failed post keeps everything of it, and the retry brings it back to be sent again.
 void PhoneContext::BindPosting() {
+    OnChild<PhotoInfoContext, PhotoInfoCancelButtonClickedEvent>()
+        .GotoState<PhotoFeedContext>();
+
+    // The overlay stays at least a second, also for an upload that answers at once.
+    OnChild<PhotoInfoContext, PhotoInfoDoneButtonClickedEvent>()
+        .Do<SetPhoneLoadOverlayVisibleCommand>(true)
+        .Do<UploadPhonePostCommand>()
+        .Do<WaitForSecondsCommand>(MIN_LOAD_DURATION)
+        .ExecuteParallel()
+        .OnFinish<DispatchSignalCommand<UploadPhonePostDoneEvent>>()
+        .OnAbort<DispatchSignalCommand<PhoneConnectionFailedEvent>>();
+
+    On<UploadPhonePostDoneEvent>()
+        .Do<IncreasePixwellPostsMadeInGameStateCommand>()
+        .Do<RecordAnalyticsCommand>("Pixwell:Post")
+        .Do<AddPhonePostToFeedCommand>()
+        .Do<SendAnalyticsForPixwellEntryCommand>()
+        .Do<SetPhoneLoadOverlayVisibleCommand>(false)
+        .Do<RewardStencilIfNeededCommand<PhotoFeedContext>>();
+
+    OnChild<StencilRewardContext, StencilRewardDoneEvent>()
+        .GotoState<PhotoFeedContext>();
+
     On<PhoneConnectionFailedEvent>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<AbortIfNoPostBeingMadeCommand>()
         .GotoState<PhoneConnectionFailedContext>();
+
+    On<RetryPhoneConnectionInputEvent>()
+        .Do<AbortIfWasPostingCommand>(CommandCondition::IsFalse)
+        .GotoState<PhotoInfoContext>();
 }
 
 }  // namespace wf

@@ -17,6 +17,7 @@ void PhotoInfoContext::SetBindings() {
     On<EnterContextSignal>()
         .Do<SetPhoneCloseButtonVisibleCommand>(false)
         .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoInfoUI")
         .Do<SetPhoneTitleCommand>("phone-title-add-info");
 

@@ -6,8 +6,6 @@ namespace wf {
 
 // The moments of making a post. None carries a payload.
 
-/// The feed's button that starts a post.
-class PostPhotoButtonClickedEvent : public Signal<> {};
 class PhotoInfoDoneButtonClickedEvent : public Signal<> {};
 class PhotoInfoCancelButtonClickedEvent : public Signal<> {};
 /// The portal has taken the post and the least time of the overlay has passed.

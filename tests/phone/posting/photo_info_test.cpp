@@ -1,0 +1,162 @@
+#include "engine/render/texture.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/save/game_state_model.h"
+#include "phone/feed/photo_feed_context.h"
+#include "phone/frame/phone_status.h"
+#include "phone/photos/photo_feed_service.h"
+#include "phone/pixwell/phone_context.h"
+#include "phone/posting/photo_info_context.h"
+#include "phone/posting/photo_info_ui.h"
+#include "phone/stickers/sticker_stamp.h"
+#include "support/game/street_test.h"
+
+namespace wf {
+namespace {
+
+constexpr Pixel kGrey{90, 90, 90, 255};
+
+/// Keeps each post until the test answers it.
+class HeldPhotoFeedService : public IPhotoFeedService {
+public:
+    std::shared_ptr<PhotoPostModel> sent;
+    std::optional<std::string> sentText;
+    Callback<bool, int> answer;
+    int posts = 0;
+
+    void Post(const LoginModel&, std::shared_ptr<PhotoPostModel> post, Callback<bool, int> onDone) override {
+        ++posts;
+        sent = std::move(post);
+        sentText = sent->Text;
+        answer = std::move(onDone);
+    }
+    void LoadFeed(const LoginModel&, int, int, int, Callback<bool, PhotoPosts> onDone) override {
+        onDone.Fire(false, {});
+    }
+    void LoadHospitalFeed(const LoginModel&, int, int, int, Callback<bool, PhotoPosts> onDone) override {
+        onDone.Fire(false, {});
+    }
+    void LoadFeaturedFeed(const LoginModel&, int, int, Callback<bool, std::vector<FeaturePhotoModel>> onDone) override {
+        onDone.Fire(false, {});
+    }
+    void LoadLikedImageFeed(const LoginModel&, int, int, int, Callback<bool, PhotoPosts> onDone) override {
+        onDone.Fire(false, {});
+    }
+    void LoadSingleImage(const LoginModel&, int, int, Callback<bool, std::shared_ptr<PhotoPostModel>>) override {}
+    void Like(const LoginModel&, int, Callback<bool> onDone) override { onDone.Fire(false); }
+    void AddOrUpdateResponse(std::shared_ptr<PhotoPostModel>, int, Callback<bool> onDone) override {
+        onDone.Fire(false);
+    }
+    void DeleteResponse(std::shared_ptr<PhotoPostModel>, Callback<bool> onDone) override { onDone.Fire(false); }
+    void LoadBillboards(const LoginModel&, Callback<bool, std::shared_ptr<Texture>> onDone) override {
+        onDone.Fire(false, nullptr);
+    }
+};
+
+/// The photo-info page in the real phone, with a grey 512 × 512 photo just taken.
+class PhotoInfoTest : public StreetTest {
+public:
+    using StreetTest::StreetTest;
+
+    void OpenWithPhoto(std::string caption = "Hello", int photoHuntId = PhotoPostModel::kNoPhotoHunt) {
+        Play("include steps/first-start.steps \n until state Idle");
+        Root().Bind<IPhotoFeedService>(feed);
+        GameState().NicknameSet = 1;
+        Root().SetContextState<PhoneContext>();
+        Play("until state PhotoFeed \n wait 1");
+        post = std::make_shared<PhotoPostModel>();
+        post->PhotoTexture = std::make_shared<Texture>(Picture(512, 512, kGrey));
+        post->Text = std::move(caption);
+        post->PhotoHuntId = photoHuntId;
+        Status().PostBeingMade = post;
+        Phone().SetContextState<PhotoInfoContext>();
+        Play("until state PhotoInfo \n wait 1");
+    }
+
+    static Context& Phone() { return dynamic_cast<Context&>(*Root().State()); }
+    static PhoneStatus& Status() { return *Phone().Resolve<PhoneStatus>(); }
+    static Pixel Centre(const PhotoPostModel& made) { return made.PhotoTexture->GetPicture().At(256, 255); }
+
+    std::shared_ptr<HeldPhotoFeedService> feed = std::make_shared<HeldPhotoFeedService>();
+    std::shared_ptr<PhotoPostModel> post;
+};
+
+TEST_F(PhotoInfoTest, ACaptionAndAStickerGoOutWithThePostWhichHeadsTheFeedsAndEarnsAStencil) {
+    OpenWithPhoto();
+    Play("expect text \"Hello\" \n expect text \"Your photo\" \n expect no-object PhotoHunt");
+    Play("tap Caption \n key backspace \n key backspace \n type \"p, city\" \n key back");
+    EXPECT_EQ(post->Text, "Help, city");
+
+    Play("tap StickerButton \n wait 1 \n expect text \"Pick a sticker\" \n tap Cactus \n wait 0.5");
+    Play(
+        "expect no-text \"Pick a sticker\" \n expect object StickerTool \n drag 0.5 0.6 0.6 0.7 0.5 \n tap Place \n "
+        "wait 0.5");
+    Play("expect no-object StickerTool");
+    const std::shared_ptr<Texture> stamped = post->PhotoTexture;
+    // Dragged by a tenth of the screen each way: 108 and 192 canvas units, on a photo 720 units wide.
+    const Picture& picture = stamped->GetPicture();
+    EXPECT_NE(picture.At(333, 511 - 120), kGrey) << "the sticker went where it was dragged";
+    EXPECT_EQ(picture.At(256, 255), kGrey);
+    EXPECT_EQ(stamped->Width(), 512);
+    EXPECT_EQ(stamped->GetPicture().At(2, 2), kGrey);
+
+    Play("tap Post \n wait 0.6");
+    ASSERT_EQ(feed->posts, 1);
+    EXPECT_EQ(feed->sent, post);
+    EXPECT_EQ(feed->sentText, "Help, city");
+    EXPECT_EQ(post->PhotoHuntId, PhotoPostModel::kNoPhotoHunt);
+    EXPECT_FALSE(post->UseForPhotoHunt);
+    feed->answer.Fire(true, 42);
+    // The overlay stays for a second in all.
+    Play("wait 0.1 \n expect state PhotoInfo \n expect text \"Sending\" \n until state StencilReward");
+    EXPECT_EQ(post->Id, 42);
+    ASSERT_FALSE(Status().Feed.empty());
+    EXPECT_EQ(Status().Feed.front(), post);
+    EXPECT_EQ(Status().PersonalFeed.front(), post);
+    EXPECT_EQ(GameState().PixwellPostsMade, 1);
+    EXPECT_EQ(GameState().UnlockedStencils.size(), 1u);
+    Play("wait 1.5 \n tap 0.5 0.5 \n until state PhotoFeed");
+}
+
+TEST_F(PhotoInfoTest, AFailedPostKeepsItsPictureAndCaptionForTheRetryAndEarnsNothing) {
+    OpenWithPhoto("Rainy day");
+    Play("tap Post \n wait 0.6");
+    ASSERT_EQ(feed->posts, 1);
+    feed->answer.Fire(false, 0);
+    // Without waiting for the second to pass.
+    Play("wait 0.1 \n expect state PhoneConnectionFailed \n expect text \"No connection\"");
+    EXPECT_EQ(GameState().PixwellPostsMade, 0);
+    EXPECT_TRUE(Status().Feed.empty());
+
+    Play("tap Retry \n until state PhotoInfo \n wait 0.5 \n expect text \"Rainy day\" \n tap Post \n wait 0.6");
+    EXPECT_EQ(feed->posts, 2);
+    EXPECT_EQ(feed->sent, post);
+    EXPECT_EQ(feed->sentText, "Rainy day");
+}
+
+TEST_F(PhotoInfoTest, LeavingWithTheStickerToolOpenTakesItsButtonsAlong) {
+    OpenWithPhoto();
+    Play("tap StickerButton \n wait 1 \n tap Cactus \n wait 0.5 \n expect object Place \n tap Cancel");
+    Play("until state PhotoFeed \n wait 0.5 \n expect no-object Place \n expect no-object Delete");
+    EXPECT_EQ(Centre(*post), kGrey);
+    // The interface keeps its touches again: a tap on the menu reaches it.
+    Play("tap Menu \n wait 0.5 \n tap Menu");
+
+    // A page left before its caption arrives is not written to afterwards.
+    Phone().SetContextState<PhotoInfoContext>();
+    Play("wait 0.02");
+    Phone().SetContextState<PhotoFeedContext>();
+    Play("wait 0.5 \n expect state PhotoFeed");
+}
+
+TEST_F(PhotoInfoTest, TheHuntToggleSendsTheHuntOfThePhotoOrNone) {
+    OpenWithPhoto("", 7);
+    // No hunt runs, so the toggle starts off; ticked, the photo goes with its hunt.
+    auto& page = *dynamic_cast<Context&>(*Phone().State()).Resolve<Ref<IPhotoInfoUI>>()->Live();
+    page.SetPhotoHuntToggleVisible(true);
+    Play("tap PhotoHunt \n wait 0.5 \n tap Post \n wait 0.6");
+    EXPECT_TRUE(post->UseForPhotoHunt);
+    EXPECT_EQ(post->PhotoHuntId, 7);
+}
+
+}  // namespace
+}  // namespace wf
