@@ -82,7 +82,7 @@ public:
 
 TEST_F(PhotoInfoTest, ACaptionAndAStickerGoOutWithThePostWhichHeadsTheFeedsAndEarnsAStencil) {
     OpenWithPhoto();
-    Play("expect text \"Hello\" \n expect text \"Your photo\" \n expect no-object PhotoHunt");
+    Play("expect text \"Hello\" \n expect text \"Caption\" \n expect no-object PhotoHunt");
     Play("tap Caption \n key backspace \n key backspace \n type \"p, city\" \n key back");
     EXPECT_EQ(post->Text, "Help, city");
 
