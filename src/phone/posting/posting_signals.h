@@ -10,7 +10,5 @@ class PhotoInfoDoneButtonClickedEvent : public Signal<> {};
 class PhotoInfoCancelButtonClickedEvent : public Signal<> {};
 /// The portal has taken the post and the least time of the overlay has passed.
 class UploadPhonePostDoneEvent : public Signal<> {};
-/// A post of a feed was shared, and the share was not cancelled.
-class PhotoSharedSignal : public Signal<> {};
 
 }  // namespace wf
