@@ -135,7 +135,9 @@ void PhoneContext::BindPosting() {
         .OnFinish<DispatchSignalCommand<UploadPhonePostDoneEvent>>()
         .OnAbort<DispatchSignalCommand<PhoneConnectionFailedEvent>>();
 
+    // An answer that comes after the phone has closed changes nothing.
     On<UploadPhonePostDoneEvent>()
+        .Do<AbortIfContextIsRemovedCommand>()
         .Do<IncreasePixwellPostsMadeInGameStateCommand>()
         .Do<RecordAnalyticsCommand>("Pixwell:Post")
         .Do<AddPhonePostToFeedCommand>()

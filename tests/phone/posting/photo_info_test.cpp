@@ -1,3 +1,5 @@
+#include "engine/platform/device.h"
+#include "engine/platform/share_sheet.h"
 #include "engine/render/texture.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
@@ -7,6 +9,7 @@
 #include "phone/pixwell/phone_context.h"
 #include "phone/posting/photo_info_context.h"
 #include "phone/posting/photo_info_ui.h"
+#include "phone/posting/share_commands.h"
 #include "phone/stickers/sticker_stamp.h"
 #include "support/game/street_test.h"
 
@@ -49,6 +52,16 @@ public:
     void DeleteResponse(std::shared_ptr<PhotoPostModel>, Callback<bool> onDone) override { onDone.Fire(false); }
     void LoadBillboards(const LoginModel&, Callback<bool, std::shared_ptr<Texture>> onDone) override {
         onDone.Fire(false, nullptr);
+    }
+};
+
+/// A share of the feed, as the feed answers it once the sheet has closed.
+class SharedEvent : public Signal<> {};
+class ShareState : public Context {
+    void SetBindings() override {
+        Context::SetBindings();
+        Bind<SharedEvent>();
+        On<SharedEvent>().Do<ShowSharedPictureNoticeCommand>();
     }
 };
 
@@ -156,6 +169,22 @@ TEST_F(PhotoInfoTest, TheHuntToggleSendsTheHuntOfThePhotoOrNone) {
     Play("tap PhotoHunt \n wait 0.5 \n tap Post \n wait 0.6");
     EXPECT_TRUE(post->UseForPhotoHunt);
     EXPECT_EQ(post->PhotoHuntId, 7);
+}
+
+TEST_F(PhotoInfoTest, APhotoSharedOnAComputerSaysWhereItWasSaved) {
+    OpenWithPhoto();
+    Play("tap Cancel \n until state PhotoFeed \n wait 0.5");
+    const auto sharing = Phone().InstantiateContext<ShareState>();
+    sharing->Resolve<SharedEvent>()->Dispatch();
+    Play("wait 0.5 \n expect no-text \"Your photo is saved\"");
+
+    bool shared = false;
+    Global<PhoneServices>().ShareSheet->Show({.JpegBytes = Picture(8, 8, kGrey).EncodeJpeg(75)},
+                                             Callback<ShareResult>::Unowned([&](ShareResult) { shared = true; }));
+    ASSERT_TRUE(shared);
+    sharing->Resolve<SharedEvent>()->Dispatch();
+    Play("wait 0.5 \n expect text \"Your photo is saved in\" \n expect text \"picture-1.jpg\"");
+    EXPECT_EQ(Device::Clipboard(), ShowSharedPictureNoticeCommand::LatestSharedPicture()->string());
 }
 
 }  // namespace
