@@ -45,6 +45,10 @@ void StickerPlaceToolUI::Start() {
     gestures.Pinch.AddListener(this, [this](const Gesture& gesture) { OnPinch(gesture); });
     gestures.Twist.AddListener(this, [this](const Gesture& gesture) { OnTwist(gesture); });
     gestures.TwoFingerUp.AddListener(this, [this](const Gesture&) { OnPinchOrTwistEnd(); });
+    // The wheel pinches and twists without fingers, so no two fingers lift after it: a lone finger landing ends it.
+    gestures.TouchStart.AddListener(this, [this](const Gesture& gesture) {
+        if (gesture.TouchCount == 1) OnPinchOrTwistEnd();
+    });
 }
 
 void StickerPlaceToolUI::OnDestroy() {

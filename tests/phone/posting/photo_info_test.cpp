@@ -187,5 +187,18 @@ TEST_F(PhotoInfoTest, APhotoSharedOnAComputerSaysWhereItWasSaved) {
     EXPECT_EQ(Device::Clipboard(), ShowSharedPictureNoticeCommand::LatestSharedPicture()->string());
 }
 
+TEST_F(PhotoInfoTest, TwoFingersShrinkTheStickerNoFurtherThanAQuarterAndOneStillMovesItAfterwards) {
+    OpenWithPhoto();
+    Play("tap StickerButton \n wait 1 \n tap Cactus \n wait 0.5 \n pinch -0.8 \n twist 30 \n wait 0.2");
+    // Left by a tenth of the screen: 108 canvas units, about 77 picture pixels.
+    Play("drag 0.5 0.55 0.4 0.55 0.5 \n tap Place \n wait 0.5");
+    const Picture& picture = post->PhotoTexture->GetPicture();
+    // A quarter of the sticker's size is about 60 picture pixels across.
+    EXPECT_NE(picture.At(179, 255), kGrey);
+    EXPECT_EQ(picture.At(179 + 45, 255), kGrey);
+    EXPECT_EQ(picture.At(179 - 45, 255), kGrey);
+    EXPECT_EQ(picture.At(256, 255), kGrey);
+}
+
 }  // namespace
 }  // namespace wf
