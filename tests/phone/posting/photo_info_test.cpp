@@ -127,7 +127,21 @@ TEST_F(PhotoInfoTest, ACaptionAndAStickerGoOutWithThePostWhichHeadsTheFeedsAndEa
     EXPECT_EQ(Status().PersonalFeed.front(), post);
     EXPECT_EQ(GameState().PixwellPostsMade, 1);
     EXPECT_EQ(GameState().UnlockedStencils.size(), 1u);
-    Play("wait 1.5 \n tap 0.5 0.5 \n until state PhotoFeed");
+    Play("wait 1.5 \n tap 0.5 0.5 \n until state PhotoFeed \n wait 0.5");
+
+    // A second post within the hour heads the feeds too, and earns nothing.
+    const auto first = post;
+    post = std::make_shared<PhotoPostModel>(PhotoPostModel{.PhotoTexture = first->PhotoTexture, .Text = "Again"});
+    Status().PostBeingMade = post;
+    Phone().SetContextState<PhotoInfoContext>();
+    Play("until state PhotoInfo \n wait 1 \n tap Post \n wait 0.6");
+    feed->answer.Fire(true, 43);
+    Play("until state PhotoFeed \n wait 0.5 \n expect no-text \"A new stencil\"");
+    EXPECT_EQ(GameState().UnlockedStencils.size(), 1u);
+    EXPECT_EQ(GameState().PixwellPostsMade, 2);
+    ASSERT_EQ(Status().Feed.size(), 2u);
+    EXPECT_EQ(Status().Feed[0], post);
+    EXPECT_EQ(Status().Feed[1], first);
 }
 
 TEST_F(PhotoInfoTest, AFailedPostKeepsItsPictureAndCaptionForTheRetryAndEarnsNothing) {
