@@ -120,7 +120,9 @@ void StickerPlaceToolUI::OnPinchOrTwistEnd() {
 void StickerPlaceToolUI::LateUpdate() {
     if (!canvasUI || !canvasRectTransform || buttonContainer->Object().Parent() == &Object()) return;
     const Vec2 reach = canvasRectTransform->Size() / 2.f - kButtonMargin;
-    const Vec2 anchor = canvasUI->ScreenToCanvas(Vec2(buttonAnchor->Position()));
+    // The buttons stand beside the anchor, so that they never hide a small sticker.
+    const Vec2 anchor =
+        canvasUI->ScreenToCanvas(Vec2(buttonAnchor->Position())) + Vec2(buttonContainer->Size().x / 2, 0);
     buttonContainer->SetAnchoredPosition(glm::clamp(anchor, -reach, reach));
 }
 
