@@ -172,6 +172,25 @@ TEST_F(MissionsAppTest, TheListScrollsWithTheWheelAFingerAndTheMouse) {
     EXPECT_GT(scroll.Offset().y, dragged + 100);
 }
 
+// A card whose mission is neither new nor done, and has no type badge, starts with its picture or title.
+TEST_F(MissionsAppTest, ACardWithoutStatusOrBadgeLeavesNoBandAboveItsTitle) {
+    const auto topRowOf = [](const std::string& title) -> SceneObject* {
+        auto& state = static_cast<Context&>(*Root().State());
+        for (Text* text : state.Resolve<Ref<IMissionsUI>>()->Live()->GetGameObject().GetComponentsInChildren<Text>()) {
+            if (text->GetText() == title) return text->Object().Parent()->Find("Top");
+        }
+        return nullptr;
+    };
+    for (const bool seen : {false, true}) {
+        OpenApps();
+        Play("tap \"Missions\" \n until state Missions \n wait 1");
+        SceneObject* top = topRowOf("Paint a page's wall");
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->IsActiveSelf(), !seen) << "only the new label would stand in it";
+        Play("key back \n until state Idle \n wait 1");
+    }
+}
+
 TEST(MissionSortValue, AMainQuestThenANewMissionThenOneWhoseLastStepIsDone) {
     struct Case {
         bool main, seen, lastDone;
