@@ -25,7 +25,7 @@ FEATURES = [
     ("guides",),  # dialogs with the world's characters, soon guardians and exercises
     ("online",),  # accounts, branding and cloud saves; moves the wall files and resets the tutorial
     ("social",),  # local notifications and the share prompt over a painted wall
-    # ("phone",) comes here: its photo hunts and messages schedule social's notifications
+    ("phone",),  # the phone and its photo app; its photo hunts schedule social's notifications
     ("diagnostics",),  # the debug tools, which reach into every feature and are wired only by the shell
     ("shell",),  # the root, the idle state's routing, scene loading and the screens: it knows every feature
 ]
