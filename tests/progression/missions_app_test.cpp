@@ -83,7 +83,7 @@ TEST_F(MissionsAppTest, ALockedAppSaysWhyAndOneOwnedWithoutItsScreenToo) {
     };
     const Case cases[] = {{Messaging, false, "Messages come later"},
                           {Smartphone, false, "Your photo app opens"},
-                          {Smartphone, true, "Your photo app opens"}};
+                          {Messaging, true, "Messages come later"}};
     for (const Case& c : cases) {
         if (c.owned) GameState().Inventory.UnlockItem(c.app);
         OpenApps();
