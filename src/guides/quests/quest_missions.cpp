@@ -55,8 +55,8 @@ std::string FindQuestItemMission::GetLocalizedSubMissionDescription(int index) c
 
 namespace {
 
-/// The block and the phase as they read after "in": "the park at dawn". The names of the map and the journal stand
-/// alone with a capital, which reads badly run together. Any block or phase is left out.
+/// The block and the phase as they read inside a sentence: "the park at dawn". The names of the map and the journal
+/// stand alone with a capital, which reads badly run together. Any block or phase is left out.
 std::string PlaceInSentence(const LocalizationModel& texts, ConditionBlockType block, ConditionPhaseType phase) {
     const auto words = [&](std::string_view name) { return texts.GetText("mission-place-" + Utf8::ToLower(name)); };
     const std::string where = block == ConditionBlockType::Any ? "" : words(ToText(block));
