@@ -121,7 +121,6 @@ void PhoneContext::SetBindings() {
         .Do<DestroyUIViewRefCommand<IPhoneUI>>(UIDestroyMode::Popout);
 }
 
-// A failed post keeps everything of it, and the retry brings it back to be sent again.
 void PhoneContext::BindPosting() {
     OnChild<PhotoInfoContext, PhotoInfoCancelButtonClickedEvent>()
         .GotoState<PhotoFeedContext>();
@@ -148,6 +147,7 @@ void PhoneContext::BindPosting() {
     OnChild<StencilRewardContext, StencilRewardDoneEvent>()
         .GotoState<PhotoFeedContext>();
 
+    // A failed post keeps everything of it, and the retry brings it back to be sent again.
     On<PhoneConnectionFailedEvent>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
