@@ -37,6 +37,10 @@ protected:
 
 TEST_F(SeededPortalTest, ANewPlayerFindsALivingFeed) {
     const std::string ada = Register("ada");
+    // The seed's captions have exclamation marks.
+    for (const std::string& address : {kFirstPage, kNextPage, kFeatured}) {
+        EXPECT_THAT(Send("GET", address, ada).Body, testing::Not(testing::HasSubstr("!"))) << address;
+    }
     const json first = Get(kFirstPage, ada);
     ASSERT_EQ(first.size(), 10u);
     const json rest = Get(kNextPage, ada);
@@ -85,6 +89,12 @@ TEST_F(SeededPortalTest, ANewPlayerFindsALivingFeed) {
     }
     EXPECT_LT(Get(Hunts(0, 0), ada).size(), hunts.size());
     EXPECT_EQ(Send("GET", "/api/messaging/photohunts?startDate=2024-02-30&endDate=2025-01-01", ada).Status, 400);
+
+    backend.AdvanceClock(std::chrono::days(400));
+    const std::string later = Register("bea");
+    EXPECT_EQ(Get(kBillboard, later), json::array());
+    EXPECT_EQ(Get("/api/billboard/images?offset=0&maxReturn=1&activeOnly=false", later), billboards);
+    backend.AdvanceClock(-std::chrono::days(400));
 
     // The seed is planted once, whatever the starts that follow.
     backend.Stop();

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -25,8 +28,15 @@ std::runtime_error SeedFault(const std::string& what) {
     return std::runtime_error("the seed cannot be planted: " + what);
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream bytes;
+    if (!stream || !(bytes << stream.rdbuf())) return std::nullopt;
+    return std::move(bytes).str();
+}
+
 Json ReadSeed(const std::filesystem::path& file) {
-    const auto text = Pictures(file.parent_path()).Read(file.filename().string());
+    const auto text = ReadFile(file);
     if (!text) throw SeedFault(fmt::format("{} cannot be read", file.string()));
     Json seed = Json::parse(*text, nullptr, false);
     if (!seed.is_object()) throw SeedFault(fmt::format("{} is not a JSON object", file.string()));
@@ -35,7 +45,7 @@ Json ReadSeed(const std::filesystem::path& file) {
 
 std::string ReadPicture(const std::filesystem::path& folder, const Json& owner, int width, int height) {
     const std::string name = owner.at("picture");
-    const auto bytes = Pictures(folder).Read(name);
+    const auto bytes = ReadFile(folder / name);
     if (!bytes) throw SeedFault(fmt::format("{} cannot be read", name));
     try {
         RequireJpeg(*bytes, width, height, PhotoFeeds::kMaxPictureBytes);
