@@ -59,6 +59,9 @@ TEST_F(SeededPortalTest, ANewPlayerFindsALivingFeed) {
         EXPECT_EQ(post.at("OwnResponseEmoticonId"), -1);
     }
     EXPECT_EQ(nicknames.size(), 2u);
+    // Nobody logs in as a seeded player.
+    EXPECT_EQ(LogIn("juniperfinch", "").Status, 400);
+    EXPECT_EQ(LogIn("juniperfinch").Status, 400);
     EXPECT_TRUE(std::ranges::any_of(first, [](const json& post) { return post.at("LikeCount") > 0; }));
     EXPECT_TRUE(std::ranges::any_of(first, [](const json& post) { return !post.at("Responses").empty(); }));
 
