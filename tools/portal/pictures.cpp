@@ -27,7 +27,7 @@ struct ErrorTrap {
 /// Warnings, such as a file cut short, are counted by the library; nothing is printed.
 void Silence(j_common_ptr) {}
 
-// A progressive file of a few hundred kilobytes can hold thousands of scans, each of which costs a pass over the picture.
+// A small progressive file can hold thousands of scans, and each costs a pass over the picture.
 constexpr int kMaxScans = 100;
 
 void LimitScans(j_common_ptr common) {
