@@ -35,5 +35,6 @@ void RouteExercise(Context& root);
 void RouteMissions(Context& root);
 void RouteMissionsApp(Context& root);
 void RouteMyProgress(Context& root);
+void RouteFrames(Context& root);
 
 }  // namespace wf
