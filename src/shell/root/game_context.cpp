@@ -127,6 +127,7 @@ void GameContext::SetBindings() {
     RouteExercise(*this);
     RouteMissions(*this);
     RouteMissionsApp(*this);
+    RoutePhone(*this);
     RouteMyProgress(*this);
     RouteFrames(*this);
 }
