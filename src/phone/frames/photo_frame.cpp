@@ -48,10 +48,6 @@ void FavoritePhotoFrameView::Initialize() {
     Listen(Gestures::Events().SimpleTap, this, &FavoritePhotoFrameView::OnSimpleTap);
 }
 
-void FavoritePhotoFrameView::Dispose() {
-    favoritePhotoFrameRefs->Remove(this);
-}
-
 void FavoritePhotoFrameView::DisplayPhoto(std::optional<FeaturePhotoModel> photo) {
     if (!photoRenderer) return;
     if (!photo) return Show(false, nullptr);

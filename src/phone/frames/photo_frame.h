@@ -49,7 +49,6 @@ class FavoritePhotoFrameView : public View, public IFavoritePhotoFrame {
 public:
     void Describe(Fields& f) override;
     void Initialize() override;
-    void Dispose() override;
 
     int Index() const override { return photoIndex; }
     void DisplayPhoto(std::optional<FeaturePhotoModel> photo) override;

@@ -16,7 +16,9 @@ void PhotoFrameContext::SetBindings() {
     On<EnterContextSignal>()
         .Do<LookAtPhotoFrameCommand>();
 
+    // A frame whose scene went meanwhile has nothing to say.
     On<CameraLookAtCompletedEvent>()
+        .Do<AbortIfTappedPhotoFrameStatusEmptyCommand>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PhotoFrameInfoUI", CanvasLayer::UI)
         .Do<UpdatePhotoFrameInfoUICommand>();
 
