@@ -468,8 +468,18 @@ public:
             if (contact) contact->Object().SetActive(false);
 
         const auto& all = Messages();
+        // The conversation opens on the recent past, but always reaches back to the sender's last message: one that
+        // waits for an answer would otherwise hold the sender back for good.
+        size_t start = all.size() > kHistoryCount ? all.size() - kHistoryCount : 0;
+        for (size_t index = all.size(); index-- > 0;) {
+            const auto& log = all[index];
+            if (log && log->Sender == sender && log->IsReceived()) {
+                start = std::min(start, index);
+                break;
+            }
+        }
         int64_t previous = 0;
-        for (size_t index = all.size() > kHistoryCount ? all.size() - kHistoryCount : 0; index < all.size(); ++index) {
+        for (size_t index = start; index < all.size(); ++index) {
             const auto& log = all[index];
             if (!log || log->Sender != sender || !log->IsReceived()) continue;
             if (!SameDay(previous, log->Date)) AddDivider(log->Date);
@@ -595,6 +605,8 @@ private:
     }
 
     Routine Typing(float seconds) {
+        // The notice that the sender was away gives way to their writing.
+        DestroyBubble();
         auto& bubble = CreateBubble();
         bubble.Setup(FillPlaceholders(Localization().GetText("phone-messaging-typing"), {HeaderText()}), true);
         ScrollLater(0);
