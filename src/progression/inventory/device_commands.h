@@ -11,6 +11,7 @@ class IAppLockedPopupUI;
 class IDeviceButtonUI;
 class IJournalButtonUI;
 struct GameStateModel;
+struct LikeStatus;
 
 /// The device's signals and its button's holder.
 void BindDevice(Context& root);
@@ -38,6 +39,7 @@ class SetDeviceAppsAvailableCommand : public Command {
 class SetDeviceNewLikesIndicatorVisibleCommand : public Command {
     Inject<Ref<IDeviceButtonUI>> deviceButtonUIRef{this, "deviceButtonUIRef"};
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<LikeStatus> likeStatus{this, "likeStatus"};
 
     void Execute() override;
 };
@@ -58,6 +60,7 @@ class AbortIfAppIsOpenableOrLockedCommand : public Command {
 };
 
 bool HasMessagingNews(const GameStateModel& gameState);
-bool HasPhoneNews(const GameStateModel& gameState);
+/// The phone is owned and something in it is new: the phone itself, or favourites of the player's posts.
+bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus);
 
 }  // namespace wf
