@@ -125,6 +125,7 @@ void GameContext::SetBindings() {
     RouteExercise(*this);
     RouteMissions(*this);
     RouteMissionsApp(*this);
+    RoutePhone(*this);
     RouteMyProgress(*this);
 }
 
