@@ -299,5 +299,58 @@ TEST_F(PhotoFeedServiceTest, FeaturedPhotosComeWithTheirAuthorAndCaption) {
     EXPECT_EQ(photos[1].PhotoTexture->Size(), Vec2(1, 1));
 }
 
+TEST_F(PhotoFeedServiceTest, TwoPlayersMeetOverAPost) {
+    auto photo = std::make_shared<PhotoPostModel>();
+    photo->PhotoTexture = std::make_shared<Texture>(Picture(512, 512, Pixel{200, 120, 40, 255}));
+    photo->Text = "  the bridge at dusk ";
+    const auto [posted, id] = Result<bool, int>([&](auto done) { feeds.Post(login, photo, done); });
+    ASSERT_TRUE(posted);
+    const auto [ownLoaded, own] = Feed(BackendInfo::PERSONAL_FEED_ID);
+    ASSERT_TRUE(ownLoaded);
+    ASSERT_THAT(own, SizeIs(1));
+    EXPECT_EQ(own[0]->Id, id);
+    EXPECT_EQ(own[0]->Text, "the bridge at dusk");
+    EXPECT_EQ(own[0]->PhotoHuntId, -1);
+    EXPECT_EQ(own[0]->OwnResponseEmoticonId, -1);
+    EXPECT_EQ(own[0]->PhotoTexture->Size(), Vec2(512, 512));
+
+    login = Register("Ines");
+    const auto [worldLoaded, world] = Feed();
+    ASSERT_TRUE(worldLoaded);
+    ASSERT_THAT(world, SizeIs(1));
+    const std::shared_ptr<PhotoPostModel> post = world[0];
+    EXPECT_FALSE(post->IsLiked);
+    EXPECT_TRUE(Like(post->Id));
+    EXPECT_THAT(Result<bool>([&](auto done) { feeds.AddOrUpdateResponse(post, 3, done); }), FieldsAre(true));
+    const auto single = [&] {
+        return std::get<1>(Result<bool, std::shared_ptr<PhotoPostModel>>(
+            [&](auto done) { feeds.LoadSingleImage(login, post->Id, 1, done); }));
+    };
+    std::shared_ptr<PhotoPostModel> seen = single();
+    ASSERT_THAT(seen, NotNull());
+    EXPECT_TRUE(seen->IsLiked);
+    EXPECT_EQ(seen->LikeCount, 1);
+    EXPECT_EQ(seen->OwnResponseEmoticonId, 3);
+    ASSERT_THAT(seen->Responses, SizeIs(1));
+    EXPECT_EQ(seen->Responses[0].EmoticonId, 3);
+    const auto liked = Result<bool, PhotoPosts>([&](auto done) { feeds.LoadLikedImageFeed(login, 1, 0, 10, done); });
+    EXPECT_THAT(liked, FieldsAre(true, ElementsAre(testing::Pointee(testing::Field(&PhotoPostModel::Id, post->Id)))));
+
+    EXPECT_THAT(Result<bool>([&](auto done) { feeds.DeleteResponse(post, done); }), FieldsAre(true));
+    seen = single();
+    ASSERT_THAT(seen, NotNull());
+    EXPECT_EQ(seen->OwnResponseEmoticonId, -1);
+    EXPECT_THAT(seen->Responses, IsEmpty());
+    // A refusal of the portal is a failure, whatever its body says.
+    const auto missing = std::make_shared<PhotoPostModel>(PhotoPostModel{.Id = post->Id + 100});
+    EXPECT_THAT(Result<bool>([&](auto done) { feeds.AddOrUpdateResponse(missing, 1, done); }), FieldsAre(false));
+    EXPECT_THAT(Result<bool>([&](auto done) { feeds.DeleteResponse(missing, done); }), FieldsAre(false));
+
+    // The author hears of the favourite at the next login.
+    Login("rosa");
+    EXPECT_THAT((Result<bool, std::vector<PostLike>>([&](auto done) { users.GetLikes(done); })),
+                FieldsAre(true, ElementsAre(testing::Field(&PostLike::count, 1))));
+}
+
 }  // namespace
 }  // namespace wf
