@@ -193,6 +193,8 @@ void OnlinePhotoFeedService::DeleteResponse(std::shared_ptr<PhotoPostModel> phot
 }
 
 void OnlinePhotoFeedService::LoadBillboards(const LoginModel&, Callback<bool, std::shared_ptr<Texture>> onDone) {
+    // Without any token, as for a guest, nothing could be sent: the scene that waits for this need not.
+    if (!BackendInfo::AppToken()) return onDone.Fire(false, nullptr);
     CoroutineHelper::Start(LoadBillboardsOverTime(std::move(onDone)));
 }
 
