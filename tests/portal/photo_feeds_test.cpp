@@ -1,4 +1,8 @@
 #include "portal/photo_feeds.h"
+// libjpeg needs the declarations of stdio first.
+#include <jpeglib.h>
+#include <cstdio>
+
 #include "engine/render/picture.h"
 #include "portal/portal_fixture.h"
 #include "portal/secrets.h"
@@ -24,6 +28,45 @@ std::string Jpeg(int width = 512, int height = 512, std::uint8_t shade = 90) {
         for (int x = 0; x < width; ++x) picture.At(x, y) = {shade, static_cast<std::uint8_t>(x / 2), 160, 255};
     }
     return picture.EncodeJpeg(75);
+}
+
+/// A grey progressive JPEG, in few scans or in one for each bit of each coefficient.
+std::string ProgressiveJpeg(bool scanByScan) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = encoder.image_height = 512;
+    encoder.input_components = 1;
+    encoder.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&encoder);
+    std::vector<jpeg_scan_info> scans;
+    if (scanByScan) {
+        for (int refinement = 0; refinement < 2; ++refinement) {
+            for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient) {
+                scans.push_back({1, {0}, coefficient, coefficient, refinement, 1 - refinement});
+            }
+        }
+        encoder.scan_info = scans.data();
+        encoder.num_scans = static_cast<int>(scans.size());
+    } else {
+        jpeg_simple_progression(&encoder);
+    }
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<unsigned char> row(512);
+    while (encoder.next_scanline < encoder.image_height) {
+        for (int x = 0; x < 512; ++x) row[x] = static_cast<unsigned char>((x + encoder.next_scanline) / 4);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
 }
 
 /// The body that the game posts.
@@ -188,6 +231,7 @@ TEST_F(PhotoFeedsTest, AnyOtherPictureIsRefusedAndNothingIsKept) {
         {"a PNG", PostBody("x", png).dump(), 415},
         {"too small", PostBody("x", Jpeg(256, 256)).dump(), 400},
         {"not square", PostBody("x", Jpeg(512, 384)).dump(), 400},
+        {"in a scan for each bit", PostBody("x", ProgressiveJpeg(true)).dump(), 400},
         {"too long", PostBody("x", padded).dump(), 413},
         {"enormous", PostBody("x", std::string(8 << 20, 'x')).dump(), 413},
         {"no picture", noImage.dump(), 400},
@@ -203,6 +247,7 @@ TEST_F(PhotoFeedsTest, AnyOtherPictureIsRefusedAndNothingIsKept) {
     EXPECT_EQ(Send("POST", "/api/feeds?feed=2", ada, PostBody("x", good).dump()).Status, 404);
     EXPECT_TRUE(Get(kWorld, ada).empty());
     EXPECT_TRUE(Files::List(folder / "pictures").empty());
+    EXPECT_EQ(PostPhoto(ada, PostBody("x", ProgressiveJpeg(false))).Status, 200);
 }
 
 TEST_F(PhotoFeedsTest, FavouritesAndResponsesAreEachPlayersOwn) {

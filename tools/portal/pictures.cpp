@@ -27,12 +27,22 @@ struct ErrorTrap {
 /// Warnings, such as a file cut short, are counted by the library; nothing is printed.
 void Silence(j_common_ptr) {}
 
+// A small progressive file can hold thousands of scans, and each costs a pass over the picture.
+constexpr int kMaxScans = 100;
+
+void LimitScans(j_common_ptr common) {
+    const auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
+    if (decoder->is_decompressor && decoder->input_scan_number > kMaxScans) Escape(common);
+}
+
 enum class Verdict { Whole, Damaged, WrongSize };
 
 /// Only plain data lives in this frame, so that the jump skips no destructor.
 Verdict Decode(std::string_view bytes, int width, int height) {
     jpeg_decompress_struct decoder{};
     ErrorTrap trap{};
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
     decoder.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = Escape;
     trap.manager.output_message = Silence;
@@ -42,6 +52,7 @@ Verdict Decode(std::string_view bytes, int width, int height) {
     }
 
     jpeg_create_decompress(&decoder);
+    decoder.progress = &progress;
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&decoder, TRUE);
     if (decoder.image_width != static_cast<JDIMENSION>(width) ||

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "portal/database.h"
 #include "portal/json.h"
@@ -24,8 +28,15 @@ std::runtime_error SeedFault(const std::string& what) {
     return std::runtime_error("the seed cannot be planted: " + what);
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream bytes;
+    if (!stream || !(bytes << stream.rdbuf())) return std::nullopt;
+    return std::move(bytes).str();
+}
+
 Json ReadSeed(const std::filesystem::path& file) {
-    const auto text = Pictures(file.parent_path()).Read(file.filename().string());
+    const auto text = ReadFile(file);
     if (!text) throw SeedFault(fmt::format("{} cannot be read", file.string()));
     Json seed = Json::parse(*text, nullptr, false);
     if (!seed.is_object()) throw SeedFault(fmt::format("{} is not a JSON object", file.string()));
@@ -34,7 +45,7 @@ Json ReadSeed(const std::filesystem::path& file) {
 
 std::string ReadPicture(const std::filesystem::path& folder, const Json& owner, int width, int height) {
     const std::string name = owner.at("picture");
-    const auto bytes = Pictures(folder).Read(name);
+    const auto bytes = ReadFile(folder / name);
     if (!bytes) throw SeedFault(fmt::format("{} cannot be read", name));
     try {
         RequireJpeg(*bytes, width, height, PhotoFeeds::kMaxPictureBytes);
@@ -96,8 +107,7 @@ public:
             Rows inserted = database.Query("SELECT last_insert_rowid()");
             inserted.Next();
             const std::int64_t id = inserted.Integer(0);
-            pictures.Store(PostPicture(id),
-                           ReadPicture(folder, post, PhotoFeeds::kPictureSide, PhotoFeeds::kPictureSide));
+            Store(PostPicture(id), ReadPicture(folder, post, PhotoFeeds::kPictureSide, PhotoFeeds::kPictureSide));
 
             if (post.value("featured", false)) {
                 database.Execute("INSERT INTO featured (post_id, position) VALUES (?, ?)", id,
@@ -107,7 +117,8 @@ public:
                 database.Execute("INSERT INTO likes (user_id, post_id, liked_at) VALUES (?, ?, ?)", User(by), id,
                                  postedAt + kHour);
             }
-            for (const auto& [by, emoticon] : post.value("responses", Json::object()).items()) {
+            const Json responses = post.value("responses", Json::object());
+            for (const auto& [by, emoticon] : responses.items()) {
                 const auto kind = emoticon.get<std::int64_t>();
                 if (kind < 0 || kind >= PhotoFeeds::kEmoticons) throw SeedFault(fmt::format("no emoticon {}", kind));
                 database.Execute("INSERT INTO responses (user_id, post_id, emoticon_id) VALUES (?, ?, ?)", User(by), id,
@@ -122,8 +133,8 @@ public:
                          billboard.value("periodDays", std::int64_t{365}));
         Rows inserted = database.Query("SELECT last_insert_rowid()");
         inserted.Next();
-        pictures.Store(BillboardPicture(inserted.Integer(0)),
-                       ReadPicture(folder, billboard, billboard.at("width"), billboard.at("height")));
+        Store(BillboardPicture(inserted.Integer(0)),
+              ReadPicture(folder, billboard, billboard.at("width"), billboard.at("height")));
     }
 
     void Hunts(const Json& hunts) {
@@ -137,7 +148,17 @@ public:
         }
     }
 
+    /// Takes back the pictures stored so far.
+    void Undo() const {
+        for (const std::string& name : stored) pictures.Remove(name);
+    }
+
 private:
+    void Store(const std::string& name, const std::string& bytes) {
+        stored.push_back(name);
+        pictures.Store(name, bytes);
+    }
+
     const std::string& User(const std::string& name) const {
         const auto found = users.find(AsciiLower(name));
         if (found == users.end()) throw SeedFault(fmt::format("no seeded player is called {}", name));
@@ -149,6 +170,7 @@ private:
     const std::filesystem::path folder;
     const std::int64_t now;
     std::map<std::string, std::string> users;
+    std::vector<std::string> stored;
 };
 
 }  // namespace
@@ -160,12 +182,17 @@ void PlantSeed(Database& database, const Pictures& pictures, const std::filesyst
     if (database.Query("SELECT 1 FROM seeds WHERE name = ?", name).Next()) return;
 
     Planter planter(database, pictures, folder, now);
-    planter.Players(seed.value("players", Json::array()));
-    planter.Posts(seed.value("posts", Json::array()));
-    if (seed.contains("billboard")) planter.Billboard(seed.at("billboard"));
-    planter.Hunts(seed.value("photoHunts", Json::array()));
-    database.Execute("INSERT INTO seeds (name, planted_at) VALUES (?, ?)", name, now);
-    transaction.Commit();
+    try {
+        planter.Players(seed.value("players", Json::array()));
+        planter.Posts(seed.value("posts", Json::array()));
+        if (seed.contains("billboard")) planter.Billboard(seed.at("billboard"));
+        planter.Hunts(seed.value("photoHunts", Json::array()));
+        database.Execute("INSERT INTO seeds (name, planted_at) VALUES (?, ?)", name, now);
+        transaction.Commit();
+    } catch (...) {
+        planter.Undo();
+        throw;
+    }
 }
 
 }  // namespace wf::portal

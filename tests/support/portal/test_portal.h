@@ -40,6 +40,8 @@ public:
     void Stop();
     /// Opens the data afresh, as a new process would.
     void Start();
+    /// Planted by the starts that follow.
+    void SetSeed(std::filesystem::path folder) { seed = std::move(folder); }
     /// Moves the portal's clock, and not the game's.
     void AdvanceClock(std::chrono::seconds time) { clockOffset += time.count(); }
 
