@@ -6,7 +6,7 @@
 #include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/session/login_model.h"
 #include "phone/photos/photo_feed_service.h"
-#include "world/shelters/billboard_shelter.h"
+#include "world/focus/abri.h"
 
 namespace wf {
 

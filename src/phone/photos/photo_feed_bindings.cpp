@@ -4,7 +4,6 @@
 #include "gamedata/records/like_status.h"
 #include "phone/photos/like_signals.h"
 #include "phone/photos/online_photo_feed_service.h"
-#include "world/shelters/billboard_shelter.h"
 
 namespace wf {
 
@@ -14,7 +13,6 @@ void BindPhotoFeeds(Context& root) {
     root.Bind<LikePhotoSuccessfulEvent>();
     root.Bind<LikePhotoFailedEvent>();
     root.Bind<PhotoResponseUpdatedSignal>();
-    root.Bind<Refs<IAbri>>();
 }
 
 }  // namespace wf

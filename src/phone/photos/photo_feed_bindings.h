@@ -4,7 +4,7 @@
 
 namespace wf {
 
-/// The feed service, the count of new favourites, the favourite and response signals, and the billboard shelters.
+/// The feed service, the count of new favourites, and the favourite and response signals.
 void BindPhotoFeeds(Context& root);
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
+#include "phone/frames/photo_frame_commands.h"
 #include "phone/likes/billboard_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
@@ -103,6 +104,7 @@ void LoadSceneContext::SetBindings() {
         .Do<EnableWindowsCommand>()
         .Do<UpdateCitySoundCommand>()
         .Do<DownloadBillboardCommand>()
+        .Do<LoadFavoritePhotoFramesCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();
 

@@ -12,7 +12,7 @@
 #include "phone/likes/billboard_commands.h"
 #include "phone/photos/photo_feed_bindings.h"
 #include "phone/photos/photo_feed_service.h"
-#include "world/shelters/billboard_shelter.h"
+#include "world/focus/abri.h"
 
 namespace wf {
 namespace {
@@ -57,7 +57,10 @@ public:
 
 class Shelter : public View, public IAbri {
 public:
-    void DisplayImage(const std::shared_ptr<Texture>& texture) override { shown.push_back(texture); }
+    void DisplayImage(std::shared_ptr<Texture> texture) override { shown.push_back(texture); }
+    std::shared_ptr<Texture> GetImage() const override { return shown.empty() ? nullptr : shown.back(); }
+    Ptr<SceneObject> LookAtTransform() const override { return nullptr; }
+    Vec3 CameraLocation() const override { return {}; }
 
     std::vector<std::shared_ptr<Texture>> shown;
 };
@@ -241,7 +244,7 @@ TEST_F(LikesTest, OnlyTheOldFavouriteFilesAreRemovedAndOnlyOnce) {
 
 class BillboardTest : public LikesTest {
 public:
-    BillboardTest() { root->Resolve<Refs<IAbri>>()->Add(&shelter); }
+    BillboardTest() { root->Bind<Refs<IAbri>>().Add(&shelter); }
 
     Shelter& shelter = SceneObject::Create("Shelter").AddComponent<Shelter>();
 };
