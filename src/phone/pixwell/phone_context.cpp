@@ -14,6 +14,7 @@
 #include "phone/frame/phone_signals.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/likes/like_commands.h"
 #include "phone/posting/photo_info_context.h"
 #include "phone/posting/posting_commands.h"
 #include "phone/posting/posting_signals.h"
@@ -64,6 +65,7 @@ void PhoneContext::SetBindings() {
         .Do<StartAnalyticSessionCommand>("PhoneMode")
         .Do<SendAnalyticsForOpenPixwellCommand>()
         .Do<ResetHasNewItemCommand>(InventoryItem::Smartphone)
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     On<EnterContextSignal>()
@@ -89,6 +91,7 @@ void PhoneContext::SetBindings() {
         .Do<TurnOffCameraCommand>();
 
     On<PhoneBackButtonClickEvent>()
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
