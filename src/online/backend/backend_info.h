@@ -44,6 +44,8 @@ std::string HospitalsCall();
 std::string HospitalByIdCall(std::string_view id);
 std::string GameSaveCall();
 std::string GameSaveTimestampCall();
+/// Days are written "yyyy-MM-dd".
+std::string PhotoHuntsCall(std::string_view startDate, std::string_view endDate);
 
 /// A request to the token endpoint that identifies the game and then gives `credentials`.
 HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials);

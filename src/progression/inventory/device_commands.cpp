@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/context.h"
+#include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/inventory/device_button.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -28,7 +29,8 @@ bool HasMessagingNews(const GameStateModel& gameState) {
 
 bool HasPhoneNews(const GameStateModel& gameState) {
     const InventoryModel& inventory = gameState.Inventory;
-    return inventory.HasItem(InventoryItem::Smartphone) && inventory.HasNewItem(InventoryItem::Smartphone);
+    return inventory.HasItem(InventoryItem::Smartphone) &&
+           (inventory.HasNewItem(InventoryItem::Smartphone) || PhotoHuntsHaveNews(gameState.PhotoHunts));
 }
 
 void ToggleDeviceAppsCommand::Execute() {

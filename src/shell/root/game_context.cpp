@@ -18,6 +18,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "phone/photohunts/photo_hunts_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
@@ -86,6 +87,7 @@ void GameContext::SetBindings() {
     BindMissions(*this);
     BindMoods(*this);
     BindPauseButton(*this);
+    BindPhotoHunts(*this);
     BindPhases(*this);
     BindQuests(*this);
     BindProfilePopups(*this);

@@ -17,6 +17,7 @@
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_bar_commands.h"
@@ -82,6 +83,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/InventoryButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PhotoHuntNearbyIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
@@ -155,6 +157,7 @@ void RouteLoading(Context& root) {
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
+        .Do<DownloadPhotoHuntCommand>()
         .Do<ResetAllDynamicMissionIdentifiersCommand>()
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<LoadDynamicMissionTargetsCommand>()

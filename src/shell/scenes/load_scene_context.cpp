@@ -7,6 +7,7 @@
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -96,6 +97,8 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        .Do<FindAllPhotoHuntLocationsCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<HideFoundPagesCommand>()
