@@ -10,6 +10,8 @@
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
 #include "framework/ui/ui_hooks.h"
+#include "gamedata/localization/localization_model.h"
+#include "gamedata/localization/localization_views.h"
 #include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 
@@ -81,6 +83,7 @@ void PhotoHuntUIContainerItem::Describe(Fields& f) {
     f("activePart", activePart);
     f("activeTitleText", activeTitleText);
     f("activeDateText", activeDateText);
+    f("activePhotoFrame", activePhotoFrame);
     f("activePhotoImage", activePhotoImage);
     f("crosshairImage", crosshairImage);
     f("checkMarkImage", checkMarkImage);
@@ -116,6 +119,7 @@ void PhotoHuntUIContainerItem::UpdateView(const PhotoHuntUIContainerData& data) 
     SetActive(checkBoxObject, !active && posted);
     SetActive(rewardPart, active && !hunt.IsRewardRedeemed);
     SetActive(crosshairImage, hunt.IsLocationBased());
+    SetActive(activePhotoFrame, posted);
     SetActive(checkMarkImage, posted);
     SetActive(loadingIcon, posted);
     if (rewardButton) {
@@ -130,7 +134,8 @@ void PhotoHuntUIContainerItem::UpdateView(const PhotoHuntUIContainerData& data) 
 
     const auto* english = EnglishOf(hunt);
     const std::string title = english ? english->Title.value_or("") : "";
-    const std::vector<std::string_view> words = SplitWords(Global<UIHooks>().GetText("phone-hunt-month-names", true));
+    const std::string monthNames = Global<UIHooks>().GetText("phone-hunt-month-names", true);
+    const std::vector<std::string_view> words = SplitWords(monthNames);
     const std::string dates = PhotoHuntDateText(hunt, {words.begin(), words.end()});
     SetText(titleText, title);
     SetText(activeTitleText, title);
@@ -196,6 +201,11 @@ void PhotoHuntUI::Initialize() {
         list->UpdateContainer(entries);
     }
     if (emptyText) emptyText->SetActive(entries.empty());
+    // The items are copies made here, which no context initialises: their fixed words are given to them.
+    if (const auto localization = localizationRef->Get()) {
+        for (TextLocalization* label : Object().GetComponentsInChildren<TextLocalization>(Inactive::Include))
+            label->UpdateText(*localization);
+    }
 }
 
 void PhotoHuntUI::PopoutAndDestroy() {

@@ -16,6 +16,7 @@ class Image;
 class RawImage;
 class Text;
 class VerticalLayout;
+class LocalizationModel;
 struct GameStateModel;
 struct PhotoHuntModel;
 
@@ -60,6 +61,7 @@ private:
     Handle<SceneObject> activePart;
     Handle<Text> activeTitleText;
     Handle<Text> activeDateText;
+    Handle<SceneObject> activePhotoFrame;
     Handle<RawImage> activePhotoImage;
     Handle<SceneObject> crosshairImage;
     Handle<SceneObject> checkMarkImage;
@@ -101,6 +103,7 @@ private:
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
     Inject<PhotoHuntStatus> status{this, "status"};
     Inject<PhotoHuntRewardClickedSignal> rewardClickedSignal{this, "rewardClickedSignal"};
+    Inject<Ref<LocalizationModel>> localizationRef{this, "localizationRef"};
 
     Handle<PhotoHuntUIContainer> list;
     Handle<SceneObject> emptyText;
