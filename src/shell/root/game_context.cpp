@@ -18,6 +18,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "phone/frames/photo_frames_bindings.h"
 #include "phone/photohunts/photo_hunts_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
@@ -37,6 +38,7 @@
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/exploring_bindings.h"
+#include "world/focus/focus_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
 #include "world/map/map_commands.h"
@@ -75,6 +77,7 @@ void GameContext::SetBindings() {
     BindDialogs(*this);
     BindExploring(*this);
     BindFileExpansion(*this);
+    BindFocusViews(*this);
     BindGameData(*this);
     BindGraffiti(*this);
     BindInventory(*this);
@@ -89,6 +92,7 @@ void GameContext::SetBindings() {
     BindPauseButton(*this);
     BindPhotoHunts(*this);
     BindPhases(*this);
+    BindPhotoFrames(*this);
     BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
@@ -127,6 +131,7 @@ void GameContext::SetBindings() {
     RouteMissionsApp(*this);
     RoutePhone(*this);
     RouteMyProgress(*this);
+    RouteFrames(*this);
 }
 
 }  // namespace wf
