@@ -69,6 +69,7 @@ void DownloadPhotoHuntCommand::OnDownloaded(bool success, PhotoHuntList hunts) {
     if (!success || !gameState) return;
     // Every hunt listed that is still to come or running is planned again: the service replaces a waiting one.
     MergePhotoHunts(gameState->PhotoHunts, hunts);
+    EnablePhotoHuntLocations(*locations, gameState->PhotoHunts);
     const auto localization = localizationRef->Get();
     const DateTime now = Clock::LocalNow();
     for (const auto& hunt : hunts) {
@@ -86,12 +87,18 @@ void FindAllPhotoHuntLocationsCommand::Execute() {
     for (PhotoHuntLocation* location : SceneGraph::Get().FindAll<PhotoHuntLocation>()) locations->Add(location);
 }
 
-void UpdateActivePhotoHuntLocation::Execute() {
-    const auto gameState = gameStateRef->Get();
-    const auto hunt = gameState ? PhotoHuntThatCountsNow(gameState->PhotoHunts) : nullptr;
-    for (PhotoHuntLocation& location : *locations) {
+void EnablePhotoHuntLocations(const Refs<PhotoHuntLocation>& locations,
+                              const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {
+    const auto hunt = PhotoHuntThatCountsNow(hunts);
+    for (PhotoHuntLocation& location : locations) {
         location.LocationEnabled = hunt && !hunt->IsCompleted() && hunt->LocationId == location.Id();
     }
+}
+
+void UpdateActivePhotoHuntLocation::Execute() {
+    const auto gameState = gameStateRef->Get();
+    EnablePhotoHuntLocations(*locations,
+                             gameState ? gameState->PhotoHunts : std::vector<std::shared_ptr<PhotoHuntModel>>());
 }
 
 void UpdatePhotoHuntNearbyIndicatorCommand::Execute() {

@@ -22,9 +22,11 @@ struct PhoneStatus;
 struct PhotoHuntLocationStatus;
 
 /// Asks for the hunts and lets the chain go on. A list that arrives adds the hunts not yet stored, removes those no
-/// longer listed, and plans the notifications of those to come; a failure changes nothing.
+/// longer listed, plans the notifications of those to come and sets the city's locations anew, since the scene may
+/// well have loaded before the answer came; a failure changes nothing.
 class DownloadPhotoHuntCommand : public Command {
     Inject<IOnlineMessagingService> messagingService{this, "messagingService"};
+    Inject<Refs<PhotoHuntLocation>> locations{this, "locations"};
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
     Inject<INotificationService> notificationService{this, "notificationService"};
     Inject<Ref<LocalizationModel>> localizationRef{this, "localizationRef"};
@@ -42,6 +44,10 @@ struct PhotoHuntNotification {
     std::string TitleKey, BodyKey;
 };
 std::vector<PhotoHuntNotification> PhotoHuntNotificationsOf(const PhotoHuntModel& hunt, DateTime now);
+
+/// Enables the locations of the hunt that counts now until its photo is posted.
+void EnablePhotoHuntLocations(const Refs<PhotoHuntLocation>& locations,
+                              const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts);
 
 class FindAllPhotoHuntLocationsCommand : public Command {
     Inject<Refs<PhotoHuntLocation>> locations{this, "locations"};

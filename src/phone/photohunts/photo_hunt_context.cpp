@@ -17,7 +17,7 @@ namespace wf {
 void PhotoHuntContext::SetBindings() {
     Context::SetBindings();
     Bind<Ref<IPhotoHuntUI>>();
-    Bind<PhotoHuntStatus>();
+    Bind<PhotoHuntStatus>(std::make_shared<PhotoHuntStatus>());
     Bind<PhotoHuntRewardClickedSignal>();
 
     On<EnterContextSignal>()

@@ -193,7 +193,8 @@ void PhotoHuntUI::Initialize() {
     photoHuntUIRef->Set(this);
     std::vector<PhotoHuntUIContainer::Data> entries;
     if (const auto gameState = gameStateRef->Get()) {
-        for (const auto& hunt : PhotoHuntsToList(gameState->PhotoHunts)) entries.push_back({hunt, &*status});
+        for (const auto& hunt : PhotoHuntsToList(gameState->PhotoHunts))
+            entries.push_back({hunt, status->shared_from_this()});
     }
     if (list) {
         Listen(list->RewardClickedSignal, this,

@@ -20,8 +20,9 @@ class LocalizationModel;
 struct GameStateModel;
 struct PhotoHuntModel;
 
-/// What one visit of the hunt tab has loaded: the posts made for hunts, in arrival order.
-struct PhotoHuntStatus {
+/// What one visit of the hunt tab has loaded: the posts made for hunts, in arrival order. Bound as a shared object,
+/// so that the tab's items, which may outlast the state by a frame, keep it.
+struct PhotoHuntStatus : std::enable_shared_from_this<PhotoHuntStatus> {
     PhotoPosts PhotoPostModels;
     /// Set when the tab closes, so that a picture that arrives later is let go at once.
     bool Closed = false;
@@ -39,7 +40,7 @@ protected:
 
 struct PhotoHuntUIContainerData {
     std::shared_ptr<PhotoHuntModel> PhotoHunt;
-    const PhotoHuntStatus* Status = nullptr;
+    std::shared_ptr<const PhotoHuntStatus> Status;
 
     bool operator==(const PhotoHuntUIContainerData& other) const { return PhotoHunt == other.PhotoHunt; }
 };

@@ -105,7 +105,7 @@ public:
         root->Bind<Ref<ICamera>>();
         root->Bind<PhoneStatus>();
         root->Bind<PhotoHuntLocationStatus>();
-        root->Bind<PhotoHuntStatus>();
+        root->Bind<PhotoHuntStatus>(std::make_shared<PhotoHuntStatus>());
         root->Bind<IncreaseXPEvent>();
         Holder<GameStateModel>().Set(std::make_shared<GameStateModel>());
         gameState().Inventory.UnlockItem(InventoryItem::Smartphone);
@@ -196,6 +196,17 @@ TEST_F(PhotoHuntTest, ADownloadAddsNewHuntsDropsUnlistedOnesAndKeepsWhatTheDevic
     // The listed hunt that is over plans nothing; the one to come its start.
     EXPECT_THAT(notifications->planned,
                 ElementsAre(std::pair(At(3, 20, 9), std::string("photohunt-notification-title"))));
+}
+
+// The answer may come after the scene has loaded and set its spots.
+TEST_F(PhotoHuntTest, AHuntThatArrivesAfterTheSceneLoadedEnablesItsSpot) {
+    PhotoHuntLocation& spot = Spot(1, 3);
+    Run<FindAllPhotoHuntLocationsCommand>();
+    Run<UpdateActivePhotoHuntLocation>();
+    EXPECT_FALSE(spot.LocationEnabled);
+    Run<DownloadPhotoHuntCommand>();
+    messaging->pending->Fire(true, PhotoHuntList{Hunt(9, At(3, 9), 5, 1)});
+    EXPECT_TRUE(spot.LocationEnabled);
 }
 
 TEST_F(PhotoHuntTest, ThePhotoAndThePostBelongToTheHuntThatCountsNow) {
