@@ -147,6 +147,22 @@ void AddPostIdToActivePhotoHuntIfNeededCommand::Execute() {
     if (hunt && !hunt->IsCompleted()) hunt->PostedPhotoId = post->Id;
 }
 
+bool PhotoHuntToggleVisible(const Ref<GameStateModel>& gameStateRef, const PhotoHuntLocationStatus& locationStatus) {
+    const auto gameState = gameStateRef.Get();
+    return gameState && PhotoHuntToggleVisible(gameState->PhotoHunts, locationStatus);
+}
+
+bool ActivePhotoHuntLocationInRange(const PhotoHuntLocationStatus& locationStatus, const Ref<ICamera>& cameraRef) {
+    const Ptr<PhotoHuntLocation> location = locationStatus.ActiveLocation.Get();
+    const Ptr<const SceneObject> viewpoint = ViewpointOf(cameraRef);
+    return location && viewpoint && location->InRangeOf(*viewpoint);
+}
+
+std::optional<Vec3> ActivePhotoHuntLocationPosition(const PhotoHuntLocationStatus& locationStatus) {
+    const Ptr<PhotoHuntLocation> location = locationStatus.ActiveLocation.Get();
+    return location ? std::optional(location->Position()) : std::nullopt;
+}
+
 bool PhotoHuntToggleVisible(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts,
                             const PhotoHuntLocationStatus& locationStatus) {
     // The same hunt that the post will be stored for, so that a ticked photo never lands on a finished one.

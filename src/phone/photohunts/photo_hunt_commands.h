@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 #include "framework/core/command.h"
 #include "framework/core/inject.h"
 #include "framework/core/ref.h"
@@ -13,11 +15,11 @@
 namespace wf {
 
 class ICamera;
+struct GameStateModel;
 class INotificationService;
 class IPhotoHuntNearbyIndicatorUI;
 class LocalizationModel;
 class PhotoHuntLocation;
-struct GameStateModel;
 struct PhoneStatus;
 struct PhotoHuntLocationStatus;
 
@@ -109,5 +111,55 @@ class AddPostIdToActivePhotoHuntIfNeededCommand : public Command {
 /// once without a location, else only when the photo shows its location.
 bool PhotoHuntToggleVisible(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts,
                             const PhotoHuntLocationStatus& locationStatus);
+
+bool PhotoHuntToggleVisible(const Ref<GameStateModel>& gameStateRef, const PhotoHuntLocationStatus& locationStatus);
+
+/// Runs the active location's range test from where the player stands; false without an active location.
+bool ActivePhotoHuntLocationInRange(const PhotoHuntLocationStatus& locationStatus, const Ref<ICamera>& cameraRef);
+/// The active location's place in the world, if there is one.
+std::optional<Vec3> ActivePhotoHuntLocationPosition(const PhotoHuntLocationStatus& locationStatus);
+
+// The camera's and the photo-info page's parts of a hunt, for whichever view interface those pages have, so that
+// their folders name them without this one knowing their views:
+//     using SetPhotoHuntIndicatorVisibleCommand = SetPhotoHuntIndicatorVisibleCommandOf<ITakePhotoUI>;
+
+/// The take-photo view shows its hunt mark while the active location is in range.
+template <class UI>
+class SetPhotoHuntIndicatorVisibleCommandOf : public Command {
+    Inject<PhotoHuntLocationStatus> locationStatus{this, "locationStatus"};
+    Inject<Ref<ICamera>> cameraRef{this, "cameraRef"};
+    Inject<Ref<UI>> uiRef{this, "uiRef"};
+
+    void Execute() override {
+        const bool inRange = ActivePhotoHuntLocationInRange(*locationStatus, *cameraRef);
+        if (const auto ui = uiRef->Live()) ui->SetPhotoHuntIndicatorVisible(inRange);
+    }
+};
+
+/// The take-photo view's hunt mark follows the active location.
+template <class UI>
+class UpdatePhotoHuntIndicatorCommandOf : public Command {
+    Inject<PhotoHuntLocationStatus> locationStatus{this, "locationStatus"};
+    Inject<Ref<UI>> uiRef{this, "uiRef"};
+
+    void Execute() override {
+        const std::optional<Vec3> position = ActivePhotoHuntLocationPosition(*locationStatus);
+        const auto ui = uiRef->Live();
+        if (position && ui) ui->SetPhotoHuntIndicatorPosition(*position);
+    }
+};
+
+/// The photo-info view offers the hunt's toggle as `PhotoHuntToggleVisible` says.
+template <class UI>
+class SetPhotoHuntToggleVisibleCommandOf : public Command {
+    Inject<PhotoHuntLocationStatus> locationStatus{this, "locationStatus"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<Ref<UI>> uiRef{this, "uiRef"};
+
+    void Execute() override {
+        const bool visible = PhotoHuntToggleVisible(*gameStateRef, *locationStatus);
+        if (const auto ui = uiRef->Live()) ui->SetPhotoHuntToggleVisible(visible);
+    }
+};
 
 }  // namespace wf

@@ -92,6 +92,24 @@ public:
 
 class Redeem : public Signal<std::shared_ptr<PhotoHuntModel>> {};
 
+/// The parts of the take-photo and photo-info views that the hunts drive.
+class IHuntPagesUI : public virtual IView {
+public:
+    virtual void SetPhotoHuntIndicatorVisible(bool visible) = 0;
+    virtual void SetPhotoHuntIndicatorPosition(Vec3 position) = 0;
+    virtual void SetPhotoHuntToggleVisible(bool visible) = 0;
+};
+
+class HuntPagesUI : public View, public IHuntPagesUI {
+public:
+    void SetPhotoHuntIndicatorVisible(bool visible) override { indicator = visible; }
+    void SetPhotoHuntIndicatorPosition(Vec3 value) override { position = value; }
+    void SetPhotoHuntToggleVisible(bool visible) override { toggle = visible; }
+
+    std::optional<bool> indicator, toggle;
+    std::optional<Vec3> position;
+};
+
 class PhotoHuntTest : public GameDataTest {
 public:
     PhotoHuntTest() {
@@ -249,6 +267,40 @@ TEST_F(PhotoHuntTest, ThePhotoAndThePostBelongToTheHuntThatCountsNow) {
     Run<UpdatePhotoHuntNearbyIndicatorCommand>();
     EXPECT_FALSE(indicator->IsVisible());
     EXPECT_FALSE(PhotoHuntToggleVisible(hunts(), status));
+}
+
+TEST_F(PhotoHuntTest, TheCameraAndThePhotoInfoPageFollowTheActiveLocation) {
+    root->Bind<Ref<IHuntPagesUI>>();
+    HuntPagesUI& pages = SceneObject::Create("Pages").AddComponent<HuntPagesUI>();
+    Holder<IHuntPagesUI>().Set(&pages);
+    hunts() = {Hunt(1, At(3, 9), 5, 1)};
+
+    // No spot enabled: no mark, no place, and no toggle for a hunt that asks for a spot.
+    Run<UpdatePhotoHuntLocationStatusCommand>();
+    Run<SetPhotoHuntIndicatorVisibleCommandOf<IHuntPagesUI>>();
+    Run<UpdatePhotoHuntIndicatorCommandOf<IHuntPagesUI>>();
+    Run<SetPhotoHuntToggleVisibleCommandOf<IHuntPagesUI>>();
+    EXPECT_EQ(pages.indicator, false);
+    EXPECT_FALSE(pages.position);
+    EXPECT_EQ(pages.toggle, false);
+
+    PhotoHuntLocation& spot = Spot(1, 10);
+    Run<FindAllPhotoHuntLocationsCommand>();
+    Run<UpdateActivePhotoHuntLocation>();
+    Run<UpdatePhotoHuntLocationStatusCommand>();
+    Run<SetPhotoHuntIndicatorVisibleCommandOf<IHuntPagesUI>>();
+    Run<UpdatePhotoHuntIndicatorCommandOf<IHuntPagesUI>>();
+    EXPECT_EQ(pages.indicator, true);
+    EXPECT_EQ(pages.position, spot.Position());
+    spot.OnBecameVisible();
+    Run<SetPhotoHuntToggleVisibleCommandOf<IHuntPagesUI>>();
+    EXPECT_EQ(pages.toggle, true);
+
+    // A hunt of any subject offers the toggle wherever the photo was taken.
+    hunts() = {Hunt(2, At(3, 9), 5)};
+    spot.OnBecameInvisible();
+    Run<SetPhotoHuntToggleVisibleCommandOf<IHuntPagesUI>>();
+    EXPECT_EQ(pages.toggle, true);
 }
 
 TEST_F(PhotoHuntTest, TheNearbyIndicatorNeedsThePhoneAndTheSpotInRange) {
