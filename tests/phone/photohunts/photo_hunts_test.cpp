@@ -4,7 +4,10 @@
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "gamedata/game_data_test.h"
+#include "gamedata/localization/localization_commands.h"
 #include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
@@ -147,6 +150,14 @@ public:
         SceneObject& object = *Instantiate(path);
         object.SetPosition({x, 2.5f, -2.6f});
         return *object.GetComponent<PhotoHuntLocation>();
+    }
+
+    /// What the tab's page needs besides the hunts: its holder, its signal and the texts.
+    void LoadTexts() {
+        root->Bind<Ref<IPhotoHuntUI>>();
+        root->Bind<PhotoHuntRewardClickedSignal>();
+        Run<SetLanguageStatusCommand>();
+        Run<LoadLocalizationCommand>();
     }
 
     std::shared_ptr<FakeMessagingService> messaging = std::make_shared<FakeMessagingService>();
@@ -401,6 +412,78 @@ TEST_F(PhotoHuntTest, TheTabListsBegunHuntsLatestFirstWithTheirDays) {
 
     const std::vector<std::string> months{"January", "February", "March"};
     EXPECT_EQ(PhotoHuntDateText(*a, months), "1 March 2026 - 8 March 2026");
+}
+
+TEST_F(PhotoHuntTest, EachItemShowsTheHuntAsItStands) {
+    LoadTexts();
+    const auto running = Hunt(1, At(3, 9), 5, 1);
+    running->Descriptions.emplace().English = {.Title = "The sign", .Description = "Find it."};
+    const auto posted = Hunt(2, At(3, 8), 5, -1, 44);
+    const auto over = Hunt(3, At(1, 1), 5);
+    hunts() = {over, running, posted};
+
+    const Ptr<SceneObject> page = Instantiate("Views/UI/Phone/PhotoHuntUI");
+    ASSERT_TRUE(page);
+    root->AddView(page->GetComponent<PhotoHuntUI>().Get(), true);
+    const Ptr<PhotoHuntUIContainer> list = page->GetComponentInChildren<PhotoHuntUIContainer>();
+    ASSERT_TRUE(list);
+    ASSERT_THAT(list->ItemViews(), SizeIs(3));
+    const auto item = [&](int index) -> SceneObject& { return list->ItemViews()[index]->Object(); };
+    const auto shown = [&](int index, std::string_view path) {
+        const Ptr<SceneObject> part = item(index).Find(path);
+        return part && part->IsActiveInHierarchy();
+    };
+    const auto words = [&](int index, std::string_view path) {
+        return item(index).Find(path)->GetComponent<Text>()->GetText();
+    };
+
+    // Latest first: the running hunt without a photo has its reward shown but nothing to collect yet.
+    EXPECT_EQ(list->ItemViews()[0]->Data().PhotoHunt, running);
+    EXPECT_TRUE(shown(0, "Active"));
+    EXPECT_FALSE(shown(0, "Header"));
+    EXPECT_TRUE(shown(0, "Active/Top/Crosshair"));
+    EXPECT_FALSE(shown(0, "Active/Photo"));
+    EXPECT_TRUE(shown(0, "Reward"));
+    EXPECT_FALSE(shown(0, "Reward/Collect"));
+    EXPECT_EQ(words(0, "Active/Title"), "The sign");
+    EXPECT_EQ(words(0, "Reward/Amount/Label"), "100 XP");
+    EXPECT_EQ(words(0, "Active/Date/Label"), "9 March 2026 - 14 March 2026");
+
+    EXPECT_TRUE(shown(1, "Reward/Collect"));
+    EXPECT_TRUE(shown(1, "Active/Photo/Check"));
+    EXPECT_FALSE(shown(1, "Active/Top/Crosshair"));
+
+    // Over, without a photo and without any words from the portal: greyed, and blank rather than broken.
+    EXPECT_TRUE(shown(2, "Header"));
+    EXPECT_FALSE(shown(2, "Done"));
+    EXPECT_FALSE(shown(2, "Reward"));
+    EXPECT_EQ(words(2, "Header/Words/Title"), "");
+    EXPECT_EQ(words(2, "Description"), "");
+    const Color grey = item(2).Find("Header/Flag")->GetComponent<Image>()->GetColor();
+    EXPECT_FLOAT_EQ(grey.r, grey.g);
+    EXPECT_FLOAT_EQ(grey.g, grey.b);
+    EXPECT_FLOAT_EQ(item(2).Find("Header/Words/Title")->GetComponent<Text>()->GetColor().a, 0.5f);
+    EXPECT_FALSE(page->Find("Empty")->IsActiveSelf());
+
+    // The photo, once loaded, takes the place of the spinner.
+    auto post = std::make_shared<PhotoPostModel>();
+    post->Id = 44;
+    post->PhotoTexture = std::make_shared<Texture>(Picture(4, 4));
+    root->Resolve<PhotoHuntStatus>()->PhotoPostModels.push_back(post);
+    Step();
+    EXPECT_TRUE(shown(1, "Active/Photo/Picture"));
+    EXPECT_FALSE(shown(1, "Active/Photo/Spinner"));
+    EXPECT_EQ(item(1).Find("Active/Photo/Picture")->GetComponent<RawImage>()->GetTexture(), post->PhotoTexture);
+}
+
+TEST_F(PhotoHuntTest, WithoutABegunHuntThePageSaysSo) {
+    LoadTexts();
+    hunts() = {Hunt(1, At(4, 1), 5)};
+    const Ptr<SceneObject> page = Instantiate("Views/UI/Phone/PhotoHuntUI");
+    ASSERT_TRUE(page);
+    root->AddView(page->GetComponent<PhotoHuntUI>().Get(), true);
+    EXPECT_TRUE(page->Find("Empty")->IsActiveSelf());
+    EXPECT_THAT(page->GetComponentInChildren<PhotoHuntUIContainer>()->ItemViews(), IsEmpty());
 }
 
 }  // namespace
