@@ -32,6 +32,7 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "shell/screens/title/title_screen_signals.h"
+#include "social/messaging/messaging_bindings.h"
 #include "social/notifications/notification_service.h"
 #include "tutorial/tutorial.h"
 #include "world/ambient/atmosphere_bindings.h"
@@ -87,6 +88,7 @@ void GameContext::SetBindings() {
     BindJournalBook(*this);
     BindLevelRewards(*this);
     BindMap(*this);
+    BindMessaging(*this);
     BindMissions(*this);
     BindMoods(*this);
     BindPauseButton(*this);
@@ -130,6 +132,7 @@ void GameContext::SetBindings() {
     RouteMissions(*this);
     RouteMissionsApp(*this);
     RoutePhone(*this);
+    RouteMessaging(*this);
     RouteMyProgress(*this);
     RouteFrames(*this);
 }
