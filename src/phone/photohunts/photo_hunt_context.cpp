@@ -9,6 +9,7 @@
 #include "phone/frame/phone_commands.h"
 #include "phone/frame/phone_ui.h"
 #include "phone/photohunts/photo_hunt_ui.h"
+#include "phone/photos/online_photo_feed_service.h"
 #include "phone/photos/photo_feed_service.h"
 
 // clang-format off
@@ -16,6 +17,8 @@ namespace wf {
 
 void PhotoHuntContext::SetBindings() {
     Context::SetBindings();
+    // A service of the tab's own, as the feed's: the posted photos are asked for again on every visit.
+    Bind<IPhotoFeedService, OnlinePhotoFeedService>();
     Bind<Ref<IPhotoHuntUI>>();
     Bind<PhotoHuntStatus>(std::make_shared<PhotoHuntStatus>());
     Bind<PhotoHuntRewardClickedSignal>();
@@ -47,7 +50,7 @@ void MarkPhotoHuntsAsSeenCommand::Execute() {
 void LoadSubmittedPhotoHuntPhotosCommand::Execute() {
     const auto gameState = gameStateRef->Get();
     const auto login = loginRef->Get();
-    if (!gameState || !login || !feedService) return;
+    if (!gameState || !login) return;
     // The callback keeps this command, and so the status it holds, alive for an answer that comes after the tab
     // closed; such an answer lets its picture go at once.
     for (const auto& hunt : gameState->PhotoHunts) {

@@ -33,7 +33,7 @@ class MarkPhotoHuntsAsSeenCommand : public Command {
 class LoadSubmittedPhotoHuntPhotosCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
     Inject<Ref<LoginModel>> loginRef{this, "loginRef"};
-    Inject<IPhotoFeedService> feedService{this, "feedService", Optional};
+    Inject<IPhotoFeedService> feedService{this, "feedService"};
     Inject<PhotoHuntStatus> status{this, "status"};
 
     void Execute() override;

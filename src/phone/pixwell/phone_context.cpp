@@ -13,6 +13,7 @@
 #include "phone/frame/phone_signals.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/likes/like_commands.h"
 #include "phone/photohunts/photo_hunt_context.h"
 #include "phone/photohunts/photo_hunt_location.h"
 #include "progression/inventory/inventory_commands.h"
@@ -61,6 +62,7 @@ void PhoneContext::SetBindings() {
         .Do<StartAnalyticSessionCommand>("PhoneMode")
         .Do<SendAnalyticsForOpenPixwellCommand>()
         .Do<ResetHasNewItemCommand>(InventoryItem::Smartphone)
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     On<EnterContextSignal>()
@@ -86,6 +88,7 @@ void PhoneContext::SetBindings() {
         .Do<TurnOffCameraCommand>();
 
     On<PhoneBackButtonClickEvent>()
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     On<PhonePhotoHuntTabClickEvent>()

@@ -20,6 +20,7 @@
 #include "online/sync/sync_game_save_context.h"
 #include "phone/frames/photo_frames_bindings.h"
 #include "phone/photohunts/photo_hunts_bindings.h"
+#include "phone/photos/photo_feed_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
@@ -92,6 +93,7 @@ void GameContext::SetBindings() {
     BindMissions(*this);
     BindMoods(*this);
     BindPauseButton(*this);
+    BindPhotoFeeds(*this);
     BindPhotoHunts(*this);
     BindPhases(*this);
     BindPhotoFrames(*this);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "gamedata/game_data_test.h"
 #include "gamedata/localization/localization_commands.h"
+#include "gamedata/records/like_status.h"
 #include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/xp_signals.h"
@@ -351,7 +352,7 @@ TEST_F(PhotoHuntTest, TheMarksCountRunningHuntsOnly) {
         hunts() = {each.hunt};
         EXPECT_EQ(PhotoHuntsHaveNews(hunts()), each.news) << each.hunt->Id;
         gameState().Inventory.RemoveItemFromNewItems(InventoryItem::Smartphone);
-        EXPECT_EQ(HasPhoneNews(gameState()), each.news) << each.hunt->Id;
+        EXPECT_EQ(HasPhoneNews(gameState(), {}), each.news) << each.hunt->Id;
     }
 }
 
