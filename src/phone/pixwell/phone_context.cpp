@@ -15,6 +15,9 @@
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
 #include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
+#include "phone/photohunts/photo_hunt_context.h"
+#include "phone/photohunts/photo_hunt_location.h"
 #include "phone/posting/photo_info_context.h"
 #include "phone/posting/posting_commands.h"
 #include "phone/posting/posting_signals.h"
@@ -55,6 +58,7 @@ void PhoneContext::SetBindings() {
     Bind<DownloadingPhotoFeedDoneEvent>();
     Bind<DownloadingPersonalPhotoFeedDoneEvent>();
     Bind<UploadPhonePostDoneEvent>();
+    Bind<PhotoHuntLocationStatus>();
 
     On<EnterContextSignal>()
         .Do<SetPixwellOpenTimeStampCommand>();
@@ -93,6 +97,10 @@ void PhoneContext::SetBindings() {
     On<PhoneBackButtonClickEvent>()
         .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
+
+    On<PhonePhotoHuntTabClickEvent>()
+        .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .GotoState<PhotoHuntContext>();
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
         .Do<AbortIfNicknameSetCommand>()
@@ -143,6 +151,8 @@ void PhoneContext::BindPosting() {
         .Do<IncreasePixwellPostsMadeInGameStateCommand>()
         .Do<RecordAnalyticsCommand>("Pixwell:Post")
         .Do<AddPhonePostToFeedCommand>()
+        .Do<AddPostIdToActivePhotoHuntIfNeededCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SendAnalyticsForPixwellEntryCommand>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<RewardStencilIfNeededCommand<PhotoFeedContext>>();

@@ -2,11 +2,14 @@
 
 #include "framework/ui/ui_commands.h"
 #include "phone/frame/phone_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "phone/posting/photo_info_ui.h"
 #include "phone/posting/posting_signals.h"
 
 // clang-format off
 namespace wf {
+
+using SetPhotoHuntToggleVisibleCommand = SetPhotoHuntToggleVisibleCommandOf<IPhotoInfoUI>;
 
 void PhotoInfoContext::SetBindings() {
     Context::SetBindings();
@@ -19,6 +22,7 @@ void PhotoInfoContext::SetBindings() {
         .Do<ShowNavigationButtonsCommand>(false, true, false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoInfoUI")
+        .Do<SetPhotoHuntToggleVisibleCommand>()
         .Do<SetPhoneTitleCommand>("phone-title-add-info");
 
     On<LeaveContextSignal>()

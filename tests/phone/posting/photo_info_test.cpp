@@ -2,6 +2,7 @@
 #include "engine/platform/share_sheet.h"
 #include "engine/render/texture.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "phone/feed/photo_feed_context.h"
 #include "phone/frame/phone_status.h"
@@ -70,10 +71,12 @@ class PhotoInfoTest : public StreetTest {
 public:
     using StreetTest::StreetTest;
 
-    void OpenWithPhoto(std::string caption = "Hello", int photoHuntId = PhotoPostModel::kNoPhotoHunt) {
+    void OpenWithPhoto(std::string caption = "Hello", int photoHuntId = PhotoPostModel::kNoPhotoHunt,
+                       std::shared_ptr<PhotoHuntModel> hunt = nullptr) {
         Play("include steps/first-start.steps \n until state Idle");
         Root().Bind<IPhotoFeedService>(feed);
         GameState().NicknameSet = 1;
+        if (hunt) GameState().PhotoHunts.push_back(hunt);
         Root().SetContextState<PhoneContext>();
         Play("until state PhotoFeed \n wait 1");
         post = std::make_shared<PhotoPostModel>();
@@ -176,13 +179,34 @@ TEST_F(PhotoInfoTest, LeavingWithTheStickerToolOpenTakesItsButtonsAlong) {
 }
 
 TEST_F(PhotoInfoTest, TheHuntToggleSendsTheHuntOfThePhotoOrNone) {
-    OpenWithPhoto("", 7);
-    // No hunt runs, so the toggle starts off; ticked, the photo goes with its hunt.
+    // A hunt of any subject runs today and waits for its photo: the toggle is offered, and on for a photo of it.
+    auto hunt = std::make_shared<PhotoHuntModel>();
+    hunt->Id = 7;
+    hunt->Date = std::chrono::floor<std::chrono::days>(Clock::LocalNow());
+    hunt->Duration = 2;
+    OpenWithPhoto("", 7, hunt);
+    Play("expect object PhotoHunt \n tap Post \n wait 0.6");
+    EXPECT_TRUE(post->UseForPhotoHunt);
+    EXPECT_EQ(post->PhotoHuntId, 7);
+    feed->answer.Fire(true, 42);
+    Play("until state StencilReward");
+    EXPECT_EQ(hunt->PostedPhotoId, 42);
+}
+
+TEST_F(PhotoInfoTest, ATickedToggleWithoutAHuntIdSendsNoughtAndAnUntickedOneNoHunt) {
+    OpenWithPhoto("");
     auto& page = *dynamic_cast<Context&>(*Phone().State()).Resolve<Ref<IPhotoInfoUI>>()->Live();
     page.SetPhotoHuntToggleVisible(true);
     Play("tap PhotoHunt \n wait 0.5 \n tap Post \n wait 0.6");
     EXPECT_TRUE(post->UseForPhotoHunt);
-    EXPECT_EQ(post->PhotoHuntId, 7);
+    EXPECT_EQ(post->PhotoHuntId, 0);
+    feed->answer.Fire(false, 0);
+    Play("until state PhoneConnectionFailed \n wait 0.5 \n tap Retry \n until state PhotoInfo \n wait 1");
+    // No hunt runs, so the page comes back with the toggle off although the photo now has the hunt id 0.
+    dynamic_cast<Context&>(*Phone().State()).Resolve<Ref<IPhotoInfoUI>>()->Live()->SetPhotoHuntToggleVisible(true);
+    Play("tap Post \n wait 0.6");
+    EXPECT_FALSE(post->UseForPhotoHunt);
+    EXPECT_EQ(post->PhotoHuntId, PhotoPostModel::kNoPhotoHunt);
 }
 
 TEST_F(PhotoInfoTest, APhotoSharedOnAComputerSaysWhereItWasSaved) {
