@@ -1,5 +1,7 @@
 #include "phone/photohunts/photo_hunt_ui.h"
 
+#include "gamedata/localization/date_text.h"
+
 #include <algorithm>
 
 #include "engine/core/fields.h"
@@ -41,14 +43,6 @@ void SetAlpha(const Handle<Text>& text, float alpha) {
     if (text) text->SetColor(text->GetColor().WithAlpha(alpha));
 }
 
-std::string DayText(DateTime time, const std::vector<std::string>& monthNames) {
-    const std::chrono::year_month_day day{
-        std::chrono::sys_days(std::chrono::floor<std::chrono::days>(time).time_since_epoch())};
-    const unsigned month = static_cast<unsigned>(day.month());
-    const std::string name = month >= 1 && month <= monthNames.size() ? monthNames[month - 1] : std::to_string(month);
-    return fmt::format("{} {} {}", static_cast<unsigned>(day.day()), name, static_cast<int>(day.year()));
-}
-
 /// Hunt texts are always the English entry; one that is missing reads as empty.
 const PhotoHuntModel::LocalizedDescription* EnglishOf(const PhotoHuntModel& hunt) {
     return hunt.Descriptions && hunt.Descriptions->English ? &*hunt.Descriptions->English : nullptr;
@@ -75,8 +69,9 @@ std::vector<std::shared_ptr<PhotoHuntModel>> PhotoHuntsToList(
     return listed;
 }
 
-std::string PhotoHuntDateText(const PhotoHuntModel& hunt, const std::vector<std::string>& monthNames) {
-    return DayText(hunt.Date, monthNames) + " - " + DayText(hunt.Date + std::chrono::days(hunt.Duration), monthNames);
+std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern) {
+    return LongDateText(monthNames, pattern, hunt.Date) + " - " +
+           LongDateText(monthNames, pattern, hunt.Date + std::chrono::days(hunt.Duration));
 }
 
 void PhotoHuntUIContainerItem::Describe(Fields& f) {
@@ -134,9 +129,8 @@ void PhotoHuntUIContainerItem::UpdateView(const PhotoHuntUIContainerData& data) 
 
     const auto* english = EnglishOf(hunt);
     const std::string title = english ? english->Title.value_or("") : "";
-    const std::string monthNames = Global<UIHooks>().GetText("phone-hunt-month-names", true);
-    const std::vector<std::string_view> words = SplitWords(monthNames);
-    const std::string dates = PhotoHuntDateText(hunt, {words.begin(), words.end()});
+    const std::string dates = PhotoHuntDateText(hunt, Global<UIHooks>().GetText(std::string(MONTH_NAMES_KEY), true),
+                                                Global<UIHooks>().GetText(std::string(LONG_DATE_KEY), true));
     SetText(titleText, title);
     SetText(activeTitleText, title);
     SetText(dateText, dates);

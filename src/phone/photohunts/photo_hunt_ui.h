@@ -114,6 +114,6 @@ private:
 std::vector<std::shared_ptr<PhotoHuntModel>> PhotoHuntsToList(
     const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts);
 /// "d MMMM yyyy - d MMMM yyyy", with the month names of the current language.
-std::string PhotoHuntDateText(const PhotoHuntModel& hunt, const std::vector<std::string>& monthNames);
+std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern);
 
 }  // namespace wf

@@ -411,8 +411,8 @@ TEST_F(PhotoHuntTest, TheTabListsBegunHuntsLatestFirstWithTheirDays) {
     EXPECT_THAT(PhotoHuntsToList({a, future, b, c}), ElementsAre(b, a, c));
     EXPECT_THAT(PhotoHuntsToList({future}), IsEmpty());
 
-    const std::vector<std::string> months{"January", "February", "March"};
-    EXPECT_EQ(PhotoHuntDateText(*a, months), "1 March 2026 - 8 March 2026");
+    EXPECT_EQ(PhotoHuntDateText(*a, "January February March", "{0} {1} {2}"), "1 March 2026 - 8 March 2026");
+    EXPECT_EQ(PhotoHuntDateText(*a, "Januar Februar März", "{0}. {1} {2}"), "1. März 2026 - 8. März 2026");
 }
 
 TEST_F(PhotoHuntTest, EachItemShowsTheHuntAsItStands) {
