@@ -112,7 +112,8 @@ struct WithPortal {
 /// test.
 class PhotoFeedTest : private WithPortal, public StreetTest {
 public:
-    PhotoFeedTest() : StreetTest(GameOptions{.PortalUrl = backend.Url()}) {
+    explicit PhotoFeedTest(int width = 0, int height = 0)
+        : StreetTest(GameOptions{.PortalUrl = backend.Url(), .Width = width, .Height = height}) {
         backend.AdvanceClock(-20min);
         StartFrom("mission-news");
     }
@@ -213,7 +214,7 @@ TEST_F(PhotoFeedTest, WithoutAHospitalTheHospitalTabOffersToChooseOne) {
     EXPECT_THAT(feeds->requests, IsEmpty());
 
     Root().Resolve<Ref<LoginModel>>()->Get()->Profile.HospitalID = "7";
-    Play("tap Hospital \n wait 0.6 \n expect no-object PhoneUI/SetHospital");
+    Play("tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n expect no-object PhoneUI/SetHospital");
     feeds->Answer(true, MakePosts(20, 1));
     Play("wait 0.3 \n expect text \"My hospital\"");
     EXPECT_THAT(feeds->answered.back(), "hospital 1 0 10");

@@ -92,6 +92,12 @@ void PhotoFeedContext::BindTabs() {
         .Do<SetPhoneTitleCommand>("phone-title-hospital-feed")
         .Dispatch<DownloadHospitalPhotoFeedEvent>();
 
+    // The hospital is in the World feed's menu alone; its navigation again closes the menu over the offer.
+    On<PhoneHospitalTabClickEvent>()
+        .Do<AbortIfHospitalSetCommand>()
+        .Do<AbortIfNotInFeedCommand>(FeedType::World)
+        .Do<ShowNavigationButtonsCommand>(true, false, true);
+
     On<PhoneHospitalTabClickEvent>()
         .Do<AbortIfHospitalSetCommand>()
         .Do<SetSetHospitalButtonVisibleCommand>(true);
