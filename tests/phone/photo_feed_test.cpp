@@ -20,6 +20,7 @@
 #include "phone/feed/photo_feed_ui_view.h"
 #include "phone/feed/photo_post_view.h"
 #include "phone/frame/phone_status.h"
+#include "phone/frame/phone_ui.h"
 #include "phone/photos/like_signals.h"
 #include "phone/photos/photo_feed_service.h"
 #include "phone/pixwell/phone_context.h"
@@ -126,10 +127,11 @@ public:
         GameState().Nickname = "ada";
     }
 
-    void OpenPhone() {
+    void OpenPhone(const std::string& state = "PhotoFeed") {
         Play(
             "tap Backpack \n until state Inventory \n wait 0.5 \n tap DeviceButtonUI \n wait 0.5 \n tap \"Photos\" \n"
-            "until state PhotoFeed \n wait 0.5");
+            "until state " +
+            state + " \n wait 0.5");
     }
 
     static Context& Phone() { return static_cast<Context&>(*Root().State()); }
@@ -249,8 +251,30 @@ TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {
     EXPECT_THAT(Posts(), SizeIs(12));
     Press("List/Items/LoadMore");
     Play("tap PhoneUI/Close \n until state Idle \n wait 0.5");
-    feeds->Answer(true, MakePosts(40, 3));
+    PhotoPosts lateMore = MakePosts(40, 3);
+    const std::weak_ptr<Texture> lateMorePicture = lateMore[0]->PhotoTexture;
+    feeds->Answer(true, std::move(lateMore));
     Play("wait 0.5");
+    EXPECT_TRUE(lateMorePicture.expired());
+
+    // A first page that comes after the phone has closed is kept by nobody. While it loads, the back key closes.
+    OpenPhone();
+    Play("key back \n until state Idle \n wait 0.5");
+    PhotoPosts lateFirst = MakePosts(50, 2);
+    const std::weak_ptr<Texture> lateFirstPicture = lateFirst[0]->PhotoTexture;
+    feeds->Answer(true, std::move(lateFirst));
+    Play("wait 0.5");
+    EXPECT_TRUE(lateFirstPicture.expired());
+}
+
+// The form covers the phone and has no way back of its own: the back key, and the frame's buttons once it is gone.
+TEST_F(PhotoFeedTest, ANicknameFormThatReplacesTheLoadingFeedLeavesThePhoneClosable) {
+    GameState().NicknameSet = 0;
+    OpenPhone("Nickname");
+    SceneObject& phone = Phone().Resolve<Ref<IPhoneUI>>()->Live()->GetGameObject();
+    EXPECT_TRUE(phone.Find("Body/Close")->GetComponent<Button>()->IsInteractable());
+    feeds->Answer(true, MakePosts(1, 1));
+    Play("wait 0.5 \n key back \n until state Idle \n wait 0.5");
 }
 
 TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {

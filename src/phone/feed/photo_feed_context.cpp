@@ -29,7 +29,11 @@ void PhotoFeedContext::SetBindings() {
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoFeedUI")
         .Dispatch<PhoneFeedTabClickEvent>();
 
+    // A first page may still be on its way: what its load took from the frame is given back, so that a form that
+    // replaces the feed can always be closed.
     On<LeaveContextSignal>()
+        .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
+        .Do<SetPhoneButtonsInteractableCommand>(true)
         .Do<SetPhoneLoadFeedRetryButtonVisibleCommand>(false)
         .Do<SetPhoneStatusCurrentFeedCommand>(FeedType::None)
         .Do<DestroyUIViewRefCommand<IPhotoFeedUI>>(UIDestroyMode::Instant);
