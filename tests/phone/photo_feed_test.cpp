@@ -172,6 +172,8 @@ TEST_F(PhotoFeedTest, TheWorldFeedArrivesOnePostAtATimeAndLoadsMoreFromWhereItEn
     EXPECT_THAT(Posts(), SizeIs(14));
     EXPECT_THAT(Status().Feed, SizeIs(14));
     EXPECT_TRUE(Shown("List/Items/LoadMore")) << "a short page may not be the last";
+    EXPECT_TRUE(Posts().front()->IsOnScreen());
+    EXPECT_FALSE(Posts().back()->IsOnScreen()) << "a post far below is not drawn";
 
     Press("List/Items/LoadMore");
     feeds->Answer(true, {});
@@ -291,16 +293,16 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     const auto text = [](SceneObject& post, std::string_view path) -> Text& {
         return *post.Find(path)->GetComponent<Text>();
     };
-    EXPECT_EQ(text(first, "Header/Who/Name").GetText(), "A fellow painter");
-    EXPECT_EQ(text(second, "Header/Who/Name").GetText(), "<b>Bo</b>");
-    EXPECT_EQ(text(second, "Caption/Words").GetText(), "Rain on the <color=red>roofs</color>");
-    EXPECT_FALSE(text(second, "Header/Who/Name").IsRichText());
-    EXPECT_FALSE(text(second, "Caption/Words").IsRichText());
-    EXPECT_FALSE(first.Find("Caption")->IsActiveInHierarchy());
-    EXPECT_FALSE(first.Find("Header/Hunt")->IsActiveInHierarchy());
-    EXPECT_TRUE(second.Find("Header/Hunt")->IsActiveInHierarchy());
-    EXPECT_EQ(text(first, "Header/Who/Title").GetText(), "");
-    EXPECT_NE(text(second, "Header/Who/Title").GetText(), "");
+    EXPECT_EQ(text(first, "Card/Header/Who/Name").GetText(), "A fellow painter");
+    EXPECT_EQ(text(second, "Card/Header/Who/Name").GetText(), "<b>Bo</b>");
+    EXPECT_EQ(text(second, "Card/Caption/Words").GetText(), "Rain on the <color=red>roofs</color>");
+    EXPECT_FALSE(text(second, "Card/Header/Who/Name").IsRichText());
+    EXPECT_FALSE(text(second, "Card/Caption/Words").IsRichText());
+    EXPECT_FALSE(first.Find("Card/Caption")->IsActiveInHierarchy());
+    EXPECT_FALSE(first.Find("Card/Header/Hunt")->IsActiveInHierarchy());
+    EXPECT_TRUE(second.Find("Card/Header/Hunt")->IsActiveInHierarchy());
+    EXPECT_EQ(text(first, "Card/Header/Who/Title").GetText(), "");
+    EXPECT_NE(text(second, "Card/Header/Who/Title").GetText(), "");
     EXPECT_FLOAT_EQ(RectTransform::Of(second)->SizeDelta().y - RectTransform::Of(first)->SizeDelta().y,
                     PhotoPost::kCaptionHeight);
 }
@@ -314,12 +316,12 @@ TEST_F(PhotoFeedTest, AFavouriteIsGivenOnceAndTheProfileOnlyCountsThem) {
     feeds->Answer(true, MakePosts(1, 1));
     Play("wait 0.3");
     SceneObject& post = Posts()[0]->Object();
-    Button& heart = *post.Find("Footer/Favorite")->GetComponent<Button>();
+    Button& heart = *post.Find("Card/Footer/Favorite")->GetComponent<Button>();
     heart.Clicked.Invoke();
     heart.Clicked.Invoke();
     EXPECT_THAT(favourited, ElementsAre(1));
-    EXPECT_TRUE(post.Find("Footer/Favorite/Face/On")->IsActiveInHierarchy());
-    EXPECT_FALSE(post.Find("Footer/Count")->IsActiveInHierarchy());
+    EXPECT_TRUE(post.Find("Card/Footer/Favorite/Face/On")->IsActiveInHierarchy());
+    EXPECT_FALSE(post.Find("Card/Footer/Count")->IsActiveInHierarchy());
 
     Play("tap PhoneUI/Menu \n wait 0.5 \n tap Profile \n wait 0.6");
     auto mine = MakePost(9, "ada");
@@ -329,11 +331,11 @@ TEST_F(PhotoFeedTest, AFavouriteIsGivenOnceAndTheProfileOnlyCountsThem) {
     Play("wait 0.5");
     ASSERT_THAT(Posts(), SizeIs(2));
     SceneObject& loved = Posts()[0]->Object();
-    EXPECT_TRUE(loved.Find("Footer/Count")->IsActiveInHierarchy());
-    EXPECT_EQ(loved.Find("Footer/Count/Label")->GetComponent<Text>()->GetText(), "3");
-    EXPECT_TRUE(loved.Find("Footer/Favorite/Face/On")->IsActiveInHierarchy());
-    EXPECT_FALSE(Posts()[1]->Object().Find("Footer/Favorite/Face/On")->IsActiveInHierarchy());
-    EXPECT_FALSE(loved.Find("Footer/Favorite")->GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(loved.Find("Card/Footer/Count")->IsActiveInHierarchy());
+    EXPECT_EQ(loved.Find("Card/Footer/Count/Label")->GetComponent<Text>()->GetText(), "3");
+    EXPECT_TRUE(loved.Find("Card/Footer/Favorite/Face/On")->IsActiveInHierarchy());
+    EXPECT_FALSE(Posts()[1]->Object().Find("Card/Footer/Favorite/Face/On")->IsActiveInHierarchy());
+    EXPECT_FALSE(loved.Find("Card/Footer/Favorite")->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
@@ -348,22 +350,23 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
     post->Responses = {{.EmoticonId = 3, .Amount = 10}, {.EmoticonId = 1, .Amount = 3}};
     feeds->Answer(true, {post, MakePost(6)});
     Play("wait 0.5");
-    auto& strip = *Posts()[0]->Object().Find("Footer")->GetComponent<PhotoCommentsContainer>();
-    auto& bare = *Posts()[1]->Object().Find("Footer")->GetComponent<PhotoCommentsContainer>();
+    auto& strip = *Posts()[0]->Object().Find("Card/Footer")->GetComponent<PhotoCommentsContainer>();
+    auto& bare = *Posts()[1]->Object().Find("Card/Footer")->GetComponent<PhotoCommentsContainer>();
     ASSERT_THAT(strip.ItemViews(), SizeIs(5));
     for (int id = 0; id < 5; ++id) EXPECT_EQ(strip.ItemViews()[id]->Data().Response.EmoticonId, id);
     EXPECT_EQ(strip.ItemFor(1)->FacesShown(), 3);
     EXPECT_EQ(strip.ItemFor(3)->FacesShown(), 1) << "from ten on, one face and the number";
-    EXPECT_EQ(Posts()[0]->Object().Find("Footer/Total/Label")->GetComponent<Text>()->GetText(), "13");
-    EXPECT_TRUE(Posts()[0]->Object().Find("Footer/Total")->IsActiveInHierarchy());
-    EXPECT_FALSE(Posts()[1]->Object().Find("Footer/Total")->IsActiveInHierarchy());
+    EXPECT_EQ(Posts()[0]->Object().Find("Card/Footer/Total/Label")->GetComponent<Text>()->GetText(), "13");
+    EXPECT_TRUE(Posts()[0]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
+    EXPECT_FALSE(Posts()[1]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
     EXPECT_THAT(bare.ItemViews(), SizeIs(5));
 
     // Open the strip and tap a face; the answer comes from whoever gives the response.
     strip.Object().Find("Toggle")->GetComponent<AnimatedButton>()->InstantClickSignal.Invoke();
     Play("wait 0.4");
     EXPECT_TRUE(strip.IsOpen());
-    EXPECT_FALSE(Posts()[0]->Object().Find("Footer/Total")->IsActiveInHierarchy()) << "an open strip shows no total";
+    EXPECT_FALSE(Posts()[0]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy())
+        << "an open strip shows no total";
     strip.ItemFor(2)->Object().GetComponent<AnimatedButton>()->InstantClickSignal.Invoke();
     EXPECT_THAT(tapped, ElementsAre(std::pair{5, 2}));
 
@@ -374,7 +377,7 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
     EXPECT_TRUE(strip.ItemFor(2)->IsSelected());
     EXPECT_FALSE(strip.ItemFor(1)->IsSelected());
     Play("wait 0.8");
-    SceneObject& feedback = *Posts()[0]->Object().Find("Feedback");
+    SceneObject& feedback = *Posts()[0]->Object().Find("Card/Feedback");
     EXPECT_TRUE(feedback.IsActiveInHierarchy());
     EXPECT_EQ(feedback.Find("Label")->GetComponent<Text>()->GetText(), "Hug");
     EXPECT_NEAR(feedback.Position().x, strip.ItemFor(2)->Object().Position().x, 0.5f);

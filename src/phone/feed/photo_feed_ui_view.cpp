@@ -1,6 +1,8 @@
 #include "phone/feed/photo_feed_ui_view.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/helpers/ui_helper.h"
 #include "framework/helpers/view_helper.h"
 #include "framework/ui/animated_button.h"
 #include "gamedata/localization/localization_model.h"
@@ -23,6 +25,7 @@ void PhotoFeedUIView::Describe(Fields& f) {
     f("loadMoreObject", loadMoreObject);
     f("loadMoreButton", loadMoreButton);
     f("loadingMoreObject", loadingMoreObject);
+    f("viewport", viewport);
 }
 
 void PhotoFeedUIView::Initialize() {
@@ -61,6 +64,18 @@ void PhotoFeedUIView::ClearFeed() {
         if (*object) (*object)->SetActive(false);
     if (postTemplate) postTemplate->Object().SetActive(false);
     DestroyPosts();
+}
+
+// Forty posts with their pictures would each be drawn every frame; only those on screen or about to be are.
+void PhotoFeedUIView::LateUpdate() {
+    if (!viewport || posts.empty()) return;
+    const Rect visible = UIHelper::GetScreenSpaceRect(RectTransform::Of(*viewport));
+    const float margin = visible.height / 4;
+    for (const Handle<PhotoPost>& post : posts) {
+        if (!post) continue;
+        const Rect area = UIHelper::GetScreenSpaceRect(RectTransform::Of(post->Object()));
+        post->SetOnScreen(area.y < visible.y + visible.height + margin && area.y + area.height > visible.y - margin);
+    }
 }
 
 void PhotoFeedUIView::ConstructFeed(const PhotoPosts& feed) {

@@ -18,6 +18,7 @@ class AnimatedButton;
 class IPhotoFeedService;
 class LocalizationModel;
 class PhotoPost;
+class RectTransform;
 class SceneObject;
 struct LoginModel;
 
@@ -40,6 +41,7 @@ public:
 
 private:
     void Dispose() override;
+    void LateUpdate() override;
 
     void AppendPosts(PhotoPosts batch);
     Routine AppendRoutine();
@@ -72,6 +74,8 @@ private:
     Handle<SceneObject> loadMoreObject;
     Handle<AnimatedButton> loadMoreButton;
     Handle<SceneObject> loadingMoreObject;
+    /// The list's visible area; posts well outside it are not drawn.
+    Handle<SceneObject> viewport;
 
     std::vector<Handle<PhotoPost>> posts;
     /// Batches waiting to be appended, in order; the routine drains them.

@@ -28,6 +28,7 @@ WF_COMPONENT(PhotoPost);
 
 void PhotoPost::Describe(Fields& f) {
     f("postRect", postRect);
+    f("card", card);
     f("photoImage", photoImage);
     f("descriptionContainer", descriptionContainer);
     f("descriptionText", descriptionText);
@@ -95,6 +96,14 @@ void PhotoPost::Initialize(std::shared_ptr<PhotoPostModel> post, bool inPersonal
     if (favoriteOn) favoriteOn->SetActive(inPersonalFeed ? model->LikeCount != 0 : isFavorite);
 
     if (commentsContainer) commentsContainer->UpdateContainer(model->Responses, model->OwnResponseEmoticonId);
+}
+
+void PhotoPost::SetOnScreen(bool onScreen) {
+    if (card && card->IsActiveSelf() != onScreen) card->SetActive(onScreen);
+}
+
+bool PhotoPost::IsOnScreen() const {
+    return !card || card->IsActiveSelf();
 }
 
 void PhotoPost::SetPlayerTitle(const std::string& title) {

@@ -40,6 +40,10 @@ public:
     /// Shows the post's responses again, and the name of the player's own above its emoticon.
     void UpdateResponses(const LocalizationModel& localization);
 
+    /// A post far from the screen draws nothing, and keeps its place in the list.
+    void SetOnScreen(bool onScreen);
+    bool IsOnScreen() const;
+
     const std::shared_ptr<PhotoPostModel>& Model() const { return model; }
     bool IsFavorite() const { return isFavorite; }
     bool HasInfo() const { return hasInfo; }
@@ -53,6 +57,7 @@ private:
     void OnShareClosed(ShareResult result);
 
     Handle<RectTransform> postRect;
+    Handle<SceneObject> card;
     Handle<Image> photoImage;
     Handle<SceneObject> descriptionContainer;
     Handle<Text> descriptionText;
