@@ -70,6 +70,7 @@ void IdleContext::SetBindings() {
     BindHints();
     BindGuardians();
     BindQuestItems();
+    BindMessages();
 }
 
 ICommandBinder IdleContext::OnEntry() {

@@ -27,6 +27,7 @@ class IdleContext : public Context {
     void BindQuestItems();
     /// Refreshes what can be claimed and offers new missions, before the responses that show mission news.
     void BindMissions();
+    void BindMessages();
 };
 
 }  // namespace wf

@@ -18,6 +18,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "phone/frames/photo_frames_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
@@ -30,12 +31,14 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "shell/screens/title/title_screen_signals.h"
+#include "social/messaging/messaging_bindings.h"
 #include "social/notifications/notification_service.h"
 #include "tutorial/tutorial.h"
 #include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/exploring_bindings.h"
+#include "world/focus/focus_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
 #include "world/map/map_commands.h"
@@ -74,6 +77,7 @@ void GameContext::SetBindings() {
     BindDialogs(*this);
     BindExploring(*this);
     BindFileExpansion(*this);
+    BindFocusViews(*this);
     BindGameData(*this);
     BindGraffiti(*this);
     BindInventory(*this);
@@ -83,10 +87,12 @@ void GameContext::SetBindings() {
     BindJournalBook(*this);
     BindLevelRewards(*this);
     BindMap(*this);
+    BindMessaging(*this);
     BindMissions(*this);
     BindMoods(*this);
     BindPauseButton(*this);
     BindPhases(*this);
+    BindPhotoFrames(*this);
     BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
@@ -124,7 +130,9 @@ void GameContext::SetBindings() {
     RouteMissions(*this);
     RouteMissionsApp(*this);
     RoutePhone(*this);
+    RouteMessaging(*this);
     RouteMyProgress(*this);
+    RouteFrames(*this);
 }
 
 }  // namespace wf

@@ -23,6 +23,7 @@
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
+#include "social/messaging/messaging_signals.h"
 #include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
@@ -82,6 +83,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/InventoryButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Messaging/MessagingWidgetUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
@@ -162,6 +164,7 @@ void RouteLoading(Context& root) {
         .Do<LoadRewardLibraryCommand>()
         .Do<SetPlayerTitleInXPBarCommand>()
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
+        .Dispatch<RefreshMessagesEvent>()
         .GotoState<LoadSceneContext>();
 
     root.On<UnreadableSaveEvent>()
