@@ -13,6 +13,7 @@
 #include "phone/frame/phone_signals.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/likes/like_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "tutorial/tutorial_commands.h"
@@ -58,6 +59,7 @@ void PhoneContext::SetBindings() {
         .Do<StartAnalyticSessionCommand>("PhoneMode")
         .Do<SendAnalyticsForOpenPixwellCommand>()
         .Do<ResetHasNewItemCommand>(InventoryItem::Smartphone)
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     On<EnterContextSignal>()
@@ -83,6 +85,7 @@ void PhoneContext::SetBindings() {
         .Do<TurnOffCameraCommand>();
 
     On<PhoneBackButtonClickEvent>()
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()

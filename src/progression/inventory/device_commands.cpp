@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/context.h"
+#include "gamedata/records/like_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/inventory/device_button.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -26,9 +27,11 @@ bool HasMessagingNews(const GameStateModel& gameState) {
     return std::ranges::any_of(gameState.MessageLogs, [](const auto& log) { return log && log->HasReplyAction(); });
 }
 
-bool HasPhoneNews(const GameStateModel& gameState) {
+bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus) {
     const InventoryModel& inventory = gameState.Inventory;
-    return inventory.HasItem(InventoryItem::Smartphone) && inventory.HasNewItem(InventoryItem::Smartphone);
+    if (!inventory.HasItem(InventoryItem::Smartphone)) return false;
+    // Photo hunts that want the player's attention belong here too, beside the new item and the new favourites.
+    return inventory.HasNewItem(InventoryItem::Smartphone) || likeStatus.NewLikes != 0;
 }
 
 void ToggleDeviceAppsCommand::Execute() {
@@ -57,7 +60,7 @@ void SetDeviceNewLikesIndicatorVisibleCommand::Execute() {
     if (!device || !gameState) return;
     const bool missions = HasMissionNews(*gameState);
     const bool messaging = HasMessagingNews(*gameState);
-    const bool phone = HasPhoneNews(*gameState);
+    const bool phone = HasPhoneNews(*gameState, *likeStatus);
     device->SetNewIndicatorVisible(missions || messaging || phone, true);
     device->SetAppNewIndicatorVisible(InventoryItem::Missions, missions);
     device->SetAppNewIndicatorVisible(InventoryItem::Messaging, messaging);

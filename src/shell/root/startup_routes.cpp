@@ -17,6 +17,7 @@
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
+#include "phone/likes/like_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_bar_commands.h"
@@ -154,6 +155,7 @@ void RouteLoading(Context& root) {
         .Do<SetSessionInfoSubmitUsageStatsFromGameStateCommand>()
         .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
         .Do<SetLastSyncTimeGameStateFromStatusCommand>()
+        .Do<SetLikeStatusCommand>()
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
@@ -161,6 +163,7 @@ void RouteLoading(Context& root) {
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<LoadDynamicMissionTargetsCommand>()
         .Do<RemoveInvalidMissionsCommand>()
+        .Do<RemoveLocalFavoritesCommand>()
         .Do<LoadRewardLibraryCommand>()
         .Do<SetPlayerTitleInXPBarCommand>()
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
