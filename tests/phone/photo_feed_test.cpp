@@ -320,6 +320,8 @@ TEST_F(PhotoFeedTest, AFavouriteIsGivenOnceAndTheProfileOnlyCountsThem) {
     heart.Clicked.Invoke();
     heart.Clicked.Invoke();
     EXPECT_THAT(favourited, ElementsAre(1));
+    ASSERT_THAT(Status().LikedFeed, SizeIs(1)) << "the portal took it";
+    EXPECT_EQ(Status().LikedFeed.front()->Id, 1);
     EXPECT_TRUE(post.Find("Card/Footer/Favorite/Face/On")->IsActiveInHierarchy());
     EXPECT_FALSE(post.Find("Card/Footer/Count")->IsActiveInHierarchy());
 
@@ -347,7 +349,7 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
             tapped.emplace_back(post->Id, response.EmoticonId);
         });
     auto post = MakePost(5);
-    post->Responses = {{.EmoticonId = 3, .Amount = 10}, {.EmoticonId = 1, .Amount = 3}};
+    post->Responses = {{.EmoticonId = 3, .Amount = 10}, {.EmoticonId = 1, .Amount = 3}, {.EmoticonId = 2, .Amount = 8}};
     feeds->Answer(true, {post, MakePost(6)});
     Play("wait 0.5");
     auto& strip = *Posts()[0]->Object().Find("Card/Footer")->GetComponent<PhotoCommentsContainer>();
@@ -356,7 +358,7 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
     for (int id = 0; id < 5; ++id) EXPECT_EQ(strip.ItemViews()[id]->Data().Response.EmoticonId, id);
     EXPECT_EQ(strip.ItemFor(1)->FacesShown(), 3);
     EXPECT_EQ(strip.ItemFor(3)->FacesShown(), 1) << "from ten on, one face and the number";
-    EXPECT_EQ(Posts()[0]->Object().Find("Card/Footer/Total/Label")->GetComponent<Text>()->GetText(), "13");
+    EXPECT_EQ(Posts()[0]->Object().Find("Card/Footer/Total/Label")->GetComponent<Text>()->GetText(), "21");
     EXPECT_TRUE(Posts()[0]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
     EXPECT_FALSE(Posts()[1]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
     EXPECT_THAT(bare.ItemViews(), SizeIs(5));
@@ -369,13 +371,11 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
         << "an open strip shows no total";
     strip.ItemFor(2)->Object().GetComponent<AnimatedButton>()->InstantClickSignal.Invoke();
     EXPECT_THAT(tapped, ElementsAre(std::pair{5, 2}));
-
-    post->Responses.push_back({.EmoticonId = 2, .Amount = 9});
-    post->OwnResponseEmoticonId = 2;
-    state.Resolve<PhotoResponseUpdatedSignal>()->Dispatch(post);
-    EXPECT_EQ(strip.ItemFor(2)->FacesShown(), 9);
+    EXPECT_EQ(post->OwnResponseEmoticonId, 2);
+    EXPECT_EQ(strip.ItemFor(2)->FacesShown(), 9) << "eight others and the player's own";
     EXPECT_TRUE(strip.ItemFor(2)->IsSelected());
     EXPECT_FALSE(strip.ItemFor(1)->IsSelected());
+    EXPECT_EQ(GameState().PixwellReactsGiven, 1);
     Play("wait 0.8");
     SceneObject& feedback = *Posts()[0]->Object().Find("Card/Feedback");
     EXPECT_TRUE(feedback.IsActiveInHierarchy());

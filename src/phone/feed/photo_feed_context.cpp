@@ -7,6 +7,7 @@
 #include "phone/feed/photo_feed_ui.h"
 #include "phone/frame/phone_commands.h"
 #include "phone/frame/phone_signals.h"
+#include "phone/likes/like_commands.h"
 #include "phone/photos/like_signals.h"
 
 // clang-format off
@@ -22,7 +23,6 @@ void PhotoFeedContext::SetBindings() {
     Bind<FavoritePhotoButtonClickedEvent>();
     Bind<PhoneCommentTabClickEvent>();
     Bind<PhotoSharedSignal>();
-    Bind<PhotoResponseUpdatedSignal>();
 
     On<EnterContextSignal>()
         .Do<SetSetHospitalButtonVisibleCommand>(false)
@@ -46,6 +46,21 @@ void PhotoFeedContext::SetBindings() {
 
     On<PhotoSharedSignal>()
         .Do<RecordAnalyticsCommand>("Pixwell:Share");
+
+    BindResponses();
+}
+
+// A favourite and an emoticon are shown on the post at once; the portal's answer comes later.
+void PhotoFeedContext::BindResponses() {
+    On<FavoritePhotoButtonClickedEvent>()
+        .Do<LikePhonePostCommand>();
+
+    On<LikePhotoSuccessfulEvent>()
+        .Do<RecordAnalyticsCommand>("Pixwell:Favorite")
+        .Do<FavoritePhotoInLocalFeedsCommand>();
+
+    On<PhoneCommentTabClickEvent>()
+        .Do<ProcessResponseClickedCommand>();
 }
 
 // Every tab first takes away what the tab before left: its list, its retry and the offer to choose a hospital.
@@ -69,6 +84,7 @@ void PhotoFeedContext::BindTabs() {
         .Do<SetPhoneLoadBackgroundVisibleCommand>(true)
         .Do<SetPhoneButtonsInteractableCommand>(false)
         .Do<SetPhoneStatusCurrentFeedCommand>(FeedType::Personal)
+        .Do<ResetLikeStatusCommand>()
         .Do<AbortIfFeedIsLoadingCommand>(FeedType::Personal)
         .Do<ShowNavigationButtonsCommand>(false, true, false)
         .Do<SetPhoneTitleCommand>("phone-title-profile")

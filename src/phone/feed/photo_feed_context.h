@@ -11,6 +11,7 @@ class PhotoFeedContext : public Context {
     void SetBindings() override;
     void BindTabs();
     void BindLoads();
+    void BindResponses();
 };
 
 }  // namespace wf
