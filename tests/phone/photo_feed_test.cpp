@@ -234,6 +234,15 @@ TEST_F(PhotoFeedTest, AFailedFirstPageOffersARetryThatAsksAgain) {
     Play("wait 0.5 \n expect no-text \"Try again\"");
     EXPECT_THAT(Posts(), SizeIs(1));
     EXPECT_THAT(Status().LoadedFeeds, ElementsAre(FeedType::World));
+
+    Play("tap PhoneUI/Menu \n wait 0.5 \n tap Favorites \n wait 0.6");
+    feeds->Answer(false);
+    Play("wait 0.5 \n tap Retry \n wait 0.6");
+    ASSERT_THAT(feeds->requests, SizeIs(1)) << "the favourites are asked for again";
+    feeds->Answer(true, MakePosts(7, 2));
+    Play("wait 0.5 \n expect no-text \"Try again\" \n expect text \"Favourites\"");
+    EXPECT_THAT(Posts(), SizeIs(2));
+    EXPECT_THAT(feeds->answered, ElementsAre("feed 1 0 10", "feed 1 0 10", "liked 1 0 10", "liked 1 0 10"));
 }
 
 TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {

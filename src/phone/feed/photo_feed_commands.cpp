@@ -75,10 +75,13 @@ void ClearFeedCommand::Execute() {
 }
 
 void RetryLoadingCurrentFeedCommand::Execute() {
-    if (phoneStatus->CurrentFeed == FeedType::World)
-        feedTabEvent->Dispatch();
-    else if (phoneStatus->CurrentFeed == FeedType::Personal)
-        profileTabEvent->Dispatch();
+    switch (phoneStatus->CurrentFeed) {
+        case FeedType::World: return feedTabEvent->Dispatch();
+        case FeedType::Personal: return profileTabEvent->Dispatch();
+        case FeedType::Liked: return favoritesTabEvent->Dispatch();
+        case FeedType::Hospital: return hospitalTabEvent->Dispatch();
+        default: return;
+    }
 }
 
 void AbortIfFeedIsLoadingCommand::Execute(FeedType feed) {

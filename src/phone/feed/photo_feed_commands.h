@@ -79,11 +79,13 @@ class ClearFeedCommand : public Command {
     void Execute() override;
 };
 
-/// Opens the World feed or the profile again; on the other tabs it does nothing.
+/// Opens the current tab again, whichever of the four it is, so that its retry button never does nothing.
 class RetryLoadingCurrentFeedCommand : public Command {
     Inject<PhoneStatus> phoneStatus{this, "phoneStatus"};
     Inject<PhoneFeedTabClickEvent> feedTabEvent{this, "feedTabEvent"};
     Inject<PhoneProfileTabClickEvent> profileTabEvent{this, "profileTabEvent"};
+    Inject<PhoneFavoritesTabClickEvent> favoritesTabEvent{this, "favoritesTabEvent"};
+    Inject<PhoneHospitalTabClickEvent> hospitalTabEvent{this, "hospitalTabEvent"};
 
     void Execute() override;
 };
