@@ -8,6 +8,7 @@
 #include "phone/frame/phone_commands.h"
 #include "phone/frame/phone_signals.h"
 #include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_context.h"
 #include "phone/photos/like_signals.h"
 
 // clang-format off
@@ -25,6 +26,7 @@ void PhotoFeedContext::SetBindings() {
     Bind<PhotoSharedSignal>();
 
     On<EnterContextSignal>()
+        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<SetSetHospitalButtonVisibleCommand>(false)
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoFeedUI")
         .Dispatch<PhoneFeedTabClickEvent>();
