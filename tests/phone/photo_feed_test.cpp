@@ -215,6 +215,10 @@ TEST_F(PhotoFeedTest, WithoutAHospitalTheHospitalTabOffersToChooseOne) {
         "expect object PhoneUI/SetHospital \n tap SetHospital \n until state Hospital \n wait 0.5 \n"
         "tap HospitalUI/Cancel \n wait 1 \n expect state PhotoFeed \n expect no-object HospitalUI \n"
         "expect object PhoneUI/SetHospital");
+    // The back key closes the form over the phone, not the phone.
+    Play(
+        "tap SetHospital \n until state Hospital \n wait 0.5 \n key back \n wait 1 \n expect state PhotoFeed \n"
+        "expect no-object HospitalUI \n expect object PhoneUI/SetHospital");
     EXPECT_THAT(feeds->requests, IsEmpty());
 
     Root().Resolve<Ref<LoginModel>>()->Get()->Profile.HospitalID = "7";
@@ -285,7 +289,8 @@ TEST_F(PhotoFeedTest, ANicknameFormThatReplacesTheLoadingFeedLeavesThePhoneClosa
     SceneObject& phone = Phone().Resolve<Ref<IPhoneUI>>()->Live()->GetGameObject();
     EXPECT_TRUE(phone.Find("Body/Close")->GetComponent<Button>()->IsInteractable());
     feeds->Answer(true, MakePosts(1, 1));
-    Play("wait 0.5 \n key back \n until state Idle \n wait 0.5");
+    // The key first closes the form, which leaves the feed; then the phone.
+    Play("wait 0.5 \n key back \n until state PhotoFeed \n wait 0.5 \n key back \n until state Idle \n wait 0.5");
 }
 
 TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
