@@ -55,7 +55,7 @@ TEST_F(MessagingTest, ASenderWritesOnceAndWaitsForTheAnswerThenForTheNextMessage
     // The next message asks for half a minute since the answer.
     Play("clock 31");
     Refresh();
-    Play("wait 4 \n expect text \"There are loose pages\" \n expect no-text \"away for now\"");
+    Play("wait 4 \n expect text \"Loose pages fly\" \n expect no-text \"away for now\"");
     EXPECT_EQ(KeysOf(0).back(), "writing-2");
 }
 
