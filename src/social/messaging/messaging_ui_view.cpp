@@ -150,10 +150,11 @@ public:
             messageText->SetRichText(!Log->FromPlayer);
             messageText->SetText(Log->FromPlayer ? Log->LocalizedString.value_or("") : text.Text);
         }
-        if (!link.empty()) {
-            if (const auto button = Object().GetComponent<AnimatedButton>()) {
+        // Only a message with a link answers a tap, so that a plain bubble does not seem to be pressed.
+        if (const auto button = Object().GetComponent<AnimatedButton>()) {
+            button->SetInteractable(!link.empty());
+            if (!link.empty())
                 button->ClickSignal.AddListener(this, [this] { Device::OpenUrl(MessageHelper::WebAddressOf(link)); });
-            }
         }
         ClearRewards();
         if (Log->RewardType == wf::RewardType::XP) {
@@ -171,6 +172,7 @@ public:
         if (!optionsContainer || !replyButtonTemplate) return;
         optionsContainer->SetActive(true);
         SceneObject& original = replyButtonTemplate->Object();
+        original.SetActive(false);
         const bool claim = Log && Log->HasCollectableReward();
         for (size_t index = 0; index < options.size(); ++index) {
             SceneObject& copy = original.Copy(original.Parent());
@@ -220,10 +222,12 @@ public:
     }
 
 private:
+    // A message that arrives while its conversation is open wakes only when its typing ends, after its answers were
+    // offered: those stay.
     void Awake() override {
         if (replyButtonTemplate) replyButtonTemplate->Object().SetActive(false);
         if (rewardTemplate) rewardTemplate->Object().SetActive(false);
-        if (optionsContainer) optionsContainer->SetActive(false);
+        if (optionsContainer && buttons.empty()) optionsContainer->SetActive(false);
     }
 
     void ClearOptions() {
@@ -509,8 +513,9 @@ public:
                     static_cast<float>(Utf8::Utf16Length(log->LocalizedString.value_or(""))) * 0.025f, 0.1f, 4.0f);
                 StartRoutine(Typing(seconds));
             }
-            auto& item =
-                CreateItem(log, log->FromPlayer ? PlayerPicture(playerPicture) : SenderPicture(currentSender, false));
+            auto& item = CreateItem(
+                log, log->FromPlayer ? PlayerPicture(playerPicture)
+                                     : SenderPicture(currentSender, !GameState().HasMetGuardian(currentSender)));
             if (log->FromPlayer) {
                 item.Object().SetActive(true);
                 Tween::PunchScale(&item.Object(), {0.1f, 0.1f, 0.1f}, 1.f, 5, 0.25f).SetDelay(0.25f);

@@ -45,18 +45,19 @@ TEST_F(MessagingTest, ASenderWritesOnceAndWaitsForTheAnswerThenForTheNextMessage
     EXPECT_EQ(KeysOf(0), std::vector<std::string>{"writing-1"}) << "nothing more while the first waits";
 
     Play("tap MessagingWidgetUI/Button \n until state Messaging \n tap Contact \n wait 1.5");
-    Play("tap \"That was me!\" \n wait 1");
-    const std::vector<std::string> answered = KeysOf(0);
-    ASSERT_EQ(answered.size(), 2u);
-    EXPECT_TRUE(GameState().MessageLogs.back()->FromPlayer);
-    EXPECT_EQ(GameState().MessageLogs.back()->LocalizedString, "That was me!");
-    Play("expect text \"Tyler is away for now\"");
+    Play("tap \"That was me!\" \n wait 0.5");
+    ASSERT_EQ(KeysOf(0).size(), 3u) << "the answer, and at once the next message, which asks for no delay";
+    EXPECT_EQ(GameState().MessageLogs[GameState().MessageLogs.size() - 2]->LocalizedString, "That was me!");
+    Play("expect text \"Tyler is writing\" \n wait 1.5 \n expect text \"Loose pages fly\"");
 
-    // The next message asks for half a minute since the answer.
-    Play("clock 31");
+    // The one after that asks for a minute since the last answer.
+    Play("tap \"Not yet. I'll look.\" \n wait 1");
+    EXPECT_TRUE(GameState().MessageLogs.back()->FromPlayer);
+    Play("expect text \"Tyler is away for now\"");
+    Play("clock 61");
     Refresh();
-    Play("wait 4 \n expect text \"Loose pages fly\" \n expect no-text \"away for now\"");
-    EXPECT_EQ(KeysOf(0).back(), "writing-2");
+    Play("wait 4 \n expect text \"You found a page!\" \n expect no-text \"away for now\"");
+    EXPECT_EQ(KeysOf(0).back(), "writing-3");
 }
 
 TEST_F(MessagingTest, TheDailyMessageComesOncePerCalendarDayAndItsStreakBreaksOnASkippedDay) {
