@@ -3,6 +3,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/fields.h"
+#include "engine/core/resources.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/device.h"
 #include "engine/platform/keyboard.h"
@@ -53,6 +54,7 @@ public:
         f("checkMark", checkMark);
         f("dayLabel", dayLabel);
         f("xpLabel", xpLabel);
+        f("xpIcon", xpIcon);
     }
 
     int Day = -1;
@@ -69,6 +71,8 @@ public:
             rewardImage->SetSprite(std::move(image));
             rewardImage->Object().SetActive(rewardImage->GetSprite() != nullptr);
         }
+        // Experience has no picture of its own.
+        if (xpIcon) xpIcon->SetActive(!rewardImage || !rewardImage->GetSprite());
         Restore();
         if (claimed) {
             ShowClaimed();
@@ -106,8 +110,9 @@ private:
         Object().SetLocalScale({1, 1, 1});
     }
 
-    Handle<Image> backgroundImage;
+    Handle<Graphic> backgroundImage;
     Handle<Image> rewardImage;
+    Handle<SceneObject> xpIcon;
     Handle<SceneObject> checkMark;
     Handle<Text> dayLabel;
     Handle<Text> xpLabel;
@@ -157,12 +162,24 @@ public:
                 button->ClickSignal.AddListener(this, [this] { Device::OpenUrl(MessageHelper::WebAddressOf(link)); });
         }
         ClearRewards();
-        if (Log->RewardType == wf::RewardType::XP) {
-            const auto rewards = RewardsLibrary::Get();
-            const RewardModel* first = rewards ? rewards->GetDailyReward(1) : nullptr;
-            const bool claimed = Log->RewardType == wf::RewardType::NONE || Log->CollectedReward;
-            AddReward(-1, ParseAs<int>(Log->Reward.value_or("")).value_or(0),
-                      first ? first->StencilReward.Shared() : nullptr, claimed, true);
+        // Every reward shows as one tile, so that no message carries an empty reward row: experience with its amount,
+        // a sticker or stencil with its own picture.
+        if (Log->RewardType != wf::RewardType::NONE) {
+            const std::string value = Log->Reward.value_or("");
+            std::shared_ptr<Sprite> image;
+            int xp = 0;
+            if (Log->RewardType == wf::RewardType::XP) {
+                const auto rewards = RewardsLibrary::Get();
+                const RewardModel* first = rewards ? rewards->GetDailyReward(1) : nullptr;
+                if (first) image = first->StencilReward.Shared();
+                xp = ParseAs<int>(value).value_or(0);
+            } else if (const char* folder = Log->RewardType == wf::RewardType::STICKER   ? "Stickers/LockedStickers/"
+                                            : Log->RewardType == wf::RewardType::STENCIL ? "StencilShapes/LockedShapes/"
+                                                                                         : nullptr;
+                       folder && !value.empty() && value.find_first_of("/\\.") == std::string::npos) {
+                image = Resources::Load<Sprite>(folder + value);
+            }
+            AddReward(-1, xp, std::move(image), Log->CollectedReward, true);
         }
         if (rewardContainer) rewardContainer->SetActive(Log->RewardType != wf::RewardType::NONE);
     }
