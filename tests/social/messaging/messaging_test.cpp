@@ -6,6 +6,7 @@
 #include "gamedata/records/message_log.h"
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
+#include "social/messaging/messaging_context.h"
 #include "social/messaging/messaging_signals.h"
 #include "support/game/street_test.h"
 
@@ -123,6 +124,49 @@ TEST_F(MessagingTest, ARewardThatCannotBeFoundIsStillTakenSoItsSenderMayWriteAga
         EXPECT_FALSE(shown);
         EXPECT_EQ(Root().Resolve<RewardStatus>()->RewardType, RewardType::NONE);
     }
+}
+
+TEST_F(MessagingTest, ASendersWaitingMessageOpensWithItsAnswersHoweverMuchOthersWroteSince) {
+    // A hundred and twenty answered messages of someone else push Tyler's first out of the recent past.
+    for (int i = 0; i < 120; ++i) {
+        auto log = std::make_shared<MessageLog>();
+        log->MessageKey = "pigeon-1";
+        log->Sender = 3;
+        log->Reply = 0;
+        log->IsSeen = true;
+        log->IsNotified = true;
+        log->LocalizedString = "Coo.";
+        GameState().MessageLogs.push_back(std::move(log));
+    }
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n wait 0.5 \n tap Contact \n wait 1");
+    Play("expect text \"Hey, it's Tyler.\" \n expect text \"That was me!\"");
+    Play("tap \"That was me!\" \n wait 2 \n expect text \"Loose pages fly\"");
+}
+
+TEST_F(MessagingTest, LeavingAConversationWhileSomeoneTypesLosesNothing) {
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n tap Contact \n wait 1");
+    // Back to the contacts while the next message is still being typed: the typing ends without its bubble.
+    Play("tap \"That was me!\" \n wait 0.3 \n expect text \"Tyler is writing\" \n tap Back \n wait 2");
+    Play("expect no-text \"Tyler is writing\" \n expect text \"Someone wrote to you\"");
+    Play("tap Contact \n wait 1 \n expect text \"Loose pages fly\" \n expect text \"I think I saw one!\"");
+}
+
+TEST_F(MessagingTest, TheWidgetAnswersATapOnlyWhileItShows) {
+    const auto tappedWidget = [this] {
+        Play("wait 3 \n tap 0.1 0.625 \n wait 0.5");
+        const bool opened = Root().State() && dynamic_cast<MessagingContext*>(&*Root().State());
+        if (opened) Play("key back \n until state Idle");
+        return opened;
+    };
+    EXPECT_TRUE(tappedWidget()) << "Tyler's first message shows";
+
+    // Once it is read the widget is gone, and closing the backpack with a tap on the street, which switches the HUD's
+    // buttons on, does not make its empty place tappable.
+    Play(
+        "tap MessagingWidgetUI/Button \n until state Messaging \n tap Contact \n wait 1 \n key back \n until state "
+        "Idle");
+    Play("tap Backpack \n until state Inventory \n wait 1 \n tap 0.6 0.3 \n until state Idle");
+    EXPECT_FALSE(tappedWidget());
 }
 
 }  // namespace
