@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
 #include "gamedata/records/message_log.h"
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
@@ -167,6 +170,43 @@ TEST_F(MessagingTest, TheWidgetAnswersATapOnlyWhileItShows) {
         "Idle");
     Play("tap Backpack \n until state Inventory \n wait 1 \n tap 0.6 0.3 \n until state Idle");
     EXPECT_FALSE(tappedWidget());
+}
+
+TEST_F(MessagingTest, MaizeWritesAsAStrangerBeforeTheFogAndTylersLinkOpensItsPage) {
+    // Late in the storm, with the market seen, someone not yet met writes; her name and face wait for the fog.
+    GameState().CurrentPhase = "Disruption";
+    GameState().VisitedBlocks = {"commercial", "downtown"};
+    GameState().NewPlayerTitles.clear();  // Downtown would announce them.
+    Refresh();
+    ASSERT_EQ(KeysOf(1), std::vector<std::string>{"maize-0"});
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n wait 1");
+    Play("expect text \"Someone you haven't met\" \n expect no-text \"Maize\"");
+    Play("tap \"Someone you haven't met\" \n wait 1 \n expect text \"You don't know me yet.\"");
+    Play("expect text \"Who is this?\" \n key back \n until state Idle");
+
+    // Tyler's message with a link, once his first three are dealt with: a tap on it opens the page.
+    auto third = std::make_shared<MessageLog>();
+    third->MessageKey = "writing-3";
+    third->Type = MessageType::NORMAL;
+    third->ReplyType = Reply::NORMAL;
+    third->IsSeen = true;
+    third->Date = GameState().MessageLogs.front()->Date;
+    third->LocalizedString = "You found a page!";
+    GameState().MessageLogs.push_back(third);
+    CatchUp(0);
+    Refresh();
+    ASSERT_EQ(KeysOf(0).back(), "writing-4");
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n wait 0.5 \n tap Contact \n wait 1");
+    std::vector<std::string> lines;
+    Log::Sink previous;
+    previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        if (previous) previous(level, line);
+    });
+    Play("tap \"Other people walk this city too.\" \n wait 1");
+    Log::SetSink(previous);
+    EXPECT_THAT(lines, testing::Contains("Opening http://wallflower.example/community"));
+    Play("expect text \"I'll have a look.\"");
 }
 
 }  // namespace
