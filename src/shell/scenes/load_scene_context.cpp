@@ -9,6 +9,7 @@
 #include "journal/polaroids/polaroid_commands.h"
 #include "phone/frames/photo_frame_commands.h"
 #include "phone/likes/billboard_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -98,6 +99,8 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        .Do<FindAllPhotoHuntLocationsCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<HideFoundPagesCommand>()
