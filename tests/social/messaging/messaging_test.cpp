@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/text.h"
 #include "gamedata/records/message_log.h"
 #include "gamedata/records/reward_status.h"
 #include "gamedata/save/game_state_model.h"
@@ -87,6 +89,18 @@ TEST_F(MessagingTest, TheDailyMessageComesOncePerCalendarDayAndItsStreakBreaksOn
     Refresh();
     EXPECT_EQ(dailies(), std::vector<std::string>{"daily1"});
     EXPECT_EQ(GameState().DaysStreak, 1);
+
+    // Its five days, with today's tile the larger one while its reward waits.
+    for (const auto& log : GameState().MessageLogs)
+        if (log->Type == MessageType::DAILY) log->Reply = -1, log->CollectedReward = false;
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n wait 0.5 \n tap Contact \n wait 1");
+    std::vector<std::pair<std::string, float>> days;
+    for (Text* label : SceneGraph::Get().FindAll<Text>())
+        if (label->Object().Name() == "Day" && !label->GetText().empty())
+            days.emplace_back(label->GetText(), label->Object().Parent()->LocalScale().x);
+    EXPECT_THAT(days, testing::ElementsAre(std::pair{"1", 1.2f}, std::pair{"2", 1.f}, std::pair{"3", 1.f},
+                                           std::pair{"4", 1.f}, std::pair{"5", 1.f}));
+    Play("key back \n until state Idle");
 
     CatchUp(0);
     Refresh();
