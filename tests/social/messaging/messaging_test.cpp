@@ -223,5 +223,29 @@ TEST_F(MessagingTest, MaizeWritesAsAStrangerBeforeTheFogAndTylersLinkOpensItsPag
     Play("expect text \"I'll have a look.\"");
 }
 
+TEST_F(MessagingTest, AWrittenAnswerGoesOutAsTyped) {
+    // Tyler's question after the storm's first day, once his earlier messages are dealt with.
+    auto fourth = std::make_shared<MessageLog>();
+    fourth->MessageKey = "writing-4";
+    fourth->Type = MessageType::OPTIONAL;
+    fourth->ReplyType = Reply::NORMAL;
+    fourth->IsSeen = true;
+    fourth->Date = GameState().MessageLogs.front()->Date;
+    fourth->LocalizedString = "Other people walk this city too.";
+    GameState().MessageLogs.push_back(fourth);
+    GameState().VisitedPhases = {"disruption"};
+    CatchUp(0);
+    Refresh();
+    ASSERT_EQ(KeysOf(0).back(), "writing-5");
+
+    Play("tap MessagingWidgetUI/Button \n until state Messaging \n wait 0.5 \n tap Contact \n wait 1");
+    Play("tap \"Write your answer\" \n wait 0.5 \n type \"Tired, but I'm here.\" \n tap Send \n wait 1");
+    const MessageLog& answer = *GameState().MessageLogs.back();
+    EXPECT_TRUE(answer.FromPlayer);
+    EXPECT_EQ(answer.MessageKey, "writing-5-custom-reply");
+    EXPECT_EQ(answer.LocalizedString, "Tired, but I'm here.");
+    Play("expect text \"Tired, but I'm here.\" \n expect text \"Tyler is away for now\"");
+}
+
 }  // namespace
 }  // namespace wf
