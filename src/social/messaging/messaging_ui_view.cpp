@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -647,7 +648,11 @@ private:
         if (log->HasCollectableReward()) return collectEvent->Dispatch(log);
         if (log->ReplyType == Reply::WRITING) {
             typedFor = log;
-            if (answerContainer) answerContainer->SetActive(true);
+            if (answerContainer) {
+                answerContainer->SetActive(true);
+                if (const auto answer = answerContainer->GetComponent<RectTransform>())
+                    LiftListBy(answer->SizeDelta().y);
+            }
             if (answerInput) {
                 answerInput->SetText("");
                 answerInput->BeginEdit();
@@ -667,6 +672,16 @@ private:
     void HideAnswer() {
         if (answerContainer) answerContainer->SetActive(false);
         if (answerInput) answerInput->EndEdit();
+        LiftListBy(0);
+    }
+
+    /// The list ends above the answer field while it is open, so that the question stays in sight.
+    void LiftListBy(float height) {
+        const auto list = scrollView ? scrollView->Object().GetComponent<RectTransform>() : nullptr;
+        if (!list) return;
+        if (!listBottom) listBottom = list->OffsetMin().y;
+        list->SetOffsets({list->OffsetMin().x, *listBottom + height}, list->OffsetMax());
+        ScrollLater(0);
     }
 
     template <class T>
@@ -713,6 +728,7 @@ private:
     std::vector<Handle<MessageItemUI>> messageItems;
     std::vector<Handle<MessageDividerUI>> dividers;
     Handle<TypingNotificationUI> currentBubble;
+    std::optional<float> listBottom;
 };
 
 WF_COMPONENT(MessagingUIView);
