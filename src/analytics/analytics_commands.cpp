@@ -16,6 +16,7 @@ namespace {
 using AnalyticsSender::AnalyticsEntry;
 
 constexpr const char* kPartnerCode = "orrinvale";
+constexpr const char* kPixwellOpenKey = "PixwellOpen";
 
 ISocialSdk& SocialSdk() {
     return *Global<PhoneServices>().Social;
@@ -51,6 +52,23 @@ void SendAnalyticsForEndGameCommand::Execute() {
     const LoginModel& login = *loginModelRef->Get();
     AnalyticsEntry entry(login, "user", "gameduration", TimestampHelper::GetTimeStamp());
     StartRoutine(AnalyticsSender::Send(entry.Add("loginTimestamp", std::to_string(login.LoginTime))));
+}
+
+void SetPixwellOpenTimeStampCommand::Execute() {
+    TimestampHelper::SaveTimeStamp(kPixwellOpenKey, TimestampHelper::GetTimeStamp());
+}
+
+void SendAnalyticsForOpenPixwellCommand::Execute() {
+    const LoginModel& login = *loginModelRef->Get();
+    StartRoutine(AnalyticsSender::Send(
+        AnalyticsEntry(login, "pixwell", "open", TimestampHelper::GetSavedTimeStamp(kPixwellOpenKey))));
+}
+
+void SendAnalyticsForClosePixwellCommand::Execute() {
+    const LoginModel& login = *loginModelRef->Get();
+    AnalyticsEntry entry(login, "pixwell", "close", TimestampHelper::GetTimeStamp());
+    const int opened = TimestampHelper::GetSavedTimeStamp(kPixwellOpenKey);
+    StartRoutine(AnalyticsSender::Send(entry.Add("openTimestamp", std::to_string(opened))));
 }
 
 void RecordOneTimeBrandCodeAnalyticsCommand::Execute() {

@@ -45,6 +45,23 @@ class SendAnalyticsForEndGameCommand : public Command {
     void Execute() override;
 };
 
+/// The moment the photo app opened, for this run only.
+class SetPixwellOpenTimeStampCommand : public Command {
+    void Execute() override;
+};
+
+class SendAnalyticsForOpenPixwellCommand : public Command {
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    void Execute() override;
+};
+
+class SendAnalyticsForClosePixwellCommand : public Command {
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    void Execute() override;
+};
+
 /// Reports the partner's brand code once for each save.
 class RecordOneTimeBrandCodeAnalyticsCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

@@ -34,6 +34,8 @@ public:
     virtual void ShowLoadFeedRetryButton() = 0;
     virtual void HideLoadFeedRetryButton() = 0;
     virtual void SetHospitalButtonVisible(bool visible) = 0;
+    /// While a post is being sent.
+    virtual bool IsShowingLoadingOverlay() const = 0;
 
 protected:
     ~IPhoneUI() = default;
@@ -44,5 +46,8 @@ class IPhoneConnectionFailedUI : public virtual IUIView {
 protected:
     ~IPhoneConnectionFailedUI() = default;
 };
+
+/// The header's form of a title: whole up to 16 letters, else its first 16 and "..".
+std::string PhoneTitleShownFor(const std::string& title);
 
 }  // namespace wf

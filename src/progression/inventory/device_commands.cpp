@@ -16,7 +16,7 @@ void BindDevice(Context& root) {
 }
 
 bool AppIsOpenable(const InventoryModel& inventory, InventoryItem app) {
-    return app == InventoryItem::Missions && inventory.HasItem(app);
+    return (app == InventoryItem::Missions || app == InventoryItem::Smartphone) && inventory.HasItem(app);
 }
 
 bool HasMessagingNews(const GameStateModel& gameState) {

@@ -123,6 +123,7 @@ void GameContext::SetBindings() {
     RouteExercise(*this);
     RouteMissions(*this);
     RouteMissionsApp(*this);
+    RoutePhone(*this);
     RouteMyProgress(*this);
 }
 

@@ -34,6 +34,7 @@ void RouteMoods(Context& root);
 void RouteExercise(Context& root);
 void RouteMissions(Context& root);
 void RouteMissionsApp(Context& root);
+void RoutePhone(Context& root);
 void RouteMyProgress(Context& root);
 
 }  // namespace wf

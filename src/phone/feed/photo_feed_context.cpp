@@ -1,0 +1,23 @@
+#include "phone/feed/photo_feed_context.h"
+
+#include "phone/frame/phone_commands.h"
+
+// clang-format off
+namespace wf {
+
+void PhotoFeedContext::SetBindings() {
+    Context::SetBindings();
+
+    On<EnterContextSignal>()
+        .Do<SetSetHospitalButtonVisibleCommand>(false)
+        .Do<SetPhoneStatusCurrentFeedCommand>(FeedType::World)
+        .Do<ShowNavigationButtonsCommand>(true, false, true)
+        .Do<SetPhoneTitleCommand>("phone-title-feed");
+
+    On<LeaveContextSignal>()
+        .Do<SetPhoneLoadFeedRetryButtonVisibleCommand>(false)
+        .Do<SetPhoneStatusCurrentFeedCommand>(FeedType::None);
+}
+
+}  // namespace wf
+// clang-format on

@@ -1,0 +1,128 @@
+#include "phone/pixwell/phone_context.h"
+
+#include "analytics/analytic_sessions.h"
+#include "analytics/analytics_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/session/application_commands.h"
+#include "gamedata/session/application_signals.h"
+#include "online/profile/profile_contexts.h"
+#include "online/profile/profile_signals.h"
+#include "phone/feed/photo_feed_context.h"
+#include "phone/frame/phone_commands.h"
+#include "phone/frame/phone_connection_failed_context.h"
+#include "phone/frame/phone_signals.h"
+#include "phone/frame/phone_status.h"
+#include "phone/frame/phone_ui.h"
+#include "progression/inventory/inventory_commands.h"
+#include "progression/rewards/stencil_reward_context.h"
+#include "tutorial/tutorial_commands.h"
+#include "tutorial/tutorial_signals.h"
+#include "world/camera/camera_commands.h"
+
+// clang-format off
+namespace wf {
+
+void AbortIfPhoneBackKeyBlockedCommand::Execute() {
+    const auto phone = phoneUIRef->Live();
+    if (phone && phone->IsShowingLoadingOverlay()) return Abort();
+    const Ptr<IContext> state = context->State();
+    if (state && dynamic_cast<StencilRewardContext*>(state.Get())) Abort();
+}
+
+void PhoneContext::SetBindings() {
+    Context::SetBindings();
+    Bind<PhoneStatus>();
+    Bind<Ref<IPhoneUI>>();
+    Bind<PhoneCloseButtonClickEvent>();
+    Bind<PhoneBackButtonClickEvent>();
+    Bind<PhoneUIAnimatedInEvent>();
+    Bind<PhoneProfileTabClickEvent>();
+    Bind<PhoneFavoritesTabClickEvent>();
+    Bind<PhoneHospitalTabClickEvent>();
+    Bind<PhoneSetHospitalClickEvent>();
+    Bind<PhonePhotoHuntTabClickEvent>();
+    Bind<RetryLoadFeedButtonClickEvent>();
+    Bind<PhoneFeedTabClickEvent>();
+    Bind<PhoneConnectionFailedEvent>();
+    Bind<RetryPhoneConnectionInputEvent>();
+    Bind<DownloadPhotoFeedEvent>();
+    Bind<DownloadingPhotoFeedDoneEvent>();
+    Bind<DownloadingPersonalPhotoFeedDoneEvent>();
+
+    On<EnterContextSignal>()
+        .Do<SetPixwellOpenTimeStampCommand>();
+
+    On<EnterContextSignal>()
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Phone/PhoneUI", CanvasLayer::Window)
+        .Do<SetPhoneLoadOverlayVisibleCommand>(false)
+        .Do<StartAnalyticSessionCommand>("PhoneMode")
+        .Do<SendAnalyticsForOpenPixwellCommand>()
+        .Do<ResetHasNewItemCommand>(InventoryItem::Smartphone)
+        .GotoState<PhotoFeedContext>();
+
+    On<EnterContextSignal>()
+        .Do<ActivateNextUITutorialCommand>();
+
+    On<EnterContextSignal>()
+        .Do<AbortIfUITutorialStatusIsActiveCommand>()
+        .Do<AbortIfNicknameSetCommand>()
+        .GotoState<NicknameContext>();
+
+    On<FinishedUITutorialEvent>()
+        .Do<AbortIfNicknameSetCommand>()
+        .GotoState<NicknameContext>();
+
+    OnChild<NicknameContext, UpdateNicknameProcessFinishedEvent>()
+        .GotoState<PhotoFeedContext>();
+
+    // The form removes itself; the feed it covered comes back.
+    OnChild<NicknameContext, CancelNicknameEvent>()
+        .GotoState<PhotoFeedContext>();
+
+    On<PhoneUIAnimatedInEvent>()
+        .Do<TurnOffCameraCommand>();
+
+    On<PhoneBackButtonClickEvent>()
+        .GotoState<PhotoFeedContext>();
+
+    OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
+        .Do<AbortIfNicknameSetCommand>()
+        .GotoState<NicknameContext>();
+
+    BindPosting();
+
+    On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationFocusCommand>()
+        .Do<SendAnalyticsForClosePixwellCommand>();
+
+    On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationUnfocusCommand>()
+        .Do<SendAnalyticsForOpenPixwellCommand>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfPhoneBackKeyBlockedCommand>()
+        .Dispatch<PhoneCloseButtonClickEvent>();
+
+    On<LeaveContextSignal>()
+        .Do<HideUITutorialCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<StopAnalyticSessionCommand>("PhoneMode")
+        .Do<SendAnalyticsForClosePixwellCommand>()
+        .Do<CleanUpPhoneTexturesCommand>()
+        .Do<ResetPhoneStatusCommand>()
+        .Do<TurnOnCameraCommand>()
+        .Do<DestroyUIViewRefCommand<IPhoneUI>>(UIDestroyMode::Popout);
+}
+
+// A failed post keeps everything of it, and the retry brings it back to be sent again.
+void PhoneContext::BindPosting() {
+    On<PhoneConnectionFailedEvent>()
+        .Do<SetPhoneLoadOverlayVisibleCommand>(false)
+        .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
+        .Do<AbortIfNoPostBeingMadeCommand>()
+        .GotoState<PhoneConnectionFailedContext>();
+}
+
+}  // namespace wf
+// clang-format on
