@@ -44,6 +44,7 @@ public:
     void ShowLoadFeedRetryButton() override {}
     void HideLoadFeedRetryButton() override {}
     void SetHospitalButtonVisible(bool) override {}
+    bool IsShowingLoadingOverlay() const override { return false; }
 
     std::string Title;
     bool CloseButtonShown = true;
