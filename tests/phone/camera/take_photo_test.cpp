@@ -8,6 +8,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_commands.h"
 #include "phone/camera/photo_camera.h"
 #include "phone/camera/post_process_volume_view.h"
@@ -183,6 +184,25 @@ TEST_F(TakePhotoTest, TheShutterPutsTheGradedPictureIntoThePost) {
     const Picture& ink = post->PhotoTexture->GetPicture();
     EXPECT_LT(ShareOffInkAndPaper(ink), 0.01f);
     EXPECT_FALSE(ink.EncodeJpeg(75).empty());
+}
+
+TEST_F(TakePhotoTest, TheHuntIndicatorMarksOnlyAPlaceInFrontOfTheCamera) {
+    Open();
+    SceneObject& indicator = *Screen().Object().Find("Frame/Picture/HuntIndicator");
+    const SceneObject& lens = Lens().GetCamera().Object();
+    const Vec3 ahead = lens.Position() + lens.Forward() * 8.f;
+    Screen().SetPhotoHuntIndicatorPosition(ahead);
+    EXPECT_FALSE(indicator.IsActiveSelf());
+
+    Screen().SetPhotoHuntIndicatorVisible(true);
+    Screen().SetPhotoHuntIndicatorPosition(ahead);
+    EXPECT_TRUE(indicator.IsActiveSelf());
+    // The middle of the picture.
+    const Vec2 picture = RectTransform::Of(*indicator.Parent())->Size();
+    EXPECT_LT(glm::distance(RectTransform::Of(indicator)->AnchoredPosition(), picture / 2.f), 1.f);
+
+    Screen().SetPhotoHuntIndicatorPosition(lens.Position() - lens.Forward() * 8.f);
+    EXPECT_FALSE(indicator.IsActiveSelf());
 }
 
 }  // namespace
