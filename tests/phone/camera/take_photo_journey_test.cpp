@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TakePhotoJourneyTest, APhotoIsFramedFilteredAndTakenInThePhone) {
     OpenCamera();
-    game.Play(R"(expect text "Take a photo"
+    game.Play(R"(expect text "Camera"
         expect no-object PhoneUI/Close
         shot camera.png
         drag 0.35 0.6 0.6 0.55 0.5

@@ -97,7 +97,7 @@ public:
 
 TEST_F(TakePhotoTest, EnteringShowsThePicturePageAndLeavingPutsEverythingBack) {
     Open();
-    EXPECT_EQ(Frame().Title, "Take a photo");
+    EXPECT_EQ(Frame().Title, "Camera");
     EXPECT_FALSE(Frame().CloseButtonShown);
     EXPECT_EQ(Screen().Object().Parent().Get(), &Frame().Object());
     // Only the phone's camera grades, and only while its page lives.
