@@ -75,15 +75,13 @@ TEST_F(MissionsAppTest, TheMenuListsTheAppsInOrderWithWhatIsOpenAndWhatIsNew) {
     EXPECT_FALSE(Device()->SubMenuVisible());
 }
 
-TEST_F(MissionsAppTest, ALockedAppSaysWhyAndOneOwnedWithoutItsScreenToo) {
+TEST_F(MissionsAppTest, ALockedAppSaysWhy) {
     struct Case {
         InventoryItem app;
         bool owned;
         const char* reason;
     };
-    const Case cases[] = {{Messaging, false, "Messages come later"},
-                          {Smartphone, false, "Your photo app opens"},
-                          {Smartphone, true, "Your photo app opens"}};
+    const Case cases[] = {{Messaging, false, "Messages come later"}, {Smartphone, false, "Your photo app opens"}};
     for (const Case& c : cases) {
         if (c.owned) GameState().Inventory.UnlockItem(c.app);
         OpenApps();
@@ -103,6 +101,13 @@ TEST_F(MissionsAppTest, ALockedAppSaysWhyAndOneOwnedWithoutItsScreenToo) {
         // Leaving the backpack takes the popup with it.
         Play("key back \n until state Idle \n wait 1 \n expect no-object AppLockedPopupUI");
     }
+}
+
+TEST_F(MissionsAppTest, AnOwnedPhoneWithoutAConnectionSaysSoAndStaysClosed) {
+    GameState().Inventory.UnlockItem(InventoryItem::Smartphone);
+    OpenApps();
+    Play("tap \"Photos\" \n until object NoConnectionPopupUI \n wait 0.5 \n expect state Inventory");
+    Play("tap NoConnectionPopupUI/Card/Ok \n wait 1 \n expect no-object NoConnectionPopupUI \n expect state Inventory");
 }
 
 TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefreshButton) {
