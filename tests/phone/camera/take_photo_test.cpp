@@ -73,6 +73,8 @@ public:
                            "<Rect name='StandInPhone' anchor='center' size='900 1400'><StandInPhoneUI/></Rect>");
         Play("include steps/first-start.steps \n wait 1");
         Root().SetContextState<StandInPhoneContext>();
+        Play("wait 0.2");
+        renderTexturesBefore = RenderTexture::Live().size();
         Phone().SetContextState<TakePhotoContext>();
         Play("until object TakePhotoUI \n wait 0.5");
         Camera().Resolve<PhonePhotoTakenEvent>()->AddListener(&listener, [this] { ++photosTaken; });
@@ -93,6 +95,7 @@ public:
 
     Owner listener;
     int photosTaken = 0;
+    size_t renderTexturesBefore = 0;
 };
 
 TEST_F(TakePhotoTest, EnteringShowsThePicturePageAndLeavingPutsEverythingBack) {
@@ -106,10 +109,14 @@ TEST_F(TakePhotoTest, EnteringShowsThePicturePageAndLeavingPutsEverythingBack) {
     EXPECT_EQ(PostProcessVolumeView::InScene()->ProfileCount(), 3);
     EXPECT_EQ(Lens().GetRenderTexture()->Size(), Vec2(512));
 
+    Player().Screenshot();
+    EXPECT_GT(RenderTexture::Live().size(), renderTexturesBefore + 1);
     Phone().State()->Remove(true);
     Play("wait 0.2 \n expect no-object TakePhotoUI \n expect no-object PhotoCamera");
     EXPECT_TRUE(Frame().CloseButtonShown);
     EXPECT_FALSE(PostProcessVolume::Active());
+    // The live picture and the one it is graded from go with the page.
+    EXPECT_EQ(RenderTexture::Live().size(), renderTexturesBefore);
 }
 
 TEST_F(TakePhotoTest, TheFingersFrameThePicture) {
