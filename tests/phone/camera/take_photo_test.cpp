@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -146,6 +147,14 @@ TEST_F(TakePhotoTest, TheFingersFrameThePicture) {
     EXPECT_EQ(Lens().RollDegrees(), 15);
     const Vec3 up = Lens().Object().Rotation() * kUp;
     EXPECT_NEAR(std::atan2(-up.x, up.y) * kRadToDeg, 15, 0.5);
+
+    // With a mouse: Shift and the wheel roll, the wheel alone zooms.
+    Input::PostWheel(2, true);
+    Play("wait 0.3");
+    EXPECT_EQ(Lens().RollDegrees(), 0);
+    Input::PostWheel(1);
+    Play("wait 0.1");
+    EXPECT_LT(Lens().GetCamera().FieldOfView(), PhotoCamera::MAX_FOV);
 }
 
 TEST_F(TakePhotoTest, FiltersGoRoundAndNameThemselves) {
