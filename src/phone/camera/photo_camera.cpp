@@ -34,6 +34,8 @@ void PhotoCamera::Describe(Fields& f) {
 
 void PhotoCamera::Awake() {
     postProcessVolumeView = PostProcessVolumeView::InScene().Get();
+    if (!postProcessVolumeView)
+        Log::Error("{} finds no post-processing volume for its filters.", Object().HierarchyPath());
     if (!photoCamera) return Log::Error("{} has no camera to take photos with.", Object().HierarchyPath());
     photoCamera->SetAspect(1);
     // A software device pays for smoothing at every pixel of every frame; the photo itself is always smoothed.
