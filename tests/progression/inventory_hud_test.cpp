@@ -1,16 +1,20 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fields.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/ref.h"
 #include "framework/ui/animated_button.h"
+#include "framework/ui/animated_panel.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/journal_signals.h"
+#include "gamedata/signals/xp_signals.h"
 #include "progression/inventory/inventory_hud_commands.h"
 #include "progression/inventory/inventory_signals.h"
 #include "progression/inventory/journal_button.h"
+#include "progression/inventory/sub_menu.h"
 #include "progression/xp/xp_bar.h"
 #include "shell/idle/idle_context.h"
 #include "support/game/street_test.h"
@@ -150,6 +154,18 @@ TEST_F(InventoryTest, ANoteWaitsTwoSecondsAndShowsOnlyOverAClosedBackpack) {
     EXPECT_EQ(NoteAlpha(), 1);
 }
 
+// The bar's gain line lies where the note would rise: the note waits for the bar to go, then shows in full.
+TEST_F(InventoryTest, ANoteWaitsUntilTheBarWithItsGainLineHasGone) {
+    Root().Resolve<XPIncreasedEvent>()->Dispatch(100, "New district");
+    Backpack().ShowNotification("A note");
+    Play("wait 2.5 \n expect text \"New district +100 XP\" \n expect no-text \"A note\"");
+    EXPECT_EQ(NoteAlpha(), 0);
+    Play("until no-text \"New district +100 XP\" \n until no-object XPUI/Bar \n wait 0.7");
+    EXPECT_EQ(NoteAlpha(), 1);
+    Play("expect text \"A note\" \n wait 3.5");
+    EXPECT_EQ(NoteAlpha(), 0);
+}
+
 TEST_F(InventoryTest, MissionNewsLightsTheBadgeAndEachMissionIsAnnouncedOnce) {
     // Not owned, the missions light nothing.
     SetMissions({Mission(false, false)});
@@ -242,6 +258,33 @@ TEST_F(InventoryTest, ASubMenuButtonReportsItsPageAndItsBadgeFollowsOnlyItself) 
     // The journal button knows only the sub-buttons that it made, and it made none.
     JournalButton()->SetNewIndicatorPathVisible(false);
     EXPECT_TRUE(sub.Find("Badge")->IsActiveSelf());
+}
+
+// The journal's sub-menu grows in and out, with nothing to fade its alpha back: showing it again brings it back.
+TEST_F(InventoryTest, ASubMenuThatGrowsIsSeenEachTimeItShows) {
+    Play("tap Backpack \n until state Inventory \n wait 0.5");
+    SceneObject& apps = *dynamic_cast<View&>(*JournalButton()).Object().Find("Apps");
+    SubMenu menu;
+    Fields fields = Fields::Of(menu);
+    for (const char* name : {"appsPanel", "appsCanvasgroup"}) {
+        const Field* field = fields.Find(name);
+        Owner* target = std::string_view(name) == "appsPanel" ? static_cast<Owner*>(apps.GetComponent<AnimatedPanel>())
+                                                              : static_cast<Owner*>(apps.GetComponent<CanvasGroup>());
+        ASSERT_TRUE(field->Type->link(field->Value, target)) << name;
+    }
+    menu.Awake();
+    auto& group = *apps.GetComponent<CanvasGroup>();
+    for (int round = 0; round < 2; ++round) {
+        menu.Show();
+        Play("wait 0.5");
+        EXPECT_TRUE(menu.Visible());
+        EXPECT_EQ(group.Alpha(), 1) << round;
+        EXPECT_TRUE(group.BlocksRaycasts());
+        menu.Hide();
+        Play("wait 0.5");
+        EXPECT_FALSE(group.BlocksRaycasts());
+        EXPECT_FALSE(apps.GetComponent<AnimatedPanel>()->CurrentlyPoppedIn());
+    }
 }
 
 }  // namespace

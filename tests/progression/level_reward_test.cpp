@@ -73,14 +73,27 @@ TEST_F(LevelRewardTest, OnlyTheStreetOpensItAndATapThatOpensNothingLetsTheBarGo)
     Play("wait 5 \n expect no-text \"10/200 XP\"");
 }
 
-TEST_F(LevelRewardTest, TheWheelScrollsTheList) {
+TEST_F(LevelRewardTest, TheWheelAFingerAndTheMouseScrollTheList) {
     TapBar();
     Play("wait 0.5");
     EXPECT_EQ(Scroll().Offset().y, 0);
     Input::PostTouchMove(Input::kMouseTouchId, Sight::FindObject("LevelRewardUI/Card/List").Point.value());
     Input::PostWheel(-2);
     Play("wait 1");
-    EXPECT_GT(Scroll().Offset().y, 100);
+    const float wheeled = Scroll().Offset().y;
+    EXPECT_GT(wheeled, 100);
+    Play("drag 0.5 0.4 0.5 0.6 0.4 \n wait 1");
+    const float dragged = Scroll().Offset().y;
+    EXPECT_GT(dragged, wheeled + 100) << "a finger";
+    const Vec2 from = Sight::FindObject("LevelRewardUI/Card/List").Point.value();
+    Input::PostTouchDown(Input::kMouseTouchId, from);
+    for (int step = 1; step <= 10; ++step) {
+        Play("wait 0.03");
+        Input::PostTouchMove(Input::kMouseTouchId, from + Vec2{0, 20.f * step});
+    }
+    Input::PostTouchUp(Input::kMouseTouchId, from + Vec2{0, 200});
+    Play("wait 1");
+    EXPECT_GT(Scroll().Offset().y, dragged + 100) << "the mouse";
 }
 
 TEST_F(LevelRewardTest, EachTapOnTheBarOpensOrClosesItAndTheBarStaysWhileItIsOpen) {

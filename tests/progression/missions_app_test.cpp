@@ -81,7 +81,9 @@ TEST_F(MissionsAppTest, ALockedAppSaysWhy) {
         bool owned;
         const char* reason;
     };
-    const Case cases[] = {{Messaging, false, "Messages come later"}, {Smartphone, false, "Your photo app opens"}};
+    const Case cases[] = {{Messaging, false, "Messages come later"},
+                          {Smartphone, false, "Your photo app opens"},
+                          {Messaging, true, "Messages come later"}};
     for (const Case& c : cases) {
         if (c.owned) GameState().Inventory.UnlockItem(c.app);
         OpenApps();
@@ -98,8 +100,15 @@ TEST_F(MissionsAppTest, ALockedAppSaysWhy) {
         Play("until object AppLockedPopupUI \n wait 0.5 \n expect state Inventory \n expect text \"" +
              std::string(c.reason) + "\"");
         EXPECT_EQ(tapped, std::vector<InventoryItem>{c.app});
-        // Leaving the backpack takes the popup with it.
-        Play("key back \n until state Idle \n wait 1 \n expect no-object AppLockedPopupUI");
+        // The back key closes the popup alone, and then the backpack.
+        Play("key back \n wait 1 \n expect no-object AppLockedPopupUI \n expect state Inventory");
+        Play("key back \n until state Idle \n wait 1");
+        // The popup takes every touch but its OK; should the backpack close all the same, the popup goes with it.
+        OpenApps();
+        Play(c.app == Messaging ? "tap \"Messages\"" : "tap \"Photos\"");
+        Play("until object AppLockedPopupUI \n wait 0.5");
+        Root().SetContextState<IdleContext>();
+        Play("until state Idle \n wait 1 \n expect no-object AppLockedPopupUI");
     }
 }
 
@@ -143,7 +152,7 @@ TEST_F(MissionsAppTest, AClaimGivesTheRewardAndTheNextMissionWaitsBehindTheRefre
     EXPECT_EQ(CountTitled("Go for a walk"), 1);
 }
 
-TEST_F(MissionsAppTest, TheListScrollsWithTheWheelAndAFinger) {
+TEST_F(MissionsAppTest, TheListScrollsWithTheWheelAFingerAndTheMouse) {
     OpenApps();
     Play("tap \"Missions\" \n until state Missions \n wait 1");
     auto& state = static_cast<Context&>(*Root().State());
@@ -156,7 +165,37 @@ TEST_F(MissionsAppTest, TheListScrollsWithTheWheelAndAFinger) {
     const float wheeled = scroll.Offset().y;
     EXPECT_GT(wheeled, 100);
     Play("drag 0.5 0.4 0.5 0.7 0.4 \n wait 1");
-    EXPECT_GT(scroll.Offset().y, wheeled + 100);
+    const float dragged = scroll.Offset().y;
+    EXPECT_GT(dragged, wheeled + 100);
+    // The mouse's button held down drags as a finger does.
+    const Vec2 from = Sight::FindObject("MissionsUI/Card/List").Point.value();
+    Input::PostTouchDown(Input::kMouseTouchId, from);
+    for (int step = 1; step <= 10; ++step) {
+        Play("wait 0.03");
+        Input::PostTouchMove(Input::kMouseTouchId, from + Vec2{0, 30.f * step});
+    }
+    Input::PostTouchUp(Input::kMouseTouchId, from + Vec2{0, 300});
+    Play("wait 1");
+    EXPECT_GT(scroll.Offset().y, dragged + 100);
+}
+
+// A card whose mission is neither new nor done, and has no type badge, starts with its picture or title.
+TEST_F(MissionsAppTest, ACardWithoutStatusOrBadgeLeavesNoBandAboveItsTitle) {
+    const auto topRowOf = [](const std::string& title) -> SceneObject* {
+        auto& state = static_cast<Context&>(*Root().State());
+        for (Text* text : state.Resolve<Ref<IMissionsUI>>()->Live()->GetGameObject().GetComponentsInChildren<Text>()) {
+            if (text->GetText() == title) return text->Object().Parent()->Find("Top");
+        }
+        return nullptr;
+    };
+    for (const bool seen : {false, true}) {
+        OpenApps();
+        Play("tap \"Missions\" \n until state Missions \n wait 1");
+        SceneObject* top = topRowOf("Paint a page's wall");
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->IsActiveSelf(), !seen) << "only the new label would stand in it";
+        Play("key back \n until state Idle \n wait 1");
+    }
 }
 
 TEST(MissionSortValue, AMainQuestThenANewMissionThenOneWhoseLastStepIsDone) {

@@ -74,6 +74,14 @@ TEST_F(MyProgressTest, TheTitleFormNamesThePathAndIgnoresTouchesUntilItHasSettle
     Play("wait 0.6 \n tap 0.5 0.5 \n until state Journal");
 }
 
+TEST_F(MyProgressTest, TheBackKeyLeadsOnAsATouchDoesOnceThePopupHasSettled) {
+    GameState().NewPlayerTitles = {46};
+    GameState().VisitedBlocks.push_back("downtown");
+    Explore();
+    Play("expect state MyProgressReward \n wait 1 \n key back \n wait 1 \n expect state MyProgressReward");
+    Play("wait 0.6 \n key back \n until state Journal \n until text \"My path\"");
+}
+
 TEST_F(MyProgressTest, ThePopInLastsItsDurationAndEndsOnTheCurvesLastValues) {
     IPopupUIView& popup = Popup();
     const auto localization = Root().Resolve<Ref<LocalizationModel>>()->Shared();

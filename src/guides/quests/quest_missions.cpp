@@ -53,6 +53,20 @@ std::string FindQuestItemMission::GetLocalizedSubMissionDescription(int index) c
                             {count, std::to_string(Current()), count});
 }
 
+namespace {
+
+/// The block and the phase as they read inside a sentence: "the park at dawn". The names of the map and the journal
+/// stand alone with a capital, which reads badly run together. Any block or phase is left out.
+std::string PlaceInSentence(const LocalizationModel& texts, ConditionBlockType block, ConditionPhaseType phase) {
+    const auto words = [&](std::string_view name) { return texts.GetText("mission-place-" + Utf8::ToLower(name)); };
+    const std::string where = block == ConditionBlockType::Any ? "" : words(ToText(block));
+    const std::string when = phase == ConditionPhaseType::Any ? "" : words(ToText(phase));
+    if (where.empty() || when.empty()) return where + when;
+    return FillPlaceholders(texts.GetText("mission-place"), {where, when});
+}
+
+}  // namespace
+
 /// Where the first part still missing lies: its phase, its block and, in English, its street.
 std::string FindQuestItemMission::GetLocalizedHint() const {
     if (!showHint || !gatheredQuestItemCondition || Progress() >= 1) return "";
@@ -67,10 +81,8 @@ std::string FindQuestItemMission::GetLocalizedHint() const {
     const auto entry = std::ranges::find(library->QuestItemMetaDatas, missing->Item(), &QuestMetaModel::ItemType);
     if (entry == library->QuestItemMetaDatas.end()) return "";
     const LocalizationModel& texts = Localization();
-    const std::string place = texts.GetText(Utf8::ToLower(ToText(entry->PhaseType))) + " " +
-                              texts.GetText(Utf8::ToLower(ToText(entry->BlockType)));
     const std::string street = entry->AreaNameKey.empty() ? "" : texts.GetText(entry->AreaNameKey, false, "English");
-    return FillPlaceholders(QuestText("hint"), {place, street});
+    return FillPlaceholders(QuestText("hint"), {PlaceInSentence(texts, entry->BlockType, entry->PhaseType), street});
 }
 
 }  // namespace wf

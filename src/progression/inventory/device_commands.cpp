@@ -73,4 +73,8 @@ void AbortIfAppIsOpenableOrLockedCommand::Execute() {
     if (!inventory.HasItem(*app) || AppIsOpenable(inventory, *app)) Abort();
 }
 
+void AbortIfAppLockedPopupIsOpenCommand::Execute(CommandCondition condition) {
+    if (MatchesTruth(condition, popupRef->Live() != nullptr)) Abort();
+}
+
 }  // namespace wf

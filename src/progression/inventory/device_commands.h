@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/command.h"
+#include "framework/helpers/command_condition.h"
 #include "gamedata/records/inventory_model.h"
 
 // What the inventory does with the device's button and its app-locked popup. Each finishes at once, and does nothing
@@ -55,6 +56,13 @@ class AbortIfAppIsOpenableOrLockedCommand : public Command {
     InjectParameter<InventoryItem> app{this, "app"};
 
     void Execute() override;
+};
+
+/// Lets the back key close the app-locked popup first, and the backpack only once no popup is left.
+class AbortIfAppLockedPopupIsOpenCommand : public CommandWith<CommandCondition> {
+    Inject<Ref<IAppLockedPopupUI>> popupRef{this, "popupRef"};
+
+    void Execute(CommandCondition condition) override;
 };
 
 bool HasMessagingNews(const GameStateModel& gameState);

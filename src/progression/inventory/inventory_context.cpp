@@ -21,8 +21,14 @@ void InventoryContext::SetBindings() {
     Bind<Ref<IAppLockedPopupUI>>();
     Bind<PopupAppLockedOkClickedEvent>();
 
+    // The back key closes the app-locked popup first, as its OK does, and then the backpack.
     On<ApplicationBackEvent>()
+        .Do<AbortIfAppLockedPopupIsOpenCommand>(CommandCondition::IsTrue)
         .Dispatch<InventoryButtonClickedEvent>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfAppLockedPopupIsOpenCommand>(CommandCondition::IsFalse)
+        .Dispatch<PopupAppLockedOkClickedEvent>();
 
     On<EnterContextSignal>()
         .Do<RecordAnalyticsCommand>("Screen:Inventory:Opened")

@@ -7,6 +7,7 @@
 #include "framework/core/ref.h"
 #include "framework/helpers/view_helper.h"
 #include "progression/inventory/inventory_signals.h"
+#include "progression/xp/xp_bar.h"
 
 // The backpack on the HUD, and the slots beside it that hold the opened inventory's buttons.
 namespace wf {
@@ -16,6 +17,7 @@ constexpr float kNoteDelay = 2;
 constexpr float kNoteShown = 3;
 constexpr float kNoteMove = 0.3f;
 constexpr float kNoteDrop = 50;
+constexpr float kNoteWait = 0.25f;
 
 class InventoryButtonUIView : public GeneralButtonUIView<InventoryButtonClickedEvent>, public IInventoryButtonUI {
 public:
@@ -64,6 +66,11 @@ private:
             showingNotification = false;
             return;
         }
+        // The bar's gain line lies in the note's place: the note waits until the bar has gone.
+        if (const auto xpBar = xpUIViewRef->Live(); xpBar && xpBar->IsBarShown()) {
+            CoroutineHelper::Delay(kNoteWait, {this, &InventoryButtonUIView::ShowPendingNote});
+            return;
+        }
         notificationLabel->SetText(pendingText);
         noteRoutine = StartRoutine(PlayNote());
     }
@@ -100,6 +107,7 @@ private:
     Vec2 At(float y) const { return {notificationRect->AnchoredPosition().x, y}; }
 
     Inject<Ref<IInventoryButtonUI>> inventoryButtonRef{this, "inventoryButtonRef"};
+    Inject<Ref<IXPUIView>> xpUIViewRef{this, "xpUIViewRef"};
 
     Handle<SceneObject> openBackpackIcon;
     Handle<SceneObject> closedBackpackIcon;

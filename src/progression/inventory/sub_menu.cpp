@@ -19,6 +19,8 @@ void SubMenu::Show() {
     visible = true;
     appsCanvasgroup->SetInteractable(true);
     appsCanvasgroup->SetBlocksRaycasts(true);
+    // A panel that fades brings its alpha back itself; one that grows or moves would stay clear from its first hiding.
+    if (appsPanel->SelectedAnimationType() != PanelAnimationType::Fade) appsCanvasgroup->SetAlpha(1);
     appsPanel->PopIn();
 }
 

@@ -114,10 +114,12 @@ public:
     void SetStatusLabel(bool visible, const std::string& text) {
         statusLabel->SetText(text);
         statusLabelContainer->SetActive(visible);
+        FitTopRow();
     }
     void SetTypeImage(std::shared_ptr<Sprite> picture) {
         typeImage->Object().SetActive(picture != nullptr);
         if (picture) typeImage->SetSprite(std::move(picture));
+        FitTopRow();
     }
     void SetMissionTargetImage(std::shared_ptr<Sprite> picture, Color color) {
         missionTargetImage->Object().SetActive(picture != nullptr);
@@ -148,6 +150,13 @@ public:
     int SortValue = 0;
 
 private:
+    /// The row that holds the status label and the type badge leaves no empty band above the title without them.
+    void FitTopRow() {
+        SceneObject* row = statusLabelContainer->Parent();
+        if (!row || row != typeImage->Object().Parent()) return;
+        row->SetActive(statusLabelContainer->IsActiveSelf() || typeImage->Object().IsActiveSelf());
+    }
+
     void OnLoaded() override {
         subMissionTemplate->Object().SetActive(false);
         claimButton->ClickSignal.AddListener(this, [this] {

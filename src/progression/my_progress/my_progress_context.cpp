@@ -1,6 +1,7 @@
 #include "framework/core/context_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
+#include "gamedata/session/application_signals.h"
 #include "progression/my_progress/my_progress_commands.h"
 #include "progression/my_progress/my_progress_popup.h"
 #include "world/input/touch_signals.h"
@@ -21,6 +22,11 @@ void MyProgressRewardContext::SetBindings() {
         .Do<DestroyViewRefCommand<IPopupUIView>>();
 
     On<UITouchUpEvent>()
+        .Do<AbortIfMyProgressRewardIsPoppingInCommand>()
+        .Dispatch<OpenMyProgressEvent>();
+
+    // Escape leads on as a touch does: with a keyboard the popup would otherwise be left only with the mouse.
+    On<ApplicationBackEvent>()
         .Do<AbortIfMyProgressRewardIsPoppingInCommand>()
         .Dispatch<OpenMyProgressEvent>();
 }

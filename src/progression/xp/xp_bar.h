@@ -19,6 +19,8 @@ class IXPUIView : public virtual IView {
 public:
     /// A gain is being counted. Showing the bar for a screen clears it, though the count goes on.
     virtual bool IsXPTweenInProgress() const = 0;
+    /// The bar, with its gain line and reminder below it, is in sight or sliding.
+    virtual bool IsBarShown() const = 0;
     /// The notice that a level reward is waiting; it punches only when it appears.
     virtual void SetNotifyLevelUpVisible(bool visible) = 0;
     virtual void SetPlayerTitle(const std::string& title) = 0;

@@ -60,6 +60,7 @@ public:
     void Initialize() override;
 
     bool IsXPTweenInProgress() const override { return isXPTweenInProgress; }
+    bool IsBarShown() const override { return bar->IsActiveSelf(); }
     void SetNotifyLevelUpVisible(bool visible) override;
     void SetPlayerTitle(const std::string& title) override;
     void ShowLevelRewardsReminder() override;

@@ -31,7 +31,10 @@ public:
              .AreaNameKey = "area-tower-street"},
         };
         Holder<QuestMetaLibraryModel>().Set(places);
-        Texts({{"discovery", "The Dawn"}, {"downtown", "Downtown"}, {"area-tower-street", "Tower Street"}});
+        Texts({{"mission-place", "{0} {1}"},
+               {"mission-place-discovery", "at dawn"},
+               {"mission-place-downtown", "Downtown"},
+               {"area-tower-street", "Tower Street"}});
     }
 
     FindQuestItemMission& Key(int parts, bool showHint = true) {
@@ -61,7 +64,8 @@ TEST_F(QuestMissionTest, CountsThePartsHeldAndPointsToTheFirstMissingOne) {
     EXPECT_FLOAT_EQ(key.Progress(), 0.4f);
     EXPECT_EQ(key.GetLocalizedMissionTitle(), "The key");
     EXPECT_EQ(key.GetLocalizedSubMissionDescription(0), "Gather 5 parts (2/5)");
-    EXPECT_EQ(key.GetLocalizedHint(), "In The Dawn Downtown, near Tower Street");
+    // The place reads as words of a sentence, not two names run together.
+    EXPECT_EQ(key.GetLocalizedHint(), "In Downtown at dawn, near Tower Street");
 
     for (QuestItem part :
          {QuestItem::Community_Key_Part_3, QuestItem::Community_Key_Part_4, QuestItem::Community_Key_Part_5})
