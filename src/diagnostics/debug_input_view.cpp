@@ -16,7 +16,9 @@
 #include "online/user/user_records.h"
 #include "online/user/user_service.h"
 #include "online/user/user_signals.h"
+#include "phone/photos/photo_feed_service.h"
 #include "social/notifications/notification_service.h"
+#include "world/focus/abri.h"
 
 namespace wf {
 
@@ -69,6 +71,15 @@ void DebugInputView::LoseAllPages() {
 
 void DebugInputView::Logout() {
     logoutEvent->Dispatch();
+}
+
+void DebugInputView::TestBillboards() {
+    const Ptr<LoginModel> login = Login();
+    if (!login || !photoFeedService) return;
+    photoFeedService->LoadBillboards(*login, {this, [this](bool success, std::shared_ptr<Texture> image) {
+                                                  if (!success) return;
+                                                  for (IAbri& abri : *abriRefs) abri.DisplayImage(image);
+                                              }});
 }
 
 void DebugInputView::UpdatePlayerTitle(PlayerTitle title) {

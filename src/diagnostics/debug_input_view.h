@@ -9,7 +9,9 @@
 
 namespace wf {
 
+class IAbri;
 class INotificationService;
+class IPhotoFeedService;
 class IUserService;
 class FinishedTalkingToHospitalGuardianEvent;
 class LogoutEvent;
@@ -33,6 +35,8 @@ public:
     void Logout();
     /// As choosing the title in the profile.
     void UpdatePlayerTitle(PlayerTitle title);
+    /// Fetches the billboard picture afresh, whenever it was last fetched, and puts it on every shelter.
+    void TestBillboards();
 
     // Offered for a tester's own code; no option calls them.
 
@@ -58,6 +62,8 @@ private:
     Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
     Inject<IUserService> userService{this, "userService"};
     Inject<INotificationService> notificationService{this, "notificationService"};
+    Inject<IPhotoFeedService> photoFeedService{this, "photoFeedService", Optional};
+    Inject<Refs<IAbri>> abriRefs{this, "abriRefs"};
     Inject<GoToPhaseDebugInputEvent> goToPhaseDebugInputEvent{this, "goToPhaseDebugInputEvent"};
     Inject<GoToBlockDebugInputEvent> goToBlockDebugInputEvent{this, "goToBlockDebugInputEvent"};
     Inject<GoToBlockAndPhaseDebugInputEvent> goToBlockAndPhaseDebugInputEvent{this, "goToBlockAndPhaseDebugInputEvent"};

@@ -302,6 +302,7 @@ std::vector<DebugOption> DebugOptions::TestOptions() {
                [this] { ScheduleTestNotification(20, "Test Daily Title", "Test Daily Body Text", 1); }),
         Action("TestPhotoNotification", "",
                [this] { ScheduleTestNotification(10, "Test Photohunt Title", "Test Photohunt Body Text", 2); }),
+        Action("TestBillboards", "", [this] { WithView([](DebugInputView& view) { view.TestBillboards(); }); }),
         Action("TestSharesheet", "", share),
         {.Name = "PlayerTitle",
          .Value = DebugChoice{.Names = titles,

@@ -57,6 +57,10 @@ wait
 grep -q "^http://127.0.0.1:$WALLFLOWER_PORTAL_PORT [0-9]" "$XDG_DATA_HOME/seen" || fail "no portal: $(cat "$XDG_DATA_HOME/seen")"
 wait_until_stopped
 
+# The first start planted the seed, and a later one plants it no more.
+seeded=$(ls "$folder/pictures" | wc -l)
+[[ $seeded -gt 10 ]] || fail "the portal was not seeded: $(cat "$folder/portal.log")"
+
 # Two data folders against the one portal: a game that stays open keeps it running throughout.
 SECONDS_TO_PLAY=600 "$with_portal" "$work/bin/game" &
 holder=$!
@@ -72,6 +76,7 @@ play() {
 play phone
 play tablet
 [[ $(<"$folder/portal.pid") == "$started" ]] || fail "the portal was started again"
+[[ $(ls "$folder/pictures" | wc -l) == "$seeded" ]] || fail "the seed was planted again"
 
 kill "$holder"
 wait "$holder" || true

@@ -1,11 +1,6 @@
-#include <httplib.h>
-
-#include <nlohmann/json.hpp>
-
 #include "portal/database.h"
+#include "portal/portal_fixture.h"
 #include "portal/secrets.h"
-#include "support/engine_test.h"
-#include "support/portal/test_portal.h"
 
 namespace wf {
 namespace {
@@ -15,69 +10,6 @@ using nlohmann::json;
 using portal::Reply;
 using testing::HasSubstr;
 using testing::Not;
-
-const std::string kProfile = "/api/user/userprofile";
-const std::string kSave = "/api/gamesave/cloud/GameSaveSyncServicePackFile";
-const std::string kSaveTime = "/api/gamesave/timestamp/GameSaveSyncServicePackFile";
-const std::string kEvents = "/anayltics/publishers/game/messages";
-const std::string kClient = "client_id=bcmobileuser&client_secret=" + portal::Settings().ClientSecret;
-
-json Registration(const std::string& name) {
-    return {{"userID", name},
-            {"email", "someone@example.org"},
-            {"password", "sun flower+1"},
-            {"authorizationCode", portal::Settings().RegistrationCode},
-            {"passwordRecoveryQuestion", "First pet?"},
-            {"passwordRecoveryAnswer", "biscuit"},
-            {"defaultFeed", "1"}};
-}
-
-std::string Bearer(const json& token) {
-    return token.at("token_type").get<std::string>() + " " + token.at("access_token").get<std::string>();
-}
-
-class PortalTest : public EngineTest {
-protected:
-    /// `target` is a path, or an address that the portal handed out.
-    Reply Send(const std::string& method, std::string target, const std::string& authorization = "",
-               const std::string& body = "", httplib::Headers headers = {{"x-ms-blob-type", "BlockBlob"}}) {
-        httplib::Request request;
-        request.method = method;
-        request.path = target.starts_with(backend.Url()) ? target.substr(backend.Url().size()) : target;
-        request.headers = std::move(headers);
-        request.body = body;
-        if (!authorization.empty()) request.set_header("Authorization", authorization);
-        httplib::Client client(backend.Url());
-        client.set_url_encode(false);
-        client.set_read_timeout(60s);
-        const auto result = client.send(request);
-        return result ? Reply{result->status, result->body} : Reply{0, ""};
-    }
-
-    Reply Post(const std::string& path, const std::string& body = "") { return Send("POST", path, "", body); }
-    json Get(const std::string& path, const std::string& user) { return json::parse(Send("GET", path, user).Body); }
-
-    json RegisterForToken(const std::string& name) {
-        return json::parse(Post("/api/user/createuser", Registration(name).dump()).Body).at("token");
-    }
-    std::string Register(const std::string& name) { return Bearer(RegisterForToken(name)); }
-
-    Reply LogIn(const std::string& name, const std::string& password = "sun+flower%2B1") {
-        return Post("/connect/token", kClient + "&grant_type=password&username=" + name + "&password=" + password);
-    }
-    Reply Refresh(const std::string& token) {
-        return Post("/connect/token", kClient + "&grant_type=refresh_token&refresh_token=" + token);
-    }
-
-    std::string Upload(const std::string& user, const std::string& bytes) {
-        EXPECT_EQ(Send("PUT", Send("PUT", kSave, user).Body, "", bytes).Status, 201);
-        return Send("POST", kSave, user).Body;
-    }
-    std::string Download(const std::string& user) { return Send("GET", Get(kSave, user).at("downloadUrl")).Body; }
-
-    const Path folder = Files::DataFolder() / "portal";
-    TestPortal backend{folder};
-};
 
 TEST_F(PortalTest, RegistersANameOnceAndOnlyWithTheCode) {
     EXPECT_EQ(Post("/api/user/userexists?UserID=ada").Body, "false");

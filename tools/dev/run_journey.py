@@ -18,6 +18,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 SAVES = Path(__file__).resolve().parents[2] / "tests" / "journeys" / "saves"
+SEED = Path(__file__).resolve().parents[2] / "tools" / "portal" / "seed"
 
 
 @dataclass
@@ -26,6 +27,7 @@ class Stage:
     saves: list = field(default_factory=list)
     options: list = field(default_factory=list)
     portal: bool = False
+    seeded: bool = False
     leaves: list = field(default_factory=list)
     holds: list = field(default_factory=list)
     paint: list = field(default_factory=list)
@@ -56,6 +58,8 @@ def read_stage(script):
                 stage.options += options
             case ["portal"]:
                 stage.portal = True
+            case ["portal", "seeded"]:
+                stage.portal = stage.seeded = True
             case ["leaves", path]:
                 stage.leaves.append(path)
             case ["holds", path, text]:
@@ -142,9 +146,9 @@ def check_holds(script, file, text):
 
 
 @contextlib.contextmanager
-def running_portal(programs, data):
+def running_portal(programs, data, seeded):
     """Gives the options and the environment that point the game at the portal, which prints its address once it listens."""
-    command = [programs / "wallflower-portal", "--data-dir", data]
+    command = [programs / "wallflower-portal", "--data-dir", data, *(["--seed", SEED] if seeded else [])]
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as portal:
         try:
             address = re.search(r"http://\S+", portal.stdout.readline())
@@ -164,7 +168,7 @@ def play(script, programs, work):
     # The machine's own language and name must not decide how a journey goes.
     defaults = {"--locale": "en_US", "--device-name": stage.device, "--data-dir": data}
     options = [word for pair in defaults.items() if pair[0] not in stage.options for word in pair]
-    portal = running_portal(programs, work / "portal") if stage.portal else contextlib.nullcontext(([], None))
+    portal = running_portal(programs, work / "portal", stage.seeded) if stage.portal else contextlib.nullcontext(([], None))
     with portal as (portal_options, environment):
         command = [programs / "wallflower-play", *options, *portal_options, *stage.options, script]
         if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:

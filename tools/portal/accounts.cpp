@@ -72,7 +72,6 @@ Accounts::Accounts(Database& database, const Settings& settings, const Tokens& t
     router.Add("POST", "/api/user/createuser", std::bind_front(&Accounts::CreateUser, this));
     router.Add("GET", "/api/user/userprofile", std::bind_front(&Accounts::ReadProfile, this));
     router.Add("POST", "/api/user/userprofile", std::bind_front(&Accounts::UpdateProfile, this));
-    router.Add("GET", "/api/user/likes", std::bind_front(&Accounts::Likes, this));
     router.Add("POST", "/api/user/recoveryquestion", std::bind_front(&Accounts::RecoveryQuestion, this));
     router.Add("POST", "/api/user/resetpassword", std::bind_front(&Accounts::ResetPassword, this));
 }
@@ -120,12 +119,6 @@ Reply Accounts::UpdateProfile(const Request& request) {
     if (!answer.empty()) database.Execute("UPDATE users SET answer_hash = ? WHERE id = ?", HashSecret(answer), id);
     transaction.Commit();
     return BoolReply(true);
-}
-
-Reply Accounts::Likes(const Request& request) const {
-    tokens.Authenticate(request);
-    // The portal keeps no photos, so nobody has any likes.
-    return JsonReply(Json::array());
 }
 
 Reply Accounts::RecoveryQuestion(const Request& request) const {

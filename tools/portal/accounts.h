@@ -14,7 +14,6 @@ private:
     Reply CreateUser(const Request& request);
     Reply ReadProfile(const Request& request) const;
     Reply UpdateProfile(const Request& request);
-    Reply Likes(const Request& request) const;
     Reply RecoveryQuestion(const Request& request) const;
     Reply ResetPassword(const Request& request);
 

@@ -1,6 +1,6 @@
 #include "portal/cloud_saves.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -13,10 +13,6 @@ namespace {
 constexpr std::int64_t kAddressSeconds = 10 * 60;
 constexpr const char* kCloudPath = "/api/gamesave/cloud/";
 constexpr const char* kBlobPath = "/blob/";
-
-std::string TimeText(std::int64_t seconds) {
-    return fmt::format("{:%FT%T}Z", fmt::gmtime(std::time_t{seconds}));
-}
 
 std::string LastSegment(const Request& request) {
     return request.Path.substr(request.Path.rfind('/') + 1);
@@ -42,14 +38,14 @@ CloudSaves::CloudSaves(Database& database, const Settings& settings, const Token
 Reply CloudSaves::Timestamp(const Request& request) const {
     const auto version = Committed(FileOf(request));
     if (!version) throw NoSuchSave();
-    return {kOk, TimeText(version->CommittedAt)};
+    return {kOk, IsoTimeText(version->CommittedAt)};
 }
 
 Reply CloudSaves::BeginDownload(const Request& request) const {
     const auto version = Committed(FileOf(request));
     if (!version) throw NoSuchSave();
-    return JsonReply(
-        {{"timestamp", TimeText(version->CommittedAt)}, {"downloadUrl", BlobAddress(request, "GET", version->BlobId)}});
+    return JsonReply({{"timestamp", IsoTimeText(version->CommittedAt)},
+                      {"downloadUrl", BlobAddress(request, "GET", version->BlobId)}});
 }
 
 Reply CloudSaves::BeginUpload(const Request& request) {
@@ -72,7 +68,7 @@ Reply CloudSaves::CommitUpload(const Request& request) {
     if (moved == 0) throw Refusal(kConflict, "nothing was uploaded");
     database.Execute("DELETE FROM uploads WHERE user_id = ? AND file = ?", file.UserId, file.Name);
     transaction.Commit();
-    return {kOk, TimeText(time)};
+    return {kOk, IsoTimeText(time)};
 }
 
 Reply CloudSaves::Delete(const Request& request) {

@@ -1,5 +1,6 @@
 #include "portal/exchange.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -74,6 +75,10 @@ std::string PercentEncode(std::string_view text) {
 std::string AsciiLower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string IsoTimeText(std::int64_t seconds) {
+    return fmt::format("{:%FT%T}Z", fmt::gmtime(std::time_t{seconds}));
 }
 
 std::int64_t ParseInteger(std::string_view text) {

@@ -71,6 +71,8 @@ Reply ErrorReply(int status, std::string_view reason);
 /// Escapes all but the unreserved characters, with lower-case digits.
 std::string PercentEncode(std::string_view text);
 std::string AsciiLower(std::string text);
+/// Seconds since 1970 as a time in UTC, like 2024-05-17T09:30:00Z.
+std::string IsoTimeText(std::int64_t seconds);
 /// Throws a Refusal unless the whole text is a decimal number.
 std::int64_t ParseInteger(std::string_view text);
 

@@ -43,14 +43,20 @@ void ServeUntilStopped(const Settings& settings, int port) {
 
 int main(int argc, char** argv) {
     std::string dataFolder;
+    std::string seedFolder;
     int port = 0;
     CLI::App app("The local backend of Wallflower. Prints its address, then serves on loopback until it is stopped.");
     app.add_option("--data-dir", dataFolder, "Where accounts and saves are kept")->required();
     app.add_option("--port", port, "The port to listen on; a free one by default")->check(CLI::Range(0, 65535));
+    app.add_option(
+           "--seed", seedFolder,
+           "A folder with a seed.json: players, posts, featured photos, a billboard and photo hunts, planted once")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     Settings settings;
     settings.DataFolder = dataFolder;
+    settings.SeedFolder = seedFolder;
     ReadSetting("WALLFLOWER_CLIENT_SECRET", settings.ClientSecret);
     ReadSetting("WALLFLOWER_REGISTRATION_CODE", settings.RegistrationCode);
     umask(S_IRWXG | S_IRWXO);

@@ -9,7 +9,10 @@
 #include "portal/cloud_saves.h"
 #include "portal/database.h"
 #include "portal/event_hub.h"
+#include "portal/photo_feeds.h"
+#include "portal/photo_hunts.h"
 #include "portal/schema.h"
+#include "portal/seeding.h"
 
 namespace wf::portal {
 namespace {
@@ -36,9 +39,20 @@ struct Portal::Services {
     Catalogue catalogue{database, tokens, router};
     CloudSaves cloudSaves{database, settings, tokens, router};
     EventHub eventHub{database, settings, router};
+    Pictures pictures{settings.DataFolder / "pictures"};
+    PhotoFeeds photoFeeds{database, settings, tokens, pictures, router};
+    PhotoHunts photoHunts{database, tokens, router};
 };
 
-Portal::Portal(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {}
+Portal::Portal(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {
+    if (services->settings.SeedFolder.empty()) return;
+    try {
+        PlantSeed(services->database, services->pictures, services->settings.SeedFolder, services->settings.Now());
+    } catch (const std::exception& failure) {
+        // A portal without its seed still serves; the next start tries again.
+        fmt::print(stderr, "wallflower-portal: {}\n", failure.what());
+    }
+}
 
 Portal::~Portal() = default;
 

@@ -65,6 +65,55 @@ constexpr std::array kMigrations = {
     CREATE TABLE brand_codes (code TEXT PRIMARY KEY);
     INSERT INTO brand_codes VALUES ('orrinvale'), ('tumblequay');
     )sql",
+    R"sql(
+    -- Pictures are files beside the database, named after the row that owns them.
+    CREATE TABLE posts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,   -- the picture id; never given twice
+        user_id TEXT NOT NULL REFERENCES users (id),
+        posted_at INTEGER NOT NULL,
+        caption TEXT NOT NULL,
+        location TEXT NOT NULL,
+        illness TEXT NOT NULL,
+        photo_hunt_id INTEGER NOT NULL
+    );
+    CREATE INDEX posts_by_user ON posts (user_id, id);
+
+    CREATE TABLE likes (
+        user_id TEXT NOT NULL REFERENCES users (id),
+        post_id INTEGER NOT NULL REFERENCES posts (id),
+        liked_at INTEGER NOT NULL,
+        PRIMARY KEY (user_id, post_id)
+    );
+    CREATE INDEX likes_by_post ON likes (post_id);
+
+    CREATE TABLE responses (
+        user_id TEXT NOT NULL REFERENCES users (id),
+        post_id INTEGER NOT NULL REFERENCES posts (id),
+        emoticon_id INTEGER NOT NULL,
+        PRIMARY KEY (user_id, post_id)
+    );
+    CREATE INDEX responses_by_post ON responses (post_id);
+
+    CREATE TABLE featured (post_id INTEGER PRIMARY KEY REFERENCES posts (id), position INTEGER NOT NULL);
+
+    CREATE TABLE billboards (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        starts_at INTEGER NOT NULL,
+        period_days INTEGER NOT NULL
+    );
+
+    CREATE TABLE photo_hunts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        starts_at TEXT NOT NULL,                -- on the players' wall clock, as 2024-05-17T09:30:00
+        duration_days INTEGER NOT NULL,
+        reward INTEGER NOT NULL,
+        location_id INTEGER NOT NULL,
+        descriptions TEXT NOT NULL              -- a JSON object, by language
+    );
+
+    -- The seeds that have been planted, so that each is planted once.
+    CREATE TABLE seeds (name TEXT PRIMARY KEY, planted_at INTEGER NOT NULL);
+    )sql",
 };
 
 std::size_t AppliedMigrations(Database& database) {

@@ -32,6 +32,17 @@ std::string Encode(std::string_view bytes, int variant) {
     return text;
 }
 
+std::optional<std::string> Decode(std::string_view text, int variant) {
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(Writable(bytes), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,
+                          variant) != 0) {
+        return std::nullopt;
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
 }  // namespace
 
 std::string RandomId() {
@@ -65,14 +76,11 @@ std::string ToBase64Url(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64Url(std::string_view text) {
-    std::string bytes(text.size(), '\0');
-    std::size_t length = 0;
-    if (sodium_base642bin(Writable(bytes), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
-    return bytes;
+    return Decode(text, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    return Decode(text, sodium_base64_VARIANT_ORIGINAL);
 }
 
 Signer::Signer(Database& database, std::string_view purpose) {

@@ -21,6 +21,8 @@ std::string ToBase64(std::string_view bytes);
 /// The URL-safe alphabet, without padding.
 std::string ToBase64Url(std::string_view bytes);
 std::optional<std::string> FromBase64Url(std::string_view text);
+/// The standard alphabet, padded, with nothing else in the text.
+std::optional<std::string> FromBase64(std::string_view text);
 
 /// HMAC-SHA256 under a key that is made on first use and kept in the database.
 class Signer {

@@ -18,6 +18,7 @@
 #include "online/connectivity/connectivity_bindings.h"
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
+#include "phone/frames/photo_frames_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
@@ -36,6 +37,7 @@
 #include "world/areas/area_bindings.h"
 #include "world/camera/camera_bindings.h"
 #include "world/exploring_bindings.h"
+#include "world/focus/focus_bindings.h"
 #include "world/hud/pause_button.h"
 #include "world/input/touch_bindings.h"
 #include "world/map/map_commands.h"
@@ -74,6 +76,7 @@ void GameContext::SetBindings() {
     BindDialogs(*this);
     BindExploring(*this);
     BindFileExpansion(*this);
+    BindFocusViews(*this);
     BindGameData(*this);
     BindGraffiti(*this);
     BindInventory(*this);
@@ -87,6 +90,7 @@ void GameContext::SetBindings() {
     BindMoods(*this);
     BindPauseButton(*this);
     BindPhases(*this);
+    BindPhotoFrames(*this);
     BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
@@ -125,6 +129,7 @@ void GameContext::SetBindings() {
     RouteMissionsApp(*this);
     RoutePhone(*this);
     RouteMyProgress(*this);
+    RouteFrames(*this);
 }
 
 }  // namespace wf

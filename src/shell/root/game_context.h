@@ -36,5 +36,6 @@ void RouteMissions(Context& root);
 void RouteMissionsApp(Context& root);
 void RoutePhone(Context& root);
 void RouteMyProgress(Context& root);
+void RouteFrames(Context& root);
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
+#include "phone/frames/photo_frame_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -101,6 +102,7 @@ void LoadSceneContext::SetBindings() {
         .Do<HideFoundPagesCommand>()
         .Do<EnableWindowsCommand>()
         .Do<UpdateCitySoundCommand>()
+        .Do<LoadFavoritePhotoFramesCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();
 

@@ -11,7 +11,8 @@ bool Matches(const portal::Request& request, std::string_view text) {
 
 }  // namespace
 
-TestPortal::TestPortal(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {
+TestPortal::TestPortal(std::filesystem::path dataFolder, std::filesystem::path seed)
+    : dataFolder(std::move(dataFolder)), seed(std::move(seed)) {
     Start();
 }
 
@@ -26,8 +27,8 @@ void TestPortal::Stop() {
 }
 
 void TestPortal::Start() {
-    backend.emplace(
-        portal::Settings{.DataFolder = dataFolder, .Now = [this] { return std::time(nullptr) + clockOffset; }});
+    backend.emplace(portal::Settings{
+        .DataFolder = dataFolder, .SeedFolder = seed, .Now = [this] { return std::time(nullptr) + clockOffset; }});
     server.emplace(std::bind_front(&TestPortal::Answer, this), port);
     port = server->Port();
     url = server->Origin();

@@ -12,6 +12,9 @@
 
 namespace wf {
 
+/// The seed that the portal of `./run` plants: players with posts, featured photos, a billboard and photo hunts.
+inline const std::filesystem::path kPortalSeed = WALLFLOWER_PORTAL_SEED;
+
 /// What goes wrong with the requests whose "METHOD /path" contains `Matching`.
 struct PortalFault {
     std::string Matching;
@@ -26,7 +29,8 @@ struct PortalFault {
 /// The real portal on a real socket, with a stage in front of it that records requests and injects faults.
 class TestPortal {
 public:
-    explicit TestPortal(std::filesystem::path dataFolder);
+    /// `seed` is a folder with a seed.json, planted at the first start; none when empty.
+    explicit TestPortal(std::filesystem::path dataFolder, std::filesystem::path seed = {});
     ~TestPortal();
 
     /// Stays the same across `Stop` and `Start`.
@@ -36,6 +40,8 @@ public:
     void Stop();
     /// Opens the data afresh, as a new process would.
     void Start();
+    /// Planted by the starts that follow.
+    void SetSeed(std::filesystem::path folder) { seed = std::move(folder); }
     /// Moves the portal's clock, and not the game's.
     void AdvanceClock(std::chrono::seconds time) { clockOffset += time.count(); }
 
@@ -51,6 +57,7 @@ private:
     PortalFault Admit(const portal::Request& request);
 
     std::filesystem::path dataFolder;
+    std::filesystem::path seed;
     std::string url;
     int port = 0;
     std::atomic<std::int64_t> clockOffset = 0;
