@@ -3,6 +3,7 @@
 #include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/libraries/messaging_status.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "gamedata/signals/reward_signals.h"
@@ -71,6 +72,9 @@ void GraffitiContext::SetBindings() {
 }
 
 void GraffitiContext::BindEntry() {
+    On<EnterContextSignal>()
+        .Do<IncreaseMessagingStatusDrawingsCommand>();
+
     On<EnterContextSignal>()
         .Do<UnlockFirstSticker>()
         .Dispatch<UnlockRewardEvent>()

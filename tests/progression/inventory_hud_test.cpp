@@ -8,9 +8,11 @@
 #include "framework/ui/animated_panel.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/localization/localization_model.h"
+#include "gamedata/records/like_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/signals/journal_signals.h"
 #include "gamedata/signals/xp_signals.h"
+#include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_hud_commands.h"
 #include "progression/inventory/inventory_signals.h"
 #include "progression/inventory/journal_button.h"
@@ -217,6 +219,14 @@ TEST_F(InventoryTest, NewsIsComputedFromWhatIsOwned) {
     EXPECT_TRUE(HasMissionNews(state));
     state.Missions.back()->IsActive = false;
     EXPECT_FALSE(HasMissionNews(state));
+
+    // Favourites of the player's posts light the phone, even when a count dropped, but only once it is owned.
+    EXPECT_FALSE(HasPhoneNews(state, {.NewLikes = 2}));
+    state.Inventory.UnlockItem(Smartphone);
+    EXPECT_TRUE(HasPhoneNews(state, {}));
+    state.Inventory.RemoveItemFromNewItems(Smartphone);
+    EXPECT_FALSE(HasPhoneNews(state, {}));
+    EXPECT_TRUE(HasPhoneNews(state, {.NewLikes = -1}));
 }
 
 TEST_F(InventoryTest, SlotsFillInOrderAndAFullPanelTakesNoMore) {

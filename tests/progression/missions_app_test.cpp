@@ -81,9 +81,7 @@ TEST_F(MissionsAppTest, ALockedAppSaysWhy) {
         bool owned;
         const char* reason;
     };
-    const Case cases[] = {{Messaging, false, "Messages come later"},
-                          {Smartphone, false, "Your photo app opens"},
-                          {Messaging, true, "Messages come later"}};
+    const Case cases[] = {{Messaging, false, "Messages come later"}, {Smartphone, false, "Your photo app opens"}};
     for (const Case& c : cases) {
         if (c.owned) GameState().Inventory.UnlockItem(c.app);
         OpenApps();

@@ -67,6 +67,12 @@ size_t Length(std::string_view text) {
     return length;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t length = 0;
+    for (size_t offset = 0; offset < text.size();) length += Next(text, offset) > 0xFFFF ? 2 : 1;
+    return length;
+}
+
 std::string_view Prefix(std::string_view text, size_t count) {
     size_t offset = 0;
     for (; count > 0 && offset < text.size(); --count) Next(text, offset);

@@ -14,6 +14,8 @@ std::string Encode(std::u32string_view codePoints);
 
 /// In code points.
 size_t Length(std::string_view text);
+/// In 16-bit units, as the UTF-16 form would take: a code point beyond the first plane counts two.
+size_t Utf16Length(std::string_view text);
 /// The first `count` code points, or all there are.
 std::string_view Prefix(std::string_view text, size_t count);
 

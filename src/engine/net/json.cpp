@@ -1,5 +1,8 @@
 #include "engine/net/json.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 namespace wf::Json {
@@ -44,7 +47,7 @@ Output From(const Field& field) {
     return nullptr;
 }
 
-bool Into(const Input& json, const Field& field);
+bool Into(const Input& json, const Field& field, bool anyCase);
 
 bool IntoValue(const Input& json, const Field& field) {
     const auto parse = [&](const std::string& text) { return field.Type->parse(text, field.Value); };
@@ -54,33 +57,48 @@ bool IntoValue(const Input& json, const Field& field) {
     return json.is_string() && parse(json.get_ref<const std::string&>());
 }
 
-bool IntoList(const Input& json, const Field& field) {
+bool IntoList(const Input& json, const Field& field, bool anyCase) {
     if (!json.is_array()) return false;
     field.Type->resize(field.Value, json.size());
     for (size_t i = 0; i < json.size(); ++i) {
-        if (!Into(json[i], field.At(i))) return false;
+        if (!Into(json[i], field.At(i), anyCase)) return false;
     }
     return true;
 }
 
-bool IntoRecord(const Input& json, const Field& field) {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+Input::const_iterator FindMember(const Input& json, std::string_view name, bool anyCase) {
+    const auto exact = json.find(name);
+    if (exact != json.end() || !anyCase) return exact;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (SameIgnoringCase(it.key(), name)) return it;
+    }
+    return json.end();
+}
+
+bool IntoRecord(const Input& json, const Field& field, bool anyCase) {
     if (!json.is_object()) return false;
     for (const Field& member : Fields::OfRecord(field)) {
-        const auto found = json.find(member.Name);
+        const auto found = FindMember(json, member.Name, anyCase);
         if (found == json.end() || (found->is_null() && member.Type->kind != Kind::Optional)) continue;
-        if (!Into(*found, member)) return false;
+        if (!Into(*found, member, anyCase)) return false;
     }
     return true;
 }
 
-bool Into(const Input& json, const Field& field) {
+bool Into(const Input& json, const Field& field, bool anyCase) {
     switch (field.Type->kind) {
         case Kind::Value: return IntoValue(json, field);
         case Kind::Optional:
             field.Type->resize(field.Value, json.is_null() ? 0 : 1);
-            return json.is_null() || Into(json, field.At(0));
-        case Kind::List: return IntoList(json, field);
-        case Kind::Record: return IntoRecord(json, field);
+            return json.is_null() || Into(json, field.At(0), anyCase);
+        case Kind::List: return IntoList(json, field, anyCase);
+        case Kind::Record: return IntoRecord(json, field, anyCase);
         case Kind::Link: break;
     }
     return false;
@@ -92,9 +110,9 @@ std::string WriteField(const Field& field) {
     return From(field).dump(-1, ' ', false, Output::error_handler_t::replace);
 }
 
-bool ReadField(std::string_view text, const Field& field) {
+bool ReadField(std::string_view text, const Field& field, bool ignoreCase) {
     const Input json = Input::parse(text, nullptr, false);
-    return !json.is_discarded() && !json.is_null() && Into(json, field);
+    return !json.is_discarded() && !json.is_null() && Into(json, field, ignoreCase);
 }
 
 }  // namespace wf::Json

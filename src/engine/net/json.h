@@ -11,7 +11,8 @@
 namespace wf::Json {
 
 std::string WriteField(const Field& field);
-bool ReadField(std::string_view text, const Field& field);
+/// With `ignoreCase`, a member whose name matches none exactly is looked for without regard to letter case.
+bool ReadField(std::string_view text, const Field& field, bool ignoreCase = false);
 
 /// Compact UTF-8. Bytes that are not UTF-8 become the replacement character.
 template <class T>
@@ -26,6 +27,14 @@ template <class T>
 std::optional<T> Read(std::string_view text) {
     T value{};
     if (!ReadField(text, {"", &value, &FieldTypeOf<T>()})) return std::nullopt;
+    return value;
+}
+
+/// As `Read`, for answers whose names may differ from the record's in letter case.
+template <class T>
+std::optional<T> ReadIgnoringCase(std::string_view text) {
+    T value{};
+    if (!ReadField(text, {"", &value, &FieldTypeOf<T>()}, true)) return std::nullopt;
     return value;
 }
 

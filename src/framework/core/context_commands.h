@@ -75,6 +75,13 @@ class AbortIfContextIsRemovedCommand : public ContextCommand {
     }
 };
 
+/// Leaves the key to a form or popup that lies over the context.
+class AbortIfContextHasChildrenCommand : public ContextCommand {
+    void Execute() override {
+        if (!context->Children().empty()) Abort();
+    }
+};
+
 /// Ends the chain unless the context's present state is of one of these classes.
 template <class... States>
 class AbortUnlessStateIsCommand : public ContextCommand {

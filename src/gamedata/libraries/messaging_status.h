@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/clock.h"
+#include "framework/core/command.h"
+#include "framework/core/inject.h"
 
 namespace wf {
 
@@ -21,6 +23,15 @@ public:
 
 private:
     std::map<int, DateTime> lastInteractions;
+};
+
+/// One more visit to graffiti mode for every sender that counts them.
+class IncreaseMessagingStatusDrawingsCommand : public Command {
+    Inject<MessagingStatus> status{this, "status"};
+
+    void Execute() override {
+        for (auto& [sender, drawings] : status->DrawingsSinceLastMessageFrom) ++drawings;
+    }
 };
 
 }  // namespace wf

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/core/global.h"
 #include "engine/net/json.h"
 #include "engine/net/reachability.h"
@@ -121,12 +123,61 @@ std::string HospitalByIdCall(std::string_view id) {
     return HospitalsCall() + "?id=" + Http::Escape(id);
 }
 
+std::string PhotoHuntsCall(std::string_view startDate, std::string_view endDate) {
+    return GameServer() + "/messaging/photohunts?startDate=" + Http::Escape(startDate) +
+           "&endDate=" + Http::Escape(endDate);
+}
+
 std::string GameSaveCall() {
     return GameServer() + "/gamesave";
 }
 
 std::string GameSaveTimestampCall() {
     return GameSaveCall() + "/timestamp";
+}
+
+std::string GameServerFeedCall(int feedId, int postOffset, int amount) {
+    return fmt::format("{}/feeds/multipleimages?feed={}&ImageOffset={}&ImageCountReturn={}", GameServer(), feedId,
+                       postOffset, amount);
+}
+
+std::string GameServerHospitalFeedCall(int feedId, int postOffset, int amount) {
+    return fmt::format("{}/feeds/hospitalimages?feed={}&ImageOffset={}&ImageCountReturn={}", GameServer(), feedId,
+                       postOffset, amount);
+}
+
+std::string GameServerLikedImagesFeedCall(int feedId, int postOffset, int amount) {
+    return fmt::format("{}/feeds/likedimages?feed={}&ImageOffset={}&ImageCountReturn={}", GameServer(), feedId,
+                       postOffset, amount);
+}
+
+std::string GameServerFeaturedImagesFeedCall(int postOffset, int amount) {
+    return fmt::format("{}/feeds/featuredimages?offset={}&maxReturn={}", GameServer(), postOffset, amount);
+}
+
+std::string GameServerBillboardCall(int postOffset, int amount, bool activeOnly) {
+    return fmt::format("{}/billboard/images?offset={}&maxReturn={}&activeOnly={}", GameServer(), postOffset, amount,
+                       activeOnly ? "true" : "false");
+}
+
+std::string GameServerPostPhotoCall(int feedId) {
+    return fmt::format("{}/feeds?feed={}", GameServer(), feedId);
+}
+
+std::string GameServerSingleImageCall(int feedId, int pictureId) {
+    return fmt::format("{}/feeds/singleimage?feed={}&id={}", GameServer(), feedId, pictureId);
+}
+
+std::string GameServerSingleLikeCall(int feedId, int pictureId) {
+    return fmt::format("{}/feeds/likeimage?feed={}&picID={}", GameServer(), feedId, pictureId);
+}
+
+std::string GameServerAddOrUpdateImageResponseCall() {
+    return GameServer() + "/feeds/imageresponse";
+}
+
+std::string GameServerDeleteImageCall(int feedId, int pictureId) {
+    return fmt::format("{}/feeds/imageresponse?feed={}&picID={}", GameServer(), feedId, pictureId);
 }
 
 HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials) {

@@ -14,7 +14,9 @@ namespace wf::BackendInfo {
 
 /// Seconds, for the token endpoint and the user service.
 inline constexpr int TIMEOUT = 30;
+/// The shared world feed, and the player's own.
 inline constexpr int DEFAULT_FEED_ID = 1;
+inline constexpr int PERSONAL_FEED_ID = -1;
 /// A token is renewed this long before the portal would refuse it.
 inline constexpr std::chrono::seconds kTokenMargin{120};
 
@@ -44,6 +46,20 @@ std::string HospitalsCall();
 std::string HospitalByIdCall(std::string_view id);
 std::string GameSaveCall();
 std::string GameSaveTimestampCall();
+/// Days are written "yyyy-MM-dd".
+std::string PhotoHuntsCall(std::string_view startDate, std::string_view endDate);
+
+// The photo feeds.
+std::string GameServerFeedCall(int feedId, int postOffset, int amount);
+std::string GameServerHospitalFeedCall(int feedId, int postOffset, int amount);
+std::string GameServerLikedImagesFeedCall(int feedId, int postOffset, int amount);
+std::string GameServerFeaturedImagesFeedCall(int postOffset, int amount);
+std::string GameServerBillboardCall(int postOffset, int amount, bool activeOnly);
+std::string GameServerPostPhotoCall(int feedId);
+std::string GameServerSingleImageCall(int feedId, int pictureId);
+std::string GameServerSingleLikeCall(int feedId, int pictureId);
+std::string GameServerAddOrUpdateImageResponseCall();
+std::string GameServerDeleteImageCall(int feedId, int pictureId);
 
 /// A request to the token endpoint that identifies the game and then gives `credentials`.
 HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials);

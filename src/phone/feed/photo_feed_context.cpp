@@ -1,6 +1,7 @@
 #include "phone/feed/photo_feed_context.h"
 
 #include "phone/frame/phone_commands.h"
+#include "phone/photohunts/photo_hunt_context.h"
 
 // clang-format off
 namespace wf {
@@ -9,6 +10,7 @@ void PhotoFeedContext::SetBindings() {
     Context::SetBindings();
 
     On<EnterContextSignal>()
+        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<SetSetHospitalButtonVisibleCommand>(false)
         .Do<SetPhoneStatusCurrentFeedCommand>(FeedType::World)
         .Do<ShowNavigationButtonsCommand>(true, false, true)

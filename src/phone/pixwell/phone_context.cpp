@@ -14,6 +14,9 @@
 #include "phone/frame/phone_signals.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_context.h"
+#include "phone/photohunts/photo_hunt_location.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "tutorial/tutorial_commands.h"
@@ -49,6 +52,7 @@ void PhoneContext::SetBindings() {
     Bind<DownloadPhotoFeedEvent>();
     Bind<DownloadingPhotoFeedDoneEvent>();
     Bind<DownloadingPersonalPhotoFeedDoneEvent>();
+    Bind<PhotoHuntLocationStatus>();
 
     On<EnterContextSignal>()
         .Do<SetPixwellOpenTimeStampCommand>();
@@ -59,6 +63,7 @@ void PhoneContext::SetBindings() {
         .Do<StartAnalyticSessionCommand>("PhoneMode")
         .Do<SendAnalyticsForOpenPixwellCommand>()
         .Do<ResetHasNewItemCommand>(InventoryItem::Smartphone)
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
 
     On<EnterContextSignal>()
@@ -84,7 +89,12 @@ void PhoneContext::SetBindings() {
         .Do<TurnOffCameraCommand>();
 
     On<PhoneBackButtonClickEvent>()
+        .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
+
+    On<PhonePhotoHuntTabClickEvent>()
+        .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .GotoState<PhotoHuntContext>();
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
         .Do<AbortIfNicknameSetCommand>()

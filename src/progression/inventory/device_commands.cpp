@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/context.h"
+#include "gamedata/records/like_status.h"
+#include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/inventory/device_button.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -16,7 +18,7 @@ void BindDevice(Context& root) {
 }
 
 bool AppIsOpenable(const InventoryModel& inventory, InventoryItem app) {
-    return (app == InventoryItem::Missions || app == InventoryItem::Smartphone) && inventory.HasItem(app);
+    return app != InventoryItem::Journal && app != InventoryItem::Map && inventory.HasItem(app);
 }
 
 bool HasMessagingNews(const GameStateModel& gameState) {
@@ -26,9 +28,11 @@ bool HasMessagingNews(const GameStateModel& gameState) {
     return std::ranges::any_of(gameState.MessageLogs, [](const auto& log) { return log && log->HasReplyAction(); });
 }
 
-bool HasPhoneNews(const GameStateModel& gameState) {
+bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus) {
     const InventoryModel& inventory = gameState.Inventory;
-    return inventory.HasItem(InventoryItem::Smartphone) && inventory.HasNewItem(InventoryItem::Smartphone);
+    if (!inventory.HasItem(InventoryItem::Smartphone)) return false;
+    return inventory.HasNewItem(InventoryItem::Smartphone) || PhotoHuntsHaveNews(gameState.PhotoHunts) ||
+           likeStatus.NewLikes != 0;
 }
 
 void ToggleDeviceAppsCommand::Execute() {
@@ -57,7 +61,7 @@ void SetDeviceNewLikesIndicatorVisibleCommand::Execute() {
     if (!device || !gameState) return;
     const bool missions = HasMissionNews(*gameState);
     const bool messaging = HasMessagingNews(*gameState);
-    const bool phone = HasPhoneNews(*gameState);
+    const bool phone = HasPhoneNews(*gameState, *likeStatus);
     device->SetNewIndicatorVisible(missions || messaging || phone, true);
     device->SetAppNewIndicatorVisible(InventoryItem::Missions, missions);
     device->SetAppNewIndicatorVisible(InventoryItem::Messaging, messaging);

@@ -12,6 +12,7 @@ class IAppLockedPopupUI;
 class IDeviceButtonUI;
 class IJournalButtonUI;
 struct GameStateModel;
+struct LikeStatus;
 
 /// The device's signals and its button's holder.
 void BindDevice(Context& root);
@@ -39,6 +40,7 @@ class SetDeviceAppsAvailableCommand : public Command {
 class SetDeviceNewLikesIndicatorVisibleCommand : public Command {
     Inject<Ref<IDeviceButtonUI>> deviceButtonUIRef{this, "deviceButtonUIRef"};
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<LikeStatus> likeStatus{this, "likeStatus"};
 
     void Execute() override;
 };
@@ -66,6 +68,7 @@ class AbortIfAppLockedPopupIsOpenCommand : public CommandWith<CommandCondition> 
 };
 
 bool HasMessagingNews(const GameStateModel& gameState);
-bool HasPhoneNews(const GameStateModel& gameState);
+/// The phone is owned and something in it is new: the phone itself, or favourites of the player's posts.
+bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus);
 
 }  // namespace wf

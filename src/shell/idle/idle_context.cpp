@@ -70,6 +70,8 @@ void IdleContext::SetBindings() {
     BindHints();
     BindGuardians();
     BindQuestItems();
+    BindMessages();
+    BindPhotoHunts();
 }
 
 ICommandBinder IdleContext::OnEntry() {

@@ -19,6 +19,8 @@
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "phone/frames/photo_frames_bindings.h"
+#include "phone/photohunts/photo_hunts_bindings.h"
+#include "phone/photos/photo_feed_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/level_rewards/level_reward_commands.h"
@@ -31,6 +33,7 @@
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/screens/file_expansion/file_expansion_context.h"
 #include "shell/screens/title/title_screen_signals.h"
+#include "social/messaging/messaging_bindings.h"
 #include "social/notifications/notification_service.h"
 #include "tutorial/tutorial.h"
 #include "world/ambient/atmosphere_bindings.h"
@@ -86,9 +89,12 @@ void GameContext::SetBindings() {
     BindJournalBook(*this);
     BindLevelRewards(*this);
     BindMap(*this);
+    BindMessaging(*this);
     BindMissions(*this);
     BindMoods(*this);
     BindPauseButton(*this);
+    BindPhotoFeeds(*this);
+    BindPhotoHunts(*this);
     BindPhases(*this);
     BindPhotoFrames(*this);
     BindQuests(*this);
@@ -128,6 +134,7 @@ void GameContext::SetBindings() {
     RouteMissions(*this);
     RouteMissionsApp(*this);
     RoutePhone(*this);
+    RouteMessaging(*this);
     RouteMyProgress(*this);
     RouteFrames(*this);
 }

@@ -35,6 +35,7 @@ void RouteExercise(Context& root);
 void RouteMissions(Context& root);
 void RouteMissionsApp(Context& root);
 void RoutePhone(Context& root);
+void RouteMessaging(Context& root);
 void RouteMyProgress(Context& root);
 void RouteFrames(Context& root);
 

@@ -17,12 +17,15 @@
 #include "online/sync/sync_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
+#include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/application_view.h"
 #include "shell/root/game_context.h"
+#include "social/messaging/messaging_signals.h"
 #include "shell/root/storage_popups.h"
 #include "shell/root/unreadable_save_popup.h"
 #include "shell/scenes/load_scene_context.h"
@@ -83,6 +86,8 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/InventoryButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Messaging/MessagingWidgetUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PhotoHuntNearbyIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
@@ -153,16 +158,20 @@ void RouteLoading(Context& root) {
         .Do<SetSessionInfoSubmitUsageStatsFromGameStateCommand>()
         .Do<SetSessionInfoNewPromptsFromGameStateCommand>()
         .Do<SetLastSyncTimeGameStateFromStatusCommand>()
+        .Do<SetLikeStatusCommand>()
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
+        .Do<DownloadPhotoHuntCommand>()
         .Do<ResetAllDynamicMissionIdentifiersCommand>()
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<LoadDynamicMissionTargetsCommand>()
         .Do<RemoveInvalidMissionsCommand>()
+        .Do<RemoveLocalFavoritesCommand>()
         .Do<LoadRewardLibraryCommand>()
         .Do<SetPlayerTitleInXPBarCommand>()
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
+        .Dispatch<RefreshMessagesEvent>()
         .GotoState<LoadSceneContext>();
 
     root.On<UnreadableSaveEvent>()

@@ -8,6 +8,8 @@
 #include "journal/pages/page_commands.h"
 #include "journal/polaroids/polaroid_commands.h"
 #include "phone/frames/photo_frame_commands.h"
+#include "phone/likes/billboard_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
@@ -97,11 +99,14 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        .Do<FindAllPhotoHuntLocationsCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<HideFoundPagesCommand>()
         .Do<EnableWindowsCommand>()
         .Do<UpdateCitySoundCommand>()
+        .Do<DownloadBillboardCommand>()
         .Do<LoadFavoritePhotoFramesCommand>()
         .Do<SetCurrentLocationAnalyticsCommand>()
         .Do<PopoutLoadSceneUICommand>();

@@ -49,6 +49,18 @@ TEST(JsonTest, ToleratesAbsentAndUnknownMembersButNoWrongType) {
     EXPECT_FALSE(Json::Read<Parcel>(std::string(100000, '[') + std::string(100000, ']')));
 }
 
+TEST(JsonTest, ReadsNamesOfAnyCaseOnlyWhenAsked) {
+    const char* text = R"({"NAME":"box","Count":3,"inside":[{"Count":1}],"count":5})";
+    EXPECT_EQ(Json::Read<Parcel>(text)->Name, "unnamed");
+    const auto parcel = Json::ReadIgnoringCase<Parcel>(text);
+    ASSERT_TRUE(parcel);
+    EXPECT_EQ(parcel->Name, "box");
+    // An exact match wins over one that differs in case.
+    EXPECT_EQ(parcel->Count, 5);
+    ASSERT_EQ(parcel->Inside.size(), 1u);
+    EXPECT_EQ(parcel->Inside[0].Count, 1);
+}
+
 TEST(IsoTimeTest, ReadsAnyZoneAndWritesUtc) {
     const std::pair<const char*, const char*> cases[] = {
         {"2024-02-29T23:59:59Z", "2024-02-29T23:59:59Z"},

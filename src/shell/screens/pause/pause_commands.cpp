@@ -71,8 +71,4 @@ void SetPauseScreenProcessingCommand::Execute(bool visible) {
     pauseUIRef->Live()->SetProcessingVisible(visible);
 }
 
-void AbortIfContextHasChildrenCommand::Execute() {
-    if (!context->Children().empty()) Abort();
-}
-
 }  // namespace wf

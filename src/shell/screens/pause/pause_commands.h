@@ -63,8 +63,4 @@ class SetPauseScreenProcessingCommand : public CommandWith<bool> {
     void Execute(bool visible) override;
 };
 
-class AbortIfContextHasChildrenCommand : public ContextCommand {
-    void Execute() override;
-};
-
 }  // namespace wf

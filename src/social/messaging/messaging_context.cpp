@@ -1,0 +1,73 @@
+#include "social/messaging/messaging_context.h"
+
+#include "analytics/analytics_commands.h"
+#include "framework/ui/ui_commands.h"
+#include "gamedata/session/application_signals.h"
+#include "progression/inventory/inventory_commands.h"
+#include "progression/rewards/reward_commands.h"
+#include "progression/rewards/stencil_reward_context.h"
+#include "progression/rewards/stencil_reward_signals.h"
+#include "social/messaging/messaging_commands.h"
+#include "social/messaging/messaging_signals.h"
+#include "social/messaging/messaging_ui.h"
+
+// clang-format off
+namespace wf {
+
+void MessagingContext::SetBindings() {
+    Context::SetBindings();
+    Bind<Ref<IMessagingUI>>();
+    Bind<MessagingCloseButtonClickEvent>();
+    Bind<ContactItemClickedEvent>();
+    Bind<MessageItemReplyClickedEvent>();
+    Bind<CollectMessageRewardClickedEvent>();
+    Bind<ShowMessageRewardEvent>();
+
+    On<EnterContextSignal>()
+        .Do<HideMessageWidgetCommand>()
+        .Do<RecordAnalyticsCommand>("Screen:Messaging:Opened")
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Messaging/MessagingUI", CanvasLayer::Window)
+        .Do<ResetHasNewItemCommand>(InventoryItem::Messaging)
+        .Do<SetMessageLogsToMessagingUICommand>()
+        .Do<ShowMessagingContactsCommand>();
+
+    On<NewMessagesReceivedEvent>()
+        .Do<ShowNewMessagesCommand>()
+        .Do<ShowMessageRewardsCommandIfRequired>()
+        .Do<ShowMessageReplyOptionsCommand>();
+
+    On<MessageSenderOfflineEvent>()
+        .Do<ShowSenderOfflineNotificationCommand>();
+
+    On<ContactItemClickedEvent>()
+        .Do<ShowMessagesForSenderCommand>()
+        .Do<ShowMessageRewardsCommandIfRequired>()
+        .Do<ShowMessageReplyOptionsCommand>();
+
+    On<CollectMessageRewardClickedEvent>()
+        .Do<ResetRewardStatusCommand>()
+        .Do<CollectMessageRewardIfAvailableCommand>()
+        .Do<ShowMessageReplyOptionsCommand>();
+
+    On<MessageItemReplyClickedEvent>()
+        .Do<AddPlayerReplyMessageCommand>()
+        .Do<ShowNewMessagesCommand>()
+        .Dispatch<RefreshMessagesEvent>();
+
+    On<ShowMessageRewardEvent>()
+        .AddContext<StencilRewardContext>();
+
+    OnChild<StencilRewardContext, StencilRewardDoneEvent>()
+        .Do<ResetRewardStatusCommand>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfContextHasChildrenCommand>()
+        .Dispatch<MessagingCloseButtonClickEvent>();
+
+    On<LeaveContextSignal>()
+        .Do<CloseKeyboardCommand>()
+        .Do<DestroyUIViewRefCommand<IMessagingUI>>(UIDestroyMode::Popout);
+}
+
+}  // namespace wf
+// clang-format on
