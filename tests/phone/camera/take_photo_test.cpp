@@ -19,6 +19,7 @@
 #include "phone/camera/take_photo_ui_view.h"
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
+#include "phone/photohunts/photo_hunt_location.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -63,6 +64,7 @@ class StandInPhoneContext : public Context {
         Context::SetBindings();
         Bind<PhoneStatus>();
         Bind<Ref<IPhoneUI>>();
+        Bind<PhotoHuntLocationStatus>();
         On<EnterContextSignal>().Do<InstantiateViewToCanvasLayerCommand>("Test/StandInPhoneUI", CanvasLayer::Window);
     }
 };
