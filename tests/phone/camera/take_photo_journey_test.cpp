@@ -5,7 +5,6 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "phone/camera/take_photo_signals.h"
-#include "phone/feed/photo_feed_context.h"
 #include "phone/frame/phone_status.h"
 #include "play/playthrough.h"
 #include "play/temporary_folder.h"
@@ -24,8 +23,7 @@ Context& StateOf(Context& context) {
     return static_cast<Context&>(*context.State());
 }
 
-/// The real phone of a registered player with a nickname, from the World feed into the camera. The feed's post
-/// button is still to come, so the test presses it by its signal.
+/// The real phone of a registered player with a nickname, from the World feed's post button into the camera.
 class TakePhotoJourneyTest : public testing::Test {
 protected:
     TakePhotoJourneyTest() {
@@ -43,10 +41,8 @@ protected:
             wait 2)");
         Root().Resolve<Ref<GameStateModel>>()->Get()->NicknameSet = 1;
         game.Play("tap Backpack \n until state Inventory \n wait 1 \n tap DeviceButtonUI \n wait 1 \n tap \"Photos\"");
-        game.Play("until state PhotoFeed \n wait 1");
+        game.Play("until state PhotoFeed \n wait 1 \n tap PostPhoto \n until state TakePhoto \n wait 1");
         Context& phone = StateOf(Root());
-        StateOf(phone).Resolve<PostPhotoButtonClickedEvent>()->Dispatch();
-        game.Play("until state TakePhoto \n wait 1");
         StateOf(phone).Resolve<PhonePhotoTakenEvent>()->AddListener(&listener, [this] { ++photosTaken; });
     }
 
