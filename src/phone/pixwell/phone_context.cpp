@@ -29,7 +29,11 @@ void AbortIfPhoneBackKeyBlockedCommand::Execute() {
     const auto phone = phoneUIRef->Live();
     if (phone && phone->IsShowingLoadingOverlay()) return Abort();
     const Ptr<IContext> state = context->State();
-    if (state && dynamic_cast<StencilRewardContext*>(state.Get())) Abort();
+    if (!state) return;
+    // A form over the phone takes the key for itself: it closes the form, and the phone stays.
+    if (dynamic_cast<StencilRewardContext*>(state.Get()) || dynamic_cast<NicknameContext*>(state.Get()) ||
+        !state->Children().empty())
+        Abort();
 }
 
 void PhoneContext::SetBindings() {
