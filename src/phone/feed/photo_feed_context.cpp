@@ -10,6 +10,8 @@
 #include "phone/likes/like_commands.h"
 #include "phone/photohunts/photo_hunt_context.h"
 #include "phone/photos/like_signals.h"
+#include "phone/posting/posting_commands.h"
+#include "phone/posting/share_commands.h"
 
 // clang-format off
 namespace wf {
@@ -47,7 +49,9 @@ void PhotoFeedContext::SetBindings() {
         .Do<RetryLoadingCurrentFeedCommand>();
 
     On<PhotoSharedSignal>()
-        .Do<RecordAnalyticsCommand>("Pixwell:Share");
+        .Do<RecordAnalyticsCommand>("Pixwell:Share")
+        .Do<IncreasePixwellSharesMadeInGameStateCommand>()
+        .Do<ShowSharedPictureNoticeCommand>();
 
     BindResponses();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/helpers/device_helper.h"
 #include "framework/helpers/ui_helper.h"
 #include "framework/ui/animated_button.h"
 #include "gamedata/localization/localization_model.h"
@@ -48,6 +49,8 @@ void PhotoPost::Describe(Fields& f) {
 void PhotoPost::Awake() {
     if (favoriteButton) favoriteButton->Clicked.AddListener(this, &PhotoPost::FavoriteTapped);
     if (shareButton) shareButton->ClickSignal.AddListener(this, &PhotoPost::ShareTapped);
+    // A tablet offers no sharing; a desktop counts as a phone and shares into its data folder.
+    if (shareButton) shareButton->Object().SetActive(DeviceHelper::GetDeviceType() == DeviceType::Phone);
     if (commentsContainer)
         commentsContainer->ResponseClickedSignal.AddListener(this, [this](const PhotoResponse& response) {
             if (model && onResponseTapped) onResponseTapped(model, response);

@@ -9,6 +9,7 @@
 #include "online/profile/profile_contexts.h"
 #include "online/profile/profile_signals.h"
 #include "phone/camera/take_photo_context.h"
+#include "phone/camera/take_photo_signals.h"
 #include "phone/feed/photo_feed_context.h"
 #include "phone/frame/phone_commands.h"
 #include "phone/frame/phone_connection_failed_context.h"
@@ -113,8 +114,12 @@ void PhoneContext::SetBindings() {
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
         .Do<AbortIfNicknameNotSetCommand>()
+        .Do<ResetPhotoPostCommand>()
         .Do<ShowNavigationButtonsCommand>(false, true, false)
         .GotoState<TakePhotoContext>();
+
+    OnChild<TakePhotoContext, PhonePhotoTakenEvent>()
+        .GotoState<PhotoInfoContext>();
 
     BindPosting();
 
