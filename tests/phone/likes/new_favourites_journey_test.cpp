@@ -71,7 +71,7 @@ protected:
     std::optional<Playthrough> game;
 };
 
-TEST_F(NewFavouritesTest, AFavouriteWhileAwayLightsThePhoneOnce) {
+TEST_F(NewFavouritesTest, AFavouriteWhileAwayLightsThePhoneUntilTheProfileIsSeen) {
     game.emplace(GameOptions{.DataFolder = folder.Path() / "phone", .PortalUrl = backend.Url(), .DeviceName = "phone"});
     game->StartFrom("phone");
     game->Play(
@@ -93,7 +93,12 @@ TEST_F(NewFavouritesTest, AFavouriteWhileAwayLightsThePhoneOnce) {
     game->Play("tap Backpack \n until state Inventory \n wait 1 \n tap DeviceButtonUI \n wait 1");
     EXPECT_TRUE(PhoneAppMarked());
     game->Play("tap \"Photos\" \n until state Phone \n wait 2 \n tap Menu \n wait 1 \n expect object Likes");
-    game->Play("tap Menu \n wait 1 \n key back \n until state Idle \n wait 1");
+    // The player's own photos show the favourite, and the badge goes.
+    game->Play("tap Profile \n wait 2 \n expect text \"rooftops\"");
+    EXPECT_EQ(NewLikes(), 0);
+    game->Play(
+        "tap Back \n wait 1 \n tap Menu \n wait 1 \n expect no-object Likes \n tap Menu \n wait 1 \n key back \n until "
+        "state Idle \n wait 1");
 
     // Seen once, counted once: the next start finds nothing new.
     game->Player().Restart();
