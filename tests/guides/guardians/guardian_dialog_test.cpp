@@ -175,8 +175,10 @@ TEST_F(GuardianDialogTest, AnAreaTalksByItselfOnceForEachLoad) {
 }
 
 TEST_F(GuardianDialogTest, TheDebugSwitchFinishesItOnceTheCameraArrives) {
-    Preferences::SetInt(kSkipDialogsKey, 1);
     BuildGuardianStreet("autoTalkToGuardian='true'");
+    // Set once the game has started in its data folder, which holds the preferences.
+    Play("until state Idle");
+    Preferences::SetInt(kSkipDialogsKey, 1);
     WalkOn();
     Play("until state GuardianDialog \n until state Idle");
     EXPECT_EQ(GameState().DialogCompletedCount("h01"), 1);
