@@ -34,6 +34,7 @@
 #include "shell/screens/title/title_screen_signals.h"
 #include "social/messaging/messaging_bindings.h"
 #include "social/notifications/notification_service.h"
+#include "social/sharedwalls/shared_walls_bindings.h"
 #include "tutorial/tutorial.h"
 #include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
@@ -98,6 +99,7 @@ void GameContext::SetBindings() {
     BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
+    BindSharedWalls(*this);
     BindSync(*this);
     BindTitles(*this);
     BindTouchInput(*this);
@@ -135,6 +137,7 @@ void GameContext::SetBindings() {
     RouteMessaging(*this);
     RouteMyProgress(*this);
     RouteFrames(*this);
+    RouteSharedWalls(*this);
 }
 
 }  // namespace wf

@@ -10,6 +10,7 @@
 #include "phone/frames/photo_frame_commands.h"
 #include "phone/likes/billboard_commands.h"
 #include "shell/scenes/load_scene_ui.h"
+#include "social/sharedwalls/shared_wall_commands.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/audio/audio_commands.h"
@@ -98,6 +99,7 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        .Do<LoadSharedWallsCommand>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<HideFoundPagesCommand>()
