@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "framework/helpers/view_helper.h"
 #include "framework/ui/ui_view.h"
 
 // The small panels of a shared wall's session, beside the prompt. Each closes at once.
@@ -26,7 +27,11 @@ template <class Interface>
 class SessionPanelView : public View, public Interface {
 public:
     void Initialize() override { holder->Set(this); }
-    void PopoutAndDestroy() override { Object().Destroy(); }
+    void PopoutAndDestroy() override {
+        SceneObject& object = Object();
+        ViewHelper::RemoveViewComponent(*this);
+        object.Destroy();
+    }
 
 private:
     Inject<Ref<Interface>> holder{this, "holder"};
