@@ -6,4 +6,4 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl freetype2 harfbuzz libutf8proc libpcre2-8 pugixml libpng libjpeg openal sndfile libcurl libcrypto imgui)
-pkg_check_modules(portal_libraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium libjpeg)
+pkg_check_modules(portal_libraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium libjpeg libpng)

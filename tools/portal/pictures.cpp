@@ -1,11 +1,14 @@
 #include "portal/pictures.h"
 
 #include <fmt/format.h>
+#include <png.h>
 // libjpeg needs the declarations of stdio first.
 #include <jpeglib.h>
 #include <cstdio>
 
+#include <bit>
 #include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +74,68 @@ Verdict Decode(std::string_view bytes, int width, int height) {
     return warned ? Verdict::Damaged : Verdict::Whole;
 }
 
+struct PngSource {
+    std::string_view Bytes;
+    std::size_t Read = 0;
+    /// Warnings, such as a damaged chunk that the library skips, make the picture damaged too.
+    int Warnings = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->Bytes.size() - source->Read) png_error(png, "the file is cut short");
+    std::memcpy(out, source->Bytes.data() + source->Read, count);
+    source->Read += count;
+}
+
+/// libpng also reports a fatal error by calling a function that must not return.
+[[noreturn]] void EscapePng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void CountPngWarning(png_structp png, png_const_charp) {
+    ++static_cast<PngSource*>(png_get_error_ptr(png))->Warnings;
+}
+
+bool IsSideWithin(png_uint_32 side, int minSide, int maxSide) {
+    return std::has_single_bit(side) && side >= static_cast<png_uint_32>(minSide) &&
+           side <= static_cast<png_uint_32>(maxSide);
+}
+
+// Sixteen bits for each of four channels, before any transform.
+constexpr std::size_t kMostBytesPerPixel = 8;
+
+/// As `Decode`, only plain data lives in this frame. `row` holds a row of `maxSide` pixels.
+Verdict DecodePng(PngSource& source, int minSide, int maxSide, png_bytep row) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, EscapePng, CountPngWarning);
+    if (!png) throw std::runtime_error("not enough memory to read a picture");
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) != 0 || !info) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Verdict::Damaged;
+    }
+
+    png_set_read_fn(png, &source, ReadPngBytes);
+    // Text and other extra chunks are not wanted; these keep them from costing memory.
+    png_set_chunk_malloc_max(png, 1 << 20);
+    png_set_chunk_cache_max(png, 64);
+    png_read_info(png, info);
+    if (!IsSideWithin(png_get_image_width(png, info), minSide, maxSide) ||
+        !IsSideWithin(png_get_image_height(png, info), minSide, maxSide)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Verdict::WrongSize;
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, row, nullptr);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return source.Warnings == 0 ? Verdict::Whole : Verdict::Damaged;
+}
+
 }  // namespace
 
 Pictures::Pictures(std::filesystem::path folder) : folder(std::move(folder)) {
@@ -110,12 +175,32 @@ std::string BillboardPicture(std::int64_t billboardId) {
     return fmt::format("billboard-{}.jpg", billboardId);
 }
 
+std::string WallPicture(const std::string& sessionCode) {
+    return fmt::format("wall-{}.png", sessionCode);
+}
+
 void RequireJpeg(std::string_view bytes, int width, int height, std::size_t maxBytes) {
     if (bytes.size() > maxBytes) throw Refusal(kTooLarge, "the picture is too large");
     if (!bytes.starts_with("\xff\xd8\xff")) throw Refusal(kUnsupportedType, "the picture is not a JPEG file");
     switch (Decode(bytes, width, height)) {
         case Verdict::Whole: return;
         case Verdict::WrongSize: throw Refusal(kBadRequest, fmt::format("the picture must be {} by {}", width, height));
+        case Verdict::Damaged: throw Refusal(kBadRequest, "the picture is damaged");
+    }
+}
+
+void RequirePng(std::string_view bytes, int minSide, int maxSide, std::size_t maxBytes) {
+    if (bytes.size() > maxBytes) throw Refusal(kTooLarge, "the picture is too large");
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
+        throw Refusal(kUnsupportedType, "the picture is not a PNG file");
+    }
+    PngSource source{bytes};
+    std::string row(static_cast<std::size_t>(maxSide) * kMostBytesPerPixel, '\0');
+    switch (DecodePng(source, minSide, maxSide, reinterpret_cast<png_bytep>(row.data()))) {
+        case Verdict::Whole: return;
+        case Verdict::WrongSize:
+            throw Refusal(kBadRequest, fmt::format("each side of the picture must be a power of two from {} to {}",
+                                                   minSide, maxSide));
         case Verdict::Damaged: throw Refusal(kBadRequest, "the picture is damaged");
     }
 }

@@ -7,7 +7,8 @@
 
 namespace wf::portal {
 
-/// The pictures of posts and billboards, as JPEG files in a folder beside the database.
+/// The pictures of posts and billboards, as JPEG files, and of shared walls, as PNG files, in a folder beside the
+/// database.
 class Pictures {
 public:
     /// Creates the folder when it is missing.
@@ -26,9 +27,14 @@ private:
 /// The name of a post's picture file.
 std::string PostPicture(std::int64_t postId);
 std::string BillboardPicture(std::int64_t billboardId);
+std::string WallPicture(const std::string& sessionCode);
 
 /// Throws a Refusal unless the bytes are one whole, undamaged baseline or progressive JPEG file of exactly that size
 /// and no longer than `maxBytes`. The size is read before anything is decoded, so an enormous picture costs nothing.
 void RequireJpeg(std::string_view bytes, int width, int height, std::size_t maxBytes);
+
+/// Throws a Refusal unless the bytes are one whole, undamaged PNG file no longer than `maxBytes`, whose sides are each
+/// a power of two from `minSide` to `maxSide`. The size is read before anything is decoded.
+void RequirePng(std::string_view bytes, int minSide, int maxSide, std::size_t maxBytes);
 
 }  // namespace wf::portal

@@ -13,6 +13,7 @@
 #include "portal/photo_hunts.h"
 #include "portal/schema.h"
 #include "portal/seeding.h"
+#include "portal/wall_sessions.h"
 
 namespace wf::portal {
 namespace {
@@ -42,6 +43,7 @@ struct Portal::Services {
     Pictures pictures{settings.DataFolder / "pictures"};
     PhotoFeeds photoFeeds{database, settings, tokens, pictures, router};
     PhotoHunts photoHunts{database, tokens, router};
+    WallSessions wallSessions{database, settings, tokens, pictures, router};
 };
 
 Portal::Portal(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {

@@ -114,6 +114,24 @@ constexpr std::array kMigrations = {
     -- The seeds that have been planted, so that each is planted once.
     CREATE TABLE seeds (name TEXT PRIMARY KEY, planted_at INTEGER NOT NULL);
     )sql",
+    R"sql(
+    -- A wall that several players paint in turn; its picture is a file beside the database.
+    CREATE TABLE wall_sessions (
+        code TEXT PRIMARY KEY,                  -- four capital letters, which players pass on to join
+        created_at INTEGER NOT NULL,
+        locked INTEGER NOT NULL DEFAULT 0,
+        lock_user_id TEXT NOT NULL DEFAULT '',  -- who set the lock last; kept when it is released
+        lock_time INTEGER                       -- of the last lock or unlock, UTC; null until the first lock
+    );
+
+    -- A player joins once for each of their walls that carries the session.
+    CREATE TABLE wall_members (
+        code TEXT NOT NULL REFERENCES wall_sessions (code),
+        user_id TEXT NOT NULL REFERENCES users (id),
+        walls INTEGER NOT NULL,
+        PRIMARY KEY (code, user_id)
+    );
+    )sql",
 };
 
 std::size_t AppliedMigrations(Database& database) {

@@ -17,11 +17,21 @@ void AllowQuickRestart(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+// The library's queue holds five connections and drops the rest of a burst, which then waits a second to try again.
+constexpr int kListenQueue = 128;
+
 int Bind(httplib::Server& http, int port) {
-    http.set_socket_options(AllowQuickRestart);
+    int listening = -1;
+    http.set_socket_options([&listening](int socket) {
+        AllowQuickRestart(socket);
+        listening = socket;
+    });
     http.set_tcp_nodelay(true);
-    if (port == 0) return http.bind_to_any_port(kLoopback);
-    return http.bind_to_port(kLoopback, port) ? port : -1;
+    const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : (http.bind_to_port(kLoopback, port) ? port : -1);
+    // Asked again, a listening socket takes the longer queue.
+    if (bound >= 0 && listening >= 0) listen(listening, kListenQueue);
+    http.set_socket_options(AllowQuickRestart);
+    return bound;
 }
 
 Request HeadOf(const httplib::Request& source, std::string origin) {

@@ -33,6 +33,7 @@ public:
 
     /// Switch it off for anything that a player wrote.
     void SetRichText(bool value);
+    bool IsRichText() const { return style.RichText; }
     void SetWrap(bool value);
     /// Fractions of the rectangle from its bottom left.
     void SetAlignment(Vec2 value);

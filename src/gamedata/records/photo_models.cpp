@@ -1,5 +1,7 @@
 #include "gamedata/records/photo_models.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "gamedata/xml/xml_text.h"
 
@@ -40,6 +42,19 @@ bool PhotoHuntModel::IsActive() const {
     using std::chrono::days;
     const days sinceStart = floor<days>(Clock::LocalNow()) - floor<days>(Date);
     return sinceStart >= days(0) && sinceStart <= days(Duration);
+}
+
+std::shared_ptr<PhotoHuntModel> PhotoHuntThatCountsNow(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {
+    for (const auto& hunt : hunts) {
+        if (hunt && hunt->IsActive()) return hunt;
+    }
+    return nullptr;
+}
+
+bool PhotoHuntsHaveNews(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {
+    return std::ranges::any_of(hunts, [](const auto& hunt) {
+        return hunt && hunt->IsActive() && (!hunt->Seen || (hunt->IsCompleted() && !hunt->IsRewardRedeemed));
+    });
 }
 
 }  // namespace wf

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
 
@@ -51,5 +53,10 @@ struct PhotoHuntModel {
 
     void Describe(Fields& f);
 };
+
+/// The first active hunt in stored order, completed or not: the one that a photo, a location and a post belong to.
+std::shared_ptr<PhotoHuntModel> PhotoHuntThatCountsNow(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts);
+/// Some active hunt is unseen, or completed with its reward still waiting. A hunt that is over counts for nothing.
+bool PhotoHuntsHaveNews(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts);
 
 }  // namespace wf

@@ -11,7 +11,7 @@ WF_COMPONENT(PaintedCurrentAreaWallCondition);
 WF_COMPONENT(UnpaintedPageWallCondition);
 
 bool PaintWallCondition::Check() {
-    return gameStateRef->Get()->HasPaintedWall(wallId);
+    return gameStateRef->Get()->HasPaintedWall(WallId);
 }
 
 bool ShareWallCondition::Check() {

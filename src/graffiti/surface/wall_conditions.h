@@ -13,16 +13,15 @@ struct GameStateModel;
 /// Holds once the player has painted the wall with this id.
 class PaintWallCondition : public Condition {
 public:
-    void Describe(Fields& f) override { f("wallId", wallId); }
+    void Describe(Fields& f) override { f("wallId", WallId); }
     bool Check() override;
-    bool Valid() const override { return !wallId.empty(); }
+    bool Valid() const override { return !WallId.empty(); }
 
-    void SetWallId(std::string value) { wallId = std::move(value); }
+    /// Set by the mission that chose the wall, never in content.
+    std::string WallId;
 
 private:
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-
-    std::string wallId;
 };
 
 /// Holds once the wall with this id has been shared with the city, which gives it a session.

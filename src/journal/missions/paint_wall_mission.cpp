@@ -23,10 +23,10 @@ public:
         TakeIdentifier(chosen ? chosen->PageKey() : id);
         if (!paintWallCondition) return;
         if (chosen) {
-            paintWallCondition->SetWallId(chosen->Id());
+            paintWallCondition->WallId = chosen->Id();
         } else if (!id.empty()) {
             // A restored target: the wall of the last target is not this one's.
-            paintWallCondition->SetWallId("");
+            paintWallCondition->WallId.clear();
             BindWall();
         }
     }
@@ -68,7 +68,7 @@ private:
         if (paintWallCondition->Valid()) return true;
         for (const IWall& wall : *walls) {
             if (wall.PageKey() == Id()) {
-                paintWallCondition->SetWallId(wall.Id());
+                paintWallCondition->WallId = wall.Id();
                 return true;
             }
         }

@@ -123,6 +123,11 @@ std::string HospitalByIdCall(std::string_view id) {
     return HospitalsCall() + "?id=" + Http::Escape(id);
 }
 
+std::string PhotoHuntsCall(std::string_view startDate, std::string_view endDate) {
+    return GameServer() + "/messaging/photohunts?startDate=" + Http::Escape(startDate) +
+           "&endDate=" + Http::Escape(endDate);
+}
+
 std::string GameSaveCall() {
     return GameServer() + "/gamesave";
 }

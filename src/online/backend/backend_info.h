@@ -46,6 +46,8 @@ std::string HospitalsCall();
 std::string HospitalByIdCall(std::string_view id);
 std::string GameSaveCall();
 std::string GameSaveTimestampCall();
+/// Days are written "yyyy-MM-dd".
+std::string PhotoHuntsCall(std::string_view startDate, std::string_view endDate);
 
 // The photo feeds.
 std::string GameServerFeedCall(int feedId, int postOffset, int amount);

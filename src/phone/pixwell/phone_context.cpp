@@ -14,6 +14,8 @@
 #include "phone/frame/phone_status.h"
 #include "phone/frame/phone_ui.h"
 #include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_context.h"
+#include "phone/photohunts/photo_hunt_location.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "tutorial/tutorial_commands.h"
@@ -27,7 +29,11 @@ void AbortIfPhoneBackKeyBlockedCommand::Execute() {
     const auto phone = phoneUIRef->Live();
     if (phone && phone->IsShowingLoadingOverlay()) return Abort();
     const Ptr<IContext> state = context->State();
-    if (state && dynamic_cast<StencilRewardContext*>(state.Get())) Abort();
+    if (!state) return;
+    // A form over the phone takes the key for itself: it closes the form, and the phone stays.
+    if (dynamic_cast<StencilRewardContext*>(state.Get()) || dynamic_cast<NicknameContext*>(state.Get()) ||
+        !state->Children().empty())
+        Abort();
 }
 
 void PhoneContext::SetBindings() {
@@ -49,6 +55,7 @@ void PhoneContext::SetBindings() {
     Bind<DownloadPhotoFeedEvent>();
     Bind<DownloadingPhotoFeedDoneEvent>();
     Bind<DownloadingPersonalPhotoFeedDoneEvent>();
+    Bind<PhotoHuntLocationStatus>();
 
     On<EnterContextSignal>()
         .Do<SetPixwellOpenTimeStampCommand>();
@@ -87,6 +94,10 @@ void PhoneContext::SetBindings() {
     On<PhoneBackButtonClickEvent>()
         .Do<SetLikeAmountIndicatorCommand>()
         .GotoState<PhotoFeedContext>();
+
+    On<PhonePhotoHuntTabClickEvent>()
+        .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .GotoState<PhotoHuntContext>();
 
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
         .Do<AbortIfNicknameSetCommand>()

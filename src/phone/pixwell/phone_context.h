@@ -21,7 +21,8 @@ private:
     void BindPosting();
 };
 
-/// The back key closes the phone, but not while a post is being sent or its reward is being given.
+/// The back key closes the phone, but not while a post is being sent or its reward is being given, nor while a form
+/// lies over the phone, whose own back key closes it.
 class AbortIfPhoneBackKeyBlockedCommand : public Command {
     Inject<Ref<IPhoneUI>> phoneUIRef{this, "phoneUIRef"};
     Inject<IContext> context{this, "context"};

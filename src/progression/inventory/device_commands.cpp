@@ -4,6 +4,7 @@
 
 #include "framework/core/context.h"
 #include "gamedata/records/like_status.h"
+#include "gamedata/records/photo_models.h"
 #include "gamedata/save/game_state_model.h"
 #include "progression/inventory/device_button.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -30,8 +31,8 @@ bool HasMessagingNews(const GameStateModel& gameState) {
 bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus) {
     const InventoryModel& inventory = gameState.Inventory;
     if (!inventory.HasItem(InventoryItem::Smartphone)) return false;
-    // Photo hunts that want the player's attention belong here too, beside the new item and the new favourites.
-    return inventory.HasNewItem(InventoryItem::Smartphone) || likeStatus.NewLikes != 0;
+    return inventory.HasNewItem(InventoryItem::Smartphone) || PhotoHuntsHaveNews(gameState.PhotoHunts) ||
+           likeStatus.NewLikes != 0;
 }
 
 void ToggleDeviceAppsCommand::Execute() {

@@ -63,16 +63,16 @@ public:
                            const std::string& titleKey) override {
         localisation = std::move(localization);
         myProgressCategory = category;
-        rewardTextReference = titleKey;
-        popupType = PopupTypes::MyProgressNewTitle;
+        RewardTextReference = titleKey;
+        PopupType = PopupTypes::MyProgressNewTitle;
         Begin();
     }
 
     void OnUnlockStickerStencil(std::shared_ptr<const LocalizationModel> localization, PopupTypes type,
                                 std::shared_ptr<Sprite> sprite) override {
         localisation = std::move(localization);
-        popupType = type;
-        rewardImageReference = std::move(sprite);
+        PopupType = type;
+        RewardImageReference = std::move(sprite);
         Begin();
     }
 
@@ -93,20 +93,20 @@ private:
         isPoppingIn = true;
         if (panelLevelup) panelLevelup->SetAlpha(0);
         if (panelProgress) panelProgress->SetAlpha(0);
-        if (popupType == PopupTypes::UnlockedNewStickerStencil) {
+        if (PopupType == PopupTypes::UnlockedNewStickerStencil) {
             Tint(levelColors);
             if (levelupRewardImage) {
-                if (rewardImageReference)
-                    levelupRewardImage->SetSprite(rewardImageReference);
+                if (RewardImageReference)
+                    levelupRewardImage->SetSprite(RewardImageReference);
                 else
                     Log::Warning("The popup has no picture to show for its reward.");
-                levelupRewardImage->Object().SetActive(rewardImageReference != nullptr);
+                levelupRewardImage->Object().SetActive(RewardImageReference != nullptr);
             }
             if (levelupButtonText) levelupButtonText->SetText(Localized("claim-sticker"));
-        } else if (popupType == PopupTypes::MyProgressNewTitle) {
+        } else if (PopupType == PopupTypes::MyProgressNewTitle) {
             Tint(progressColors);
             if (progressTitleText) progressTitleText->SetText(Localized(PathTitleUpgradeKey(myProgressCategory)));
-            if (progressRewardText) progressRewardText->SetText(Localized(rewardTextReference));
+            if (progressRewardText) progressRewardText->SetText(Localized(RewardTextReference));
             if (progressButtonText) progressButtonText->SetText(Localized("table-of-contents-path"));
         }
         Apply(0);
@@ -125,8 +125,8 @@ private:
             layers[i]->Object().SetLocalEulerAngles({0, 0, rotationCurves[i].Evaluate(t) * 10.f});
         }
         // The third form fades no panel.
-        Handle<CanvasGroup>* panel = popupType == PopupTypes::UnlockedNewStickerStencil ? &panelLevelup
-                                     : popupType == PopupTypes::MyProgressNewTitle      ? &panelProgress
+        Handle<CanvasGroup>* panel = PopupType == PopupTypes::UnlockedNewStickerStencil ? &panelLevelup
+                                     : PopupType == PopupTypes::MyProgressNewTitle      ? &panelProgress
                                                                                         : nullptr;
         if (panel && *panel) (*panel)->SetAlpha(panelAnimation.Evaluate(t));
     }
@@ -156,8 +156,8 @@ private:
     float duration = 2.5f;
     float tweenTimeKey = 0;
     bool tweenBusy = false;
-    std::shared_ptr<Sprite> rewardImageReference;
-    std::string rewardTextReference = "TEST SCRIBLER!";
+    std::shared_ptr<Sprite> RewardImageReference;
+    std::string RewardTextReference = "TEST SCRIBLER!";
     Handle<CanvasGroup> panelLevelup;
     std::array<Color, 3> levelColors{Color::White, Color::White, Color::White};
     Handle<Image> levelupRewardImage;
@@ -165,7 +165,7 @@ private:
     Handle<CanvasGroup> panelProgress;
     std::array<Color, 3> progressColors{Color::White, Color::White, Color::White};
     Handle<Text> progressTitleText, progressRewardText, progressButtonText;
-    PopupTypes popupType = PopupTypes::MyProgressNewTitle;
+    PopupTypes PopupType = PopupTypes::MyProgressNewTitle;
     PathCategory myProgressCategory = PathCategory::Drawing;
     bool isPoppingIn = false;
 };

@@ -72,6 +72,7 @@ void IdleContext::SetBindings() {
     BindQuestItems();
     BindMessages();
     BindSharedWalls();
+    BindPhotoHunts();
 }
 
 ICommandBinder IdleContext::OnEntry() {

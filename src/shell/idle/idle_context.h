@@ -25,6 +25,7 @@ class IdleContext : public Context {
     void BindGuardianArrival();
     void BindGuardians();
     void BindQuestItems();
+    void BindPhotoHunts();
     /// Refreshes what can be claimed and offers new missions, before the responses that show mission news.
     void BindMissions();
     void BindMessages();

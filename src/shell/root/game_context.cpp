@@ -19,6 +19,7 @@
 #include "online/profile/profile_picture_commands.h"
 #include "online/sync/sync_game_save_context.h"
 #include "phone/frames/photo_frames_bindings.h"
+#include "phone/photohunts/photo_hunts_bindings.h"
 #include "phone/photos/photo_feed_bindings.h"
 #include "progression/inventory/device_commands.h"
 #include "progression/inventory/inventory_commands.h"
@@ -94,6 +95,7 @@ void GameContext::SetBindings() {
     BindMoods(*this);
     BindPauseButton(*this);
     BindPhotoFeeds(*this);
+    BindPhotoHunts(*this);
     BindPhases(*this);
     BindPhotoFrames(*this);
     BindQuests(*this);

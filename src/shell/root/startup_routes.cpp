@@ -18,6 +18,7 @@
 #include "online/sync/sync_game_save_context.h"
 #include "online/sync/transfer_commands.h"
 #include "phone/likes/like_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_bar_commands.h"
@@ -85,6 +86,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Messaging/MessagingWidgetUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PhotoHuntNearbyIndicatorUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
@@ -159,6 +161,7 @@ void RouteLoading(Context& root) {
         .Do<LoadMessageMetaLibraryCommand>()
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
+        .Do<DownloadPhotoHuntCommand>()
         .Do<ResetAllDynamicMissionIdentifiersCommand>()
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<LoadDynamicMissionTargetsCommand>()

@@ -9,6 +9,7 @@
 #include "journal/polaroids/polaroid_commands.h"
 #include "phone/frames/photo_frame_commands.h"
 #include "phone/likes/billboard_commands.h"
+#include "phone/photohunts/photo_hunt_commands.h"
 #include "shell/scenes/load_scene_ui.h"
 #include "social/sharedwalls/shared_wall_commands.h"
 #include "world/areas/area_analytics_commands.h"
@@ -100,6 +101,8 @@ void LoadSceneContext::SetBindings() {
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
         .Do<LoadSharedWallsCommand>()
+        .Do<FindAllPhotoHuntLocationsCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
         .Do<HideFoundPagesCommand>()

@@ -1,10 +1,7 @@
 #include "social/messaging/messaging_helper.h"
 
-#include <vector>
-
-#include "engine/core/fields.h"
+#include "gamedata/localization/date_text.h"
 #include "gamedata/localization/localization_model.h"
-#include "gamedata/localization/localized_text.h"
 
 namespace wf::MessageHelper {
 
@@ -47,14 +44,7 @@ std::string WebAddressOf(std::string_view link) {
 }
 
 std::string LongDate(const LocalizationModel& localization, DateTime date) {
-    const CivilTime civil = CivilTime::From(date);
-    const std::string names = localization.GetText("messaging-month-names", false);
-    const std::vector<std::string_view> months = SplitWords(names);
-    const std::string month = civil.Month >= 1 && civil.Month <= static_cast<int>(months.size())
-                                  ? std::string(months[civil.Month - 1])
-                                  : std::to_string(civil.Month);
-    return FillPlaceholders(localization.GetText("messaging-long-date"),
-                            {std::to_string(civil.Day), month, std::to_string(civil.Year)});
+    return LongDateText(localization.GetText(MONTH_NAMES_KEY), localization.GetText(LONG_DATE_KEY), date);
 }
 
 }  // namespace wf::MessageHelper
