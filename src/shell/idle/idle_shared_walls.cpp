@@ -12,6 +12,7 @@ namespace wf {
 void IdleContext::BindSharedWalls() {
     Bind<SharedWallCheckLocksEvent>();
     Bind<SharedWallNotificationCancelEvent>();
+    Bind<SharedWallPoll>();
 
     OnEntry()
         .Do<DispatchCheckLocksEventCommand>();
@@ -29,6 +30,7 @@ void IdleContext::BindSharedWalls() {
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout);
 
     On<LeaveContextSignal>()
+        .Do<StopSharedWallPollCommand>()
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout);
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "framework/core/coroutine_helper.h"
 #include "framework/helpers/time_helpers.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/game_state_model.h"
@@ -15,8 +16,6 @@
 
 namespace wf {
 namespace {
-
-constexpr float kPollSeconds = 5;
 
 int64_t Seconds(DateTime time) {
     return DateTimeHelper::ToUnixTime(time);
@@ -144,19 +143,32 @@ void ClearSharedWallLockIfPossibleCommand::Unlock(const std::string& session) {
                               }});
 }
 
-void DispatchCheckLocksEventCommand::Execute() {
-    leaveSignal->AddListener(this, [this] {
-        dispatching = false;
-        ticking.Stop();
-    });
-    ticking = StartRoutine(Tick());
+void SharedWallPoll::Start(std::function<void()> onTick) {
+    Stop();
+    tick = std::move(onTick);
+    ticking = CoroutineHelper::Start(Tick());
 }
 
-Routine DispatchCheckLocksEventCommand::Tick() {
-    while (dispatching) {
-        checkLocksEvent->Dispatch();
-        co_await WaitForSeconds(kPollSeconds);
+void SharedWallPoll::Stop() {
+    tick = nullptr;
+    ticking.Stop();
+}
+
+Routine SharedWallPoll::Tick() {
+    while (tick) {
+        tick();
+        co_await WaitForSeconds(kSeconds);
     }
+}
+
+void DispatchCheckLocksEventCommand::Execute() {
+    // The poll may outlast this dispatch but not its state, which owns both the poll and the signal.
+    SharedWallCheckLocksEvent* event = &*checkLocksEvent;
+    poll->Start([event] { event->Dispatch(); });
+}
+
+void StopSharedWallPollCommand::Execute() {
+    poll->Stop();
 }
 
 void CheckSharedWallLocksCommand::ExecuteOverTime() {

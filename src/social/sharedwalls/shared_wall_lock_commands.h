@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,16 +59,34 @@ class ClearSharedWallLockIfPossibleCommand : public SharedWallCommand {
     void Unlock(const std::string& session);
 };
 
+/// The poll of one stay in the idle state, bound by that state. It ends when stopped or when the state goes.
+class SharedWallPoll : public Owner {
+public:
+    static constexpr float kSeconds = 5;
+
+    /// The first tick comes at once.
+    void Start(std::function<void()> onTick);
+    void Stop();
+
+private:
+    Routine Tick();
+
+    std::function<void()> tick;
+    RoutineHandle ticking;
+};
+
 /// Ticks the poll every five seconds, from now until its state is left.
 class DispatchCheckLocksEventCommand : public Command {
-    Inject<LeaveContextSignal> leaveSignal{this, "leaveSignal"};
+    Inject<SharedWallPoll> poll{this, "poll"};
     Inject<SharedWallCheckLocksEvent> checkLocksEvent{this, "checkLocksEvent"};
 
     void Execute() override;
-    Routine Tick();
+};
 
-    bool dispatching = true;
-    RoutineHandle ticking;
+class StopSharedWallPollCommand : public Command {
+    Inject<SharedWallPoll> poll{this, "poll"};
+
+    void Execute() override;
 };
 
 /// One pass of the poll: reads every stored session's lock. A wall that another player has let go since the last look
