@@ -57,7 +57,7 @@ void StartNewSharedWallCommand::ExecuteOverTime() {
                                 Abort();
                                 return DispatchCodeError(code, gameState->SharedWallModel.GetSessionId(wallId));
                             }
-                            AnalyticsServiceSender::SendDesignEvent({"SharedWall", "Created"});
+                            AnalyticsServiceSender::SendSharedWallCreatedEvent();
                             gameState->SharedWallModel.SetSessionId(wallId, session);
                             service->Connect(
                                 session,
@@ -109,7 +109,7 @@ void ConnectToSharedWallCommand::ExecuteOverTime() {
                                      Abort();
                                      return DispatchCodeError(result, typed);
                                  }
-                                 AnalyticsServiceSender::SendDesignEvent({"SharedWall", "Joined"});
+                                 AnalyticsServiceSender::SendSharedWallJoinedEvent();
                                  if (gameState) gameState->SharedWallModel.SetWallUserCountBySessionId(session, count);
                                  Release();
                              }});

@@ -43,7 +43,7 @@ void LockSharedWallCommandIfPossible::ExecuteOverTime(bool setLock) {
     const std::string wallId = target->Id();
     const std::string session = gameState->SharedWallModel.GetSessionId(wallId);
     if (session.empty()) return Release();
-    AnalyticsServiceSender::SendDesignEvent({"SharedWall", "Paint"});
+    AnalyticsServiceSender::SendSharedWallPaintEvent();
     if (setLock) {
         service->Lock(session, {this, [this, gameState, wallId, session](int64_t code, bool result) {
                                     if (code != 200) {
