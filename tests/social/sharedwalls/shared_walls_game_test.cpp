@@ -18,6 +18,14 @@ public:
     int stores = 0;
 };
 
+/// The device's own sessions, but the count of painters is slow to come.
+class SlowCount : public LocalSharedWallService {
+public:
+    void GetUserCount(const std::string&, Callback<int64_t, int> onDone) override { held.push_back(std::move(onDone)); }
+
+    std::vector<Callback<int64_t, int>> held;
+};
+
 /// The hall, with its first wall in a session of the guest's own.
 class SharedWallGameTest : public StreetTest {
 public:
@@ -40,6 +48,19 @@ TEST_F(SharedWallGameTest, AStoreThatFailsAsTheModeClosesTellsSoKeepsTheLockAndL
     EXPECT_EQ(GameState().SharedWallModel.LockedSessionId.value_or(""), "ABCD")
         << "the next load stores it and lets go";
     Play("tap SharedWallErrorUIView/Ok \n wait 1 \n expect no-object SharedWallErrorUIView \n expect state Idle");
+}
+
+TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt) {
+    auto& slow = dynamic_cast<SlowCount&>(Root().Bind<ISharedWallService, SlowCount>());
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    ASSERT_EQ(slow.held.size(), 1u);
+    Play("expect no-object GraffitiPromptUI \n key back \n until state Idle \n wait 1");
+    slow.held.front().Fire(200, 3);
+    Play("wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
+
+    // The next tap, answered at once, opens it with the count.
+    Root().Bind<ISharedWallService, LocalSharedWallService>();
+    Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
 }
 
 }  // namespace
