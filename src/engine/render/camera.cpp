@@ -2,11 +2,14 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <optional>
+
 #include "engine/core/global.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/scene_object.h"
@@ -82,6 +85,7 @@ void Camera::Describe(Fields& f) {
     f("clear", clearMode);
     f("background", backgroundColor);
     f("depth", depth);
+    f("postProcessing", takesPostProcessing);
 }
 
 void Camera::SetClipPlanes(float near, float far) {
@@ -127,6 +131,26 @@ void Camera::RenderToScreen() const {
 
 void Camera::RenderInto(RenderTexture* texture, Vec2 pixelSize) const {
     if (!Graphics::IsAvailable()) return;
+    const Ptr<PostProcessVolume> volume = takesPostProcessing ? PostProcessVolume::Active() : nullptr;
+    if (!volume) {
+        for (std::shared_ptr<RenderTexture>& each : ungraded) each.reset();
+        return DrawScene(texture, pixelSize);
+    }
+    RenderTexture& seen = UngradedFor(texture, pixelSize);
+    DrawScene(&seen, pixelSize);
+
+    // One pass over every pixel, which replaces it: the grading reads the picture and writes the target whole.
+    std::optional<Batch> grading;
+    if (texture) {
+        grading.emplace(*texture);
+    } else {
+        grading.emplace();
+    }
+    grading->SetStyle({.MainTexture = &seen, .CustomMaterial = volume->Profile().get()});
+    grading->AddRect({0, 0, pixelSize.x, pixelSize.y}, Color::White);
+}
+
+void Camera::DrawScene(RenderTexture* texture, Vec2 pixelSize) const {
     const Viewpoint viewpoint = ViewpointFor(pixelSize);
     DrawQueue queue(viewpoint);
     Global<RenderWorld>().EnqueueVisible(queue, cullingMask);
@@ -142,6 +166,16 @@ void Camera::RenderInto(RenderTexture* texture, Vec2 pixelSize) const {
     queue.DrawSolid(pass);
     if (Sky()) DrawSky(pass, *Sky());
     queue.DrawBlended(pass);
+}
+
+RenderTexture& Camera::UngradedFor(const RenderTexture* texture, Vec2 pixelSize) const {
+    const bool smooth = texture && texture->Settings().IsAntiAliased;
+    std::shared_ptr<RenderTexture>& kept = ungraded[smooth ? 1 : 0];
+    if (!kept || kept->Size() != pixelSize) {
+        kept = std::make_shared<RenderTexture>(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y),
+                                               RenderTextureSettings{.HasDepth = true, .IsAntiAliased = smooth});
+    }
+    return *kept;
 }
 
 void Camera::OnEnable() {

@@ -53,6 +53,10 @@ public:
     /// Cameras draw from the lowest depth to the highest.
     int Depth() const { return depth; }
 
+    /// Whether the active `PostProcessVolume` grades what this camera draws. Off at first.
+    bool TakesPostProcessing() const { return takesPostProcessing; }
+    void SetTakesPostProcessing(bool value) { takesPostProcessing = value; }
+
     /// Null is the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> value) { target = std::move(value); }
@@ -77,6 +81,10 @@ protected:
 
 private:
     void RenderInto(RenderTexture* texture, Vec2 pixelSize) const;
+    void DrawScene(RenderTexture* texture, Vec2 pixelSize) const;
+    /// Where the picture is drawn before it is graded onto the target: one for smooth targets and one for others, kept
+    /// from one frame to the next, since a photograph's target is smooth and the live view's may not be.
+    RenderTexture& UngradedFor(const RenderTexture* texture, Vec2 pixelSize) const;
     /// Null when this camera shows none.
     const Material* Sky() const;
     Viewpoint ViewpointFor(Vec2 pixelSize) const;
@@ -93,7 +101,9 @@ private:
     CameraClear clearMode = CameraClear::Sky;
     Color backgroundColor = Color::Black;
     int depth = 0;
+    bool takesPostProcessing = false;
     std::shared_ptr<RenderTexture> target;
+    mutable std::shared_ptr<RenderTexture> ungraded[2];
 };
 
 }  // namespace wf

@@ -33,6 +33,8 @@ public:
 
     bool IsBlank() const override { return !framebuffer; }
 
+    const RenderTextureSettings& Settings() const { return settings; }
+
     /// For the renderer: directs drawing here.
     void BindAsTarget() const;
 

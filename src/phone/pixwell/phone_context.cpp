@@ -7,6 +7,7 @@
 #include "gamedata/session/application_signals.h"
 #include "online/profile/profile_contexts.h"
 #include "online/profile/profile_signals.h"
+#include "phone/camera/take_photo_context.h"
 #include "phone/feed/photo_feed_context.h"
 #include "phone/frame/phone_commands.h"
 #include "phone/frame/phone_connection_failed_context.h"
@@ -102,6 +103,11 @@ void PhoneContext::SetBindings() {
     OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
         .Do<AbortIfNicknameSetCommand>()
         .GotoState<NicknameContext>();
+
+    OnChild<PhotoFeedContext, PostPhotoButtonClickedEvent>()
+        .Do<AbortIfNicknameNotSetCommand>()
+        .Do<ShowNavigationButtonsCommand>(false, true, false)
+        .GotoState<TakePhotoContext>();
 
     BindPosting();
 

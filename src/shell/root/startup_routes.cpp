@@ -80,6 +80,7 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewPrefabCommand>("Views/TouchInput")
         .Do<InstantiateViewPrefabCommand>("Views/Camera")
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
+        .Do<InstantiateViewPrefabCommand>("Views/PostProcessVolumeView")
         .Do<InstantiateViewPrefabCommand>("Views/Missions")
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/InventoryButtonUI", CanvasLayer::UI)

@@ -2,6 +2,8 @@
 
 #include "analytics/analytics_commands.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/save/save_commands.h"
+#include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/rewards/reward_commands.h"
@@ -52,7 +54,16 @@ void MessagingContext::SetBindings() {
     On<MessageItemReplyClickedEvent>()
         .Do<AddPlayerReplyMessageCommand>()
         .Do<ShowNewMessagesCommand>()
-        .Dispatch<RefreshMessagesEvent>();
+        .Dispatch<RefreshMessagesEvent>()
+        .Do<SaveGameStateCommand>();
+
+    // An answer, or what a refresh brought, is not lost when the game is left from here.
+    On<ApplicationFocusEvent>()
+        .Do<AbortIfApplicationFocusCommand>()
+        .Do<SaveGameStateCommand>();
+
+    On<ApplicationQuitEvent>()
+        .Do<SaveGameStateCommand>();
 
     On<ShowMessageRewardEvent>()
         .AddContext<StencilRewardContext>();

@@ -3,6 +3,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/fields.h"
+#include "engine/core/resources.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/device.h"
 #include "engine/platform/keyboard.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -53,6 +55,7 @@ public:
         f("checkMark", checkMark);
         f("dayLabel", dayLabel);
         f("xpLabel", xpLabel);
+        f("xpIcon", xpIcon);
     }
 
     int Day = -1;
@@ -69,6 +72,8 @@ public:
             rewardImage->SetSprite(std::move(image));
             rewardImage->Object().SetActive(rewardImage->GetSprite() != nullptr);
         }
+        // Experience has no picture of its own.
+        if (xpIcon) xpIcon->SetActive(!rewardImage || !rewardImage->GetSprite());
         Restore();
         if (claimed) {
             ShowClaimed();
@@ -106,8 +111,9 @@ private:
         Object().SetLocalScale({1, 1, 1});
     }
 
-    Handle<Image> backgroundImage;
+    Handle<Graphic> backgroundImage;
     Handle<Image> rewardImage;
+    Handle<SceneObject> xpIcon;
     Handle<SceneObject> checkMark;
     Handle<Text> dayLabel;
     Handle<Text> xpLabel;
@@ -150,18 +156,31 @@ public:
             messageText->SetRichText(!Log->FromPlayer);
             messageText->SetText(Log->FromPlayer ? Log->LocalizedString.value_or("") : text.Text);
         }
-        if (!link.empty()) {
-            if (const auto button = Object().GetComponent<AnimatedButton>()) {
+        // Only a message with a link answers a tap, so that a plain bubble does not seem to be pressed.
+        if (const auto button = Object().GetComponent<AnimatedButton>()) {
+            button->SetInteractable(!link.empty());
+            if (!link.empty())
                 button->ClickSignal.AddListener(this, [this] { Device::OpenUrl(MessageHelper::WebAddressOf(link)); });
-            }
         }
         ClearRewards();
-        if (Log->RewardType == wf::RewardType::XP) {
-            const auto rewards = RewardsLibrary::Get();
-            const RewardModel* first = rewards ? rewards->GetDailyReward(1) : nullptr;
-            const bool claimed = Log->RewardType == wf::RewardType::NONE || Log->CollectedReward;
-            AddReward(-1, ParseAs<int>(Log->Reward.value_or("")).value_or(0),
-                      first ? first->StencilReward.Shared() : nullptr, claimed, true);
+        // Every reward shows as one tile, so that no message carries an empty reward row: experience with its amount,
+        // a sticker or stencil with its own picture.
+        if (Log->RewardType != wf::RewardType::NONE) {
+            const std::string value = Log->Reward.value_or("");
+            std::shared_ptr<Sprite> image;
+            int xp = 0;
+            if (Log->RewardType == wf::RewardType::XP) {
+                const auto rewards = RewardsLibrary::Get();
+                const RewardModel* first = rewards ? rewards->GetDailyReward(1) : nullptr;
+                if (first) image = first->StencilReward.Shared();
+                xp = ParseAs<int>(value).value_or(0);
+            } else if (const char* folder = Log->RewardType == wf::RewardType::STICKER   ? "Stickers/LockedStickers/"
+                                            : Log->RewardType == wf::RewardType::STENCIL ? "StencilShapes/LockedShapes/"
+                                                                                         : nullptr;
+                       folder && !value.empty() && value.find_first_of("/\\.") == std::string::npos) {
+                image = Resources::Load<Sprite>(folder + value);
+            }
+            AddReward(-1, xp, std::move(image), Log->CollectedReward, true);
         }
         if (rewardContainer) rewardContainer->SetActive(Log->RewardType != wf::RewardType::NONE);
     }
@@ -171,6 +190,7 @@ public:
         if (!optionsContainer || !replyButtonTemplate) return;
         optionsContainer->SetActive(true);
         SceneObject& original = replyButtonTemplate->Object();
+        original.SetActive(false);
         const bool claim = Log && Log->HasCollectableReward();
         for (size_t index = 0; index < options.size(); ++index) {
             SceneObject& copy = original.Copy(original.Parent());
@@ -220,10 +240,12 @@ public:
     }
 
 private:
+    // A message that arrives while its conversation is open wakes only when its typing ends, after its answers were
+    // offered: those stay.
     void Awake() override {
         if (replyButtonTemplate) replyButtonTemplate->Object().SetActive(false);
         if (rewardTemplate) rewardTemplate->Object().SetActive(false);
-        if (optionsContainer) optionsContainer->SetActive(false);
+        if (optionsContainer && buttons.empty()) optionsContainer->SetActive(false);
     }
 
     void ClearOptions() {
@@ -509,8 +531,9 @@ public:
                     static_cast<float>(Utf8::Utf16Length(log->LocalizedString.value_or(""))) * 0.025f, 0.1f, 4.0f);
                 StartRoutine(Typing(seconds));
             }
-            auto& item =
-                CreateItem(log, log->FromPlayer ? PlayerPicture(playerPicture) : SenderPicture(currentSender, false));
+            auto& item = CreateItem(
+                log, log->FromPlayer ? PlayerPicture(playerPicture)
+                                     : SenderPicture(currentSender, !GameState().HasMetGuardian(currentSender)));
             if (log->FromPlayer) {
                 item.Object().SetActive(true);
                 Tween::PunchScale(&item.Object(), {0.1f, 0.1f, 0.1f}, 1.f, 5, 0.25f).SetDelay(0.25f);
@@ -625,7 +648,11 @@ private:
         if (log->HasCollectableReward()) return collectEvent->Dispatch(log);
         if (log->ReplyType == Reply::WRITING) {
             typedFor = log;
-            if (answerContainer) answerContainer->SetActive(true);
+            if (answerContainer) {
+                answerContainer->SetActive(true);
+                if (const auto answer = answerContainer->GetComponent<RectTransform>())
+                    LiftListBy(answer->SizeDelta().y);
+            }
             if (answerInput) {
                 answerInput->SetText("");
                 answerInput->BeginEdit();
@@ -645,6 +672,16 @@ private:
     void HideAnswer() {
         if (answerContainer) answerContainer->SetActive(false);
         if (answerInput) answerInput->EndEdit();
+        LiftListBy(0);
+    }
+
+    /// The list ends above the answer field while it is open, so that the question stays in sight.
+    void LiftListBy(float height) {
+        const auto list = scrollView ? scrollView->Object().GetComponent<RectTransform>() : nullptr;
+        if (!list) return;
+        if (!listBottom) listBottom = list->OffsetMin().y;
+        list->SetOffsets({list->OffsetMin().x, *listBottom + height}, list->OffsetMax());
+        ScrollLater(0);
     }
 
     template <class T>
@@ -691,6 +728,7 @@ private:
     std::vector<Handle<MessageItemUI>> messageItems;
     std::vector<Handle<MessageDividerUI>> dividers;
     Handle<TypingNotificationUI> currentBubble;
+    std::optional<float> listBottom;
 };
 
 WF_COMPONENT(MessagingUIView);

@@ -10,6 +10,7 @@
 #include "framework/ui/general_button.h"
 #include "gamedata/libraries/asset_libraries.h"
 #include "gamedata/records/message_log.h"
+#include "gamedata/save/game_state_model.h"
 #include "social/messaging/messaging_signals.h"
 #include "social/messaging/messaging_ui.h"
 
@@ -47,8 +48,12 @@ public:
         }
         if (picture)
             if (const auto interface = InterfaceLibrary::Get())
-                if (const MessengerSenderInfo* info = interface->GetSenderInfo(log->Sender))
-                    picture->SetSprite(info->MessagingPicture.Shared());
+                if (const MessengerSenderInfo* info = interface->GetSenderInfo(log->Sender)) {
+                    // Someone not met yet keeps their face to themselves, as in the app.
+                    const auto gameState = gameStateRef->Get();
+                    const bool met = !gameState || gameState->HasMetGuardian(log->Sender);
+                    picture->SetSprite(met ? info->MessagingPicture.Shared() : info->MessagingPictureUnknown.Shared());
+                }
         canShow = true;
         StartRoutine(ShowAfterAMoment());
     }
@@ -117,6 +122,7 @@ private:
     }
 
     Inject<Ref<IMessagingWidget>> widgetRef{this, "widgetRef"};
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
     Inject<Refs<IGeneralButtonUI>> generalButtons{this, "generalButtons"};
     Inject<MessagingWidgetClickEvent> clickEvent{this, "clickEvent"};
 

@@ -4,6 +4,7 @@
 #include "engine/render/frame_drawing.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shape.h"
 #include "engine/render/static.h"
@@ -221,6 +222,34 @@ TEST_F(VisibilityTest, NoticesComeOnChangeWithoutDrawingAndAtOpacityZero) {
         Step(2);
     }
     EXPECT_THAT(witness.Notices, ElementsAre(true, false, true, false, true, false, true));
+}
+
+TEST_F(CameraTest, TheActiveVolumeGradesOnlyTheCamerasThatTakePostProcessing) {
+    Resources::Provide("Grey.material", R"(<Material shader="ColorGrading">
+        <Float name="_Saturation" value="0"/><Float name="_Contrast" value="1"/>
+        <Color name="_Shadows" value="#000"/><Color name="_Highlights" value="#fff"/>
+        <Float name="_Vignette" value="0"/></Material>)");
+    SceneObject& stage = Stage(R"(<Box at="0 0 10" size="12" color="#f00"/>
+        <Object name="Volume"><PostProcessVolume profile="Grey"/></Object>)");
+    Camera& camera = *Camera::Main();
+    const Vec3 box(0, 0, 10);
+    EXPECT_THAT(Look(box), LooksLike("ff0000"));
+
+    camera.SetTakesPostProcessing(true);
+    EXPECT_THAT(Look(box), LooksLike("4c4c4c"));
+    RenderTexture target(16, 16);
+    camera.Render(target);
+    EXPECT_THAT(target.ReadBack().At(8, 8), LooksLike("4c4c4c"));
+
+    // Without a profile, or with the volume switched off, nothing is graded.
+    PostProcessVolume& volume = *stage.Find("Volume")->GetComponent<PostProcessVolume>();
+    const std::shared_ptr<Material> grey = volume.Profile();
+    volume.SetProfile(nullptr);
+    EXPECT_FALSE(PostProcessVolume::Active());
+    EXPECT_THAT(Look(box), LooksLike("ff0000"));
+    volume.SetProfile(grey);
+    volume.SetEnabled(false);
+    EXPECT_THAT(Look(box), LooksLike("ff0000"));
 }
 
 }  // namespace
