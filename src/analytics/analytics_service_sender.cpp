@@ -129,6 +129,18 @@ void SendColorPackSelected(int pack) {
     SendDesignEvent({"Selected", "ColorPack", std::to_string(pack)});
 }
 
+void SendSharedWallCreatedEvent() {
+    SendDesignEvent({"SharedWall", "Created"});
+}
+
+void SendSharedWallJoinedEvent() {
+    SendDesignEvent({"SharedWall", "Joined"});
+}
+
+void SendSharedWallPaintEvent() {
+    SendDesignEvent({"SharedWall", "Paint"});
+}
+
 void SendUnlockedBlockEvent(std::string_view block) {
     SendDesignEvent({"Unlocked", "Block", block});
 }

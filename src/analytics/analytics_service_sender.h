@@ -50,6 +50,11 @@ void AddStencilEvent(std::string_view name);
 void AddPageEvent(std::string_view name);
 void AddWisdomEvent(std::string_view wisdomKey);
 
+void SendSharedWallCreatedEvent();
+void SendSharedWallJoinedEvent();
+/// As a shared wall's lock is set, and as it is let go.
+void SendSharedWallPaintEvent();
+
 void SendExerciseQuestionAnswered(bool yes);
 void SendExerciseCompleted(std::string_view type, int moodChange);
 void SendExerciseSkipped(std::string_view type);

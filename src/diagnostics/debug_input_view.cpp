@@ -12,12 +12,14 @@
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/user_files.h"
 #include "gamedata/session/login_model.h"
+#include "graffiti/surface/wall.h"
 #include "online/profile/profile_signals.h"
 #include "online/user/user_records.h"
 #include "online/user/user_service.h"
 #include "online/user/user_signals.h"
 #include "phone/photos/photo_feed_service.h"
 #include "social/notifications/notification_service.h"
+#include "social/sharedwalls/shared_wall_signals.h"
 #include "world/focus/abri.h"
 
 namespace wf {
@@ -80,6 +82,13 @@ void DebugInputView::TestBillboards() {
                                                   if (!success) return;
                                                   for (IAbri& abri : *abriRefs) abri.DisplayImage(image);
                                               }});
+}
+
+void DebugInputView::TestSharedWallNotification() {
+    std::vector<std::string> ids;
+    for (IWall& wall : *walls)
+        if (wall.IsShared()) ids.push_back(wall.Id());
+    sharedWallUnlockedEvent->Dispatch(std::move(ids));
 }
 
 void DebugInputView::UpdatePlayerTitle(PlayerTitle title) {

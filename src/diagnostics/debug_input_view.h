@@ -10,6 +10,8 @@
 namespace wf {
 
 class IAbri;
+class IWall;
+class SharedWallUnlockedEvent;
 class INotificationService;
 class IPhotoFeedService;
 class IUserService;
@@ -37,6 +39,8 @@ public:
     void UpdatePlayerTitle(PlayerTitle title);
     /// Fetches the billboard picture afresh, whenever it was last fetched, and puts it on every shelter.
     void TestBillboards();
+    /// Tells of every shareable wall of the loaded scenes as if another player had just painted it.
+    void TestSharedWallNotification();
 
     // Offered for a tester's own code; no option calls them.
 
@@ -64,6 +68,8 @@ private:
     Inject<INotificationService> notificationService{this, "notificationService"};
     Inject<IPhotoFeedService> photoFeedService{this, "photoFeedService", Optional};
     Inject<Refs<IAbri>> abriRefs{this, "abriRefs"};
+    Inject<Refs<IWall>> walls{this, "walls"};
+    Inject<SharedWallUnlockedEvent> sharedWallUnlockedEvent{this, "sharedWallUnlockedEvent"};
     Inject<GoToPhaseDebugInputEvent> goToPhaseDebugInputEvent{this, "goToPhaseDebugInputEvent"};
     Inject<GoToBlockDebugInputEvent> goToBlockDebugInputEvent{this, "goToBlockDebugInputEvent"};
     Inject<GoToBlockAndPhaseDebugInputEvent> goToBlockAndPhaseDebugInputEvent{this, "goToBlockAndPhaseDebugInputEvent"};

@@ -304,6 +304,8 @@ std::vector<DebugOption> DebugOptions::TestOptions() {
                [this] { ScheduleTestNotification(10, "Test Photohunt Title", "Test Photohunt Body Text", 2); }),
         Action("TestBillboards", "", [this] { WithView([](DebugInputView& view) { view.TestBillboards(); }); }),
         Action("TestSharesheet", "", share),
+        Action("TestSharedWallNotification", "",
+               [this] { WithView([](DebugInputView& view) { view.TestSharedWallNotification(); }); }),
         {.Name = "PlayerTitle",
          .Value = DebugChoice{.Names = titles,
                               .Get = [this] { return static_cast<int>(playerTitle); },

@@ -31,6 +31,7 @@ class Stage:
     leaves: list = field(default_factory=list)
     holds: list = field(default_factory=list)
     paint: list = field(default_factory=list)
+    told: list = field(default_factory=list)
 
 
 @dataclass
@@ -67,6 +68,8 @@ def read_stage(script):
             case ["paint", name, colour, least, *most] if re.fullmatch(r"[0-9A-Fa-f]{6}", colour) and len(most) < 2:
                 rgb = tuple(bytes.fromhex(colour))
                 stage.paint.append(PaintCheck(f"{script}:{number}", Path(name), rgb, float(least), float(*most or [100])))
+            case ["told", name, path, pattern] if re.fullmatch(r"[a-z-]+", name):
+                stage.told.append((name, Path(path), re.compile(pattern)))
             case ["long"]:
                 pass  # A ctest label; the build reads it.
             case _:
@@ -160,8 +163,27 @@ def running_portal(programs, data, seeded):
             portal.terminate()
 
 
+def tell(script, stage, work):
+    """The script as the player plays it: with what another player said in place of each `{NAME}` of a `told` line,
+    read from that player's files. Includes are made absolute, since the copy is played from the work folder."""
+    text = script.read_text(encoding="utf-8")
+    for name, path, pattern in stage.told:
+        file = work / path
+        found = pattern.search(file.read_text(encoding="utf-8")) if file.is_file() else None
+        if not found:
+            sys.exit(f"{script}: nobody told '{name}': {path} holds nothing like {pattern.pattern}")
+        text = text.replace("{" + name + "}", found[1])
+    lines = [f"include {(script.parent / line[8:].strip()).resolve()}" if line.startswith("include ") else line
+             for line in text.splitlines()]
+    told = work / script.name
+    told.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return told
+
+
 def play(script, programs, work):
     stage = read_stage(script)
+    if stage.told:
+        script = tell(script, stage, work)
     data = work / stage.device
     for save in stage.saves:
         shutil.copytree(save, data, dirs_exist_ok=True)

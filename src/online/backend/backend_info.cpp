@@ -180,6 +180,46 @@ std::string GameServerDeleteImageCall(int feedId, int pictureId) {
     return fmt::format("{}/feeds/imageresponse?feed={}&picID={}", GameServer(), feedId, pictureId);
 }
 
+std::string GameServerCreateNewWallCall() {
+    return GameServer() + "/wallsession";
+}
+
+std::string GameServerConnectToWallCall(std::string_view id) {
+    return GameServer() + "/wallsession/connect?id=" + Http::Escape(id);
+}
+
+std::string GameServerDisconnectFromWallCall(std::string_view id) {
+    return GameServer() + "/wallsession/disconnect?id=" + Http::Escape(id);
+}
+
+std::string GameServerGetWallLockStatusCall(std::string_view id) {
+    return GameServer() + "/wallsession/lock?id=" + Http::Escape(id);
+}
+
+std::string GameServerLockWallCall(std::string_view id) {
+    return GameServerGetWallLockStatusCall(id);
+}
+
+std::string GameServerUnlockWallCall(std::string_view id) {
+    return GameServer() + "/wallsession/unlock?id=" + Http::Escape(id);
+}
+
+std::string GameServerUploadWallCall(std::string_view id) {
+    return GameServer() + "/wallsession/texture?id=" + Http::Escape(id);
+}
+
+std::string GameServerDownloadWallCall(std::string_view id) {
+    return GameServerUploadWallCall(id);
+}
+
+std::string GameServerDeleteWallCall(std::string_view id) {
+    return GameServer() + "/wallsession?id=" + Http::Escape(id);
+}
+
+std::string GameServerGetUsersOnWallCall(std::string_view id) {
+    return GameServer() + "/wallsession/usercount?id=" + Http::Escape(id);
+}
+
 HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials) {
     HttpFields form{{"grant_type", std::move(grantType)},
                     {"scope", std::move(scope)},

@@ -61,6 +61,18 @@ std::string GameServerSingleLikeCall(int feedId, int pictureId);
 std::string GameServerAddOrUpdateImageResponseCall();
 std::string GameServerDeleteImageCall(int feedId, int pictureId);
 
+// The wall sessions. Reading and setting a lock share an address, and so do loading and storing the picture.
+std::string GameServerCreateNewWallCall();
+std::string GameServerConnectToWallCall(std::string_view id);
+std::string GameServerDisconnectFromWallCall(std::string_view id);
+std::string GameServerGetWallLockStatusCall(std::string_view id);
+std::string GameServerLockWallCall(std::string_view id);
+std::string GameServerUnlockWallCall(std::string_view id);
+std::string GameServerUploadWallCall(std::string_view id);
+std::string GameServerDownloadWallCall(std::string_view id);
+std::string GameServerDeleteWallCall(std::string_view id);
+std::string GameServerGetUsersOnWallCall(std::string_view id);
+
 /// A request to the token endpoint that identifies the game and then gives `credentials`.
 HttpRequest TokenRequest(std::string grantType, std::string scope, const HttpFields& credentials);
 

@@ -71,6 +71,7 @@ void IdleContext::SetBindings() {
     BindGuardians();
     BindQuestItems();
     BindMessages();
+    BindSharedWalls();
     BindPhotoHunts();
 }
 

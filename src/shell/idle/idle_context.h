@@ -29,6 +29,8 @@ class IdleContext : public Context {
     /// Refreshes what can be claimed and offers new missions, before the responses that show mission news.
     void BindMissions();
     void BindMessages();
+    /// The lock poll of the shared walls, and the notice that one has been painted.
+    void BindSharedWalls();
 };
 
 }  // namespace wf

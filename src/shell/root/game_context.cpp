@@ -35,6 +35,7 @@
 #include "shell/screens/title/title_screen_signals.h"
 #include "social/messaging/messaging_bindings.h"
 #include "social/notifications/notification_service.h"
+#include "social/sharedwalls/shared_walls_bindings.h"
 #include "tutorial/tutorial.h"
 #include "world/ambient/atmosphere_bindings.h"
 #include "world/areas/area_bindings.h"
@@ -100,6 +101,7 @@ void GameContext::SetBindings() {
     BindQuests(*this);
     BindProfilePopups(*this);
     BindRewards(*this);
+    BindSharedWalls(*this);
     BindSync(*this);
     BindTitles(*this);
     BindTouchInput(*this);
@@ -137,6 +139,7 @@ void GameContext::SetBindings() {
     RouteMessaging(*this);
     RouteMyProgress(*this);
     RouteFrames(*this);
+    RouteSharedWalls(*this);
 }
 
 }  // namespace wf

@@ -38,5 +38,6 @@ void RoutePhone(Context& root);
 void RouteMessaging(Context& root);
 void RouteMyProgress(Context& root);
 void RouteFrames(Context& root);
+void RouteSharedWalls(Context& root);
 
 }  // namespace wf

@@ -12,6 +12,8 @@
 #include "shell/root/game_context.h"
 #include "social/prompt/graffiti_prompt_context.h"
 #include "social/prompt/graffiti_prompt_signals.h"
+#include "social/sharedwalls/shared_wall_commands.h"
+#include "social/sharedwalls/shared_wall_lock_commands.h"
 #include "tutorial/tutorial_commands.h"
 
 // From a tap on a wall to painting it, and back.
@@ -30,9 +32,6 @@ void RouteGraffiti(Context& root) {
     root.OnChild<GraffitiPromptContext, GraffitiPromptCanceledEvent>()
         .GotoState<IdleContext>();
 
-    root.OnChild<GraffitiContext, GraffitiCanceledEvent>()
-        .GotoState<IdleContext>();
-
     // Whether a partner's code brings a padlocked picture is the partner's content to say.
     root.OnChild<GraffitiContext, LockedShapeTappedEvent>()
         .Do<SayWhatUnlocksShapeCommand>();
@@ -46,6 +45,8 @@ void RouteGraffiti(Context& root) {
         .Do<WaitFrameCommand>()
         .Do<SetInventoryButtonEnabledCommand>(false)
         .Do<SetInventoryButtonVisibleCommand>(false, false)
+        .Do<AbortIfSharedWallIsLockedCommand>()
+        .Do<LoadTappedSharedWallCommand>()
         .GotoState<GraffitiContext>();
 }
 

@@ -11,6 +11,7 @@
 #include "phone/likes/billboard_commands.h"
 #include "phone/photohunts/photo_hunt_commands.h"
 #include "shell/scenes/load_scene_ui.h"
+#include "social/sharedwalls/shared_wall_commands.h"
 #include "world/areas/area_analytics_commands.h"
 #include "world/areas/current_area_commands.h"
 #include "world/audio/audio_commands.h"
@@ -99,6 +100,7 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        .Do<LoadSharedWallsCommand>()
         .Do<FindAllPhotoHuntLocationsCommand>()
         .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)

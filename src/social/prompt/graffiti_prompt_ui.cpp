@@ -1,9 +1,12 @@
 #include "social/prompt/graffiti_prompt_ui.h"
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/helpers/view_helper.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/animated_panel.h"
+#include "gamedata/save/game_state_model.h"
+#include "graffiti/surface/wall.h"
 #include "social/prompt/graffiti_prompt_signals.h"
 
 namespace wf {
@@ -13,20 +16,82 @@ WF_COMPONENT(GraffitiPromptUIView);
 void GraffitiPromptUIView::Describe(Fields& f) {
     f("panel", panel);
     f("button", button);
+    f("newSessionButton", newSessionButton);
+    f("shareButton", shareButton);
+    f("newButton", newButton);
+    f("joinButton", joinButton);
+    f("sharedWallOptions", sharedWallOptions);
+    f("sharedWallNewOptions", sharedWallNewOptions);
+    f("roomcodeTextfield", roomcodeTextfield);
+    f("amountUsersTextfield", amountUsersTextfield);
+    f("sharedWallVisuals", sharedWallVisuals);
+    f("leftPosition", leftPosition);
+    f("rightPosition", rightPosition);
     f("processingVisual", processingVisual);
 }
 
 void GraffitiPromptUIView::Initialize() {
     graffitiPromptUIRef->Set(this);
+    HideOptionsAtOnce();
     Listen(panel->PoppedInSignal, this, &GraffitiPromptUIView::OnPoppedIn);
-    Listen(button->ClickSignal, this, &GraffitiPromptUIView::OnPaintClicked);
+    Listen(button->ClickSignal, this, [this] {
+        if (isPoppedIn) requestConfirmEvent->Dispatch();
+    });
+    if (newSessionButton)
+        Listen(newSessionButton->ClickSignal, this, [this] {
+            if (isPoppedIn) requestNewSessionEvent->Dispatch();
+        });
+    if (shareButton)
+        Listen(shareButton->ClickSignal, this, [this] {
+            if (isPoppedIn) shareEvent->Dispatch(wall);
+        });
+    if (newButton)
+        Listen(newButton->ClickSignal, this, [this] {
+            if (!isPoppedIn) return;
+            requestCreateNewEvent->Dispatch(wall);
+            HideOptionsAtOnce();
+        });
+    if (joinButton)
+        Listen(joinButton->ClickSignal, this, [this] {
+            if (!isPoppedIn) return;
+            requestJoinEvent->Dispatch(wall);
+            HideOptionsAtOnce();
+        });
     SetProcessingVisible(false);
 }
 
-void GraffitiPromptUIView::SetPosition(Vec2 canvasPosition, const Rect& canvas) {
+void GraffitiPromptUIView::HideOptionsAtOnce() {
+    if (sharedWallOptions) sharedWallOptions->SetPoppedIn(false, true);
+    if (sharedWallNewOptions) sharedWallNewOptions->SetPoppedIn(false, true);
+}
+
+void GraffitiPromptUIView::SetWall(const Handle<IWall>& tapped) {
+    wall = tapped;
+    if (!wall || !wall->IsShared() || !sharedWallOptions) return;
+    const Ptr<GameStateModel> gameState = gameStateRef->Get();
+    const std::string session = gameState ? gameState->SharedWallModel.GetSessionId(wall->Id()) : "";
+    sharedWallOptions->SetPoppedIn(true, true);
+    for (const Handle<SceneObject>& visual : sharedWallVisuals)
+        if (visual) visual->SetActive(!session.empty());
+    if (roomcodeTextfield) roomcodeTextfield->SetText(session);
+    if (amountUsersTextfield)
+        amountUsersTextfield->SetText(
+            std::to_string(gameState ? gameState->SharedWallModel.GetWallUserCount(wall->Id()) : 0));
+}
+
+void GraffitiPromptUIView::SetPosition(Vec2 canvasPosition, const Rect& canvas, bool isRightSide) {
     RectTransform& rect = *GetComponent<RectTransform>();
     const Rect bubble = rect.LocalRect();
     rect.SetAnchoredPosition(glm::clamp(canvasPosition, canvas.Min() - bubble.Min(), canvas.Max() - bubble.Max()));
+    const Handle<SceneObject>& anchor = isRightSide ? leftPosition : rightPosition;
+    if (!sharedWallNewOptions || !anchor) return;
+    const Ptr<RectTransform> options = sharedWallNewOptions->GetComponent<RectTransform>();
+    const Ptr<RectTransform> place = anchor->GetComponent<RectTransform>();
+    if (options && place) options->SetAnchoredPosition(place->AnchoredPosition());
+}
+
+void GraffitiPromptUIView::ShowNewOptions() {
+    if (isPoppedIn && sharedWallNewOptions) sharedWallNewOptions->PopIn();
 }
 
 void GraffitiPromptUIView::PopoutAndDestroy() {
@@ -38,10 +103,6 @@ void GraffitiPromptUIView::PopoutAndDestroy() {
 void GraffitiPromptUIView::OnPoppedIn() {
     isPoppedIn = true;
     poppedInEvent->Dispatch();
-}
-
-void GraffitiPromptUIView::OnPaintClicked() {
-    if (isPoppedIn) requestConfirmEvent->Dispatch();
 }
 
 }  // namespace wf

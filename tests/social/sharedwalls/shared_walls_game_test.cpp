@@ -1,0 +1,67 @@
+#include "engine/render/texture.h"
+#include "social/sharedwalls/local_shared_wall_service.h"
+#include "support/game/street_test.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kWall = "44fdae01-0595-df1c-b7a7-3fd1bb653641";
+
+/// The device's own sessions, but the portal goes away just as a picture is stored.
+class StoreFails : public LocalSharedWallService {
+public:
+    void Store(const std::string&, std::shared_ptr<Texture>, Callback<int64_t> onDone) override {
+        ++stores;
+        onDone.Fire(400);
+    }
+
+    int stores = 0;
+};
+
+/// The device's own sessions, but the count of painters is slow to come.
+class SlowCount : public LocalSharedWallService {
+public:
+    void GetUserCount(const std::string&, Callback<int64_t, int> onDone) override { held.push_back(std::move(onDone)); }
+
+    std::vector<Callback<int64_t, int>> held;
+};
+
+/// The hall, with its first wall in a session of the guest's own.
+class SharedWallGameTest : public StreetTest {
+public:
+    SharedWallGameTest() {
+        StartFrom("in-the-hall");
+        Play("until state Idle \n wait 1");
+        service = &dynamic_cast<StoreFails&>(Root().Bind<ISharedWallService, StoreFails>());
+        GameState().SharedWallModel.SetSessionId(kWall, "ABCD");
+        service->LocalSharedWallService::Store("ABCD", std::make_shared<Texture>(Picture(64, 64, kBlackPixel)), {});
+    }
+
+    StoreFails* service = nullptr;
+};
+
+TEST_F(SharedWallGameTest, AStoreThatFailsAsTheModeClosesTellsSoKeepsTheLockAndLeadsBackToTheStreet) {
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Play("tap \"Paint here\" \n until state Graffiti \n wait 3 \n drag 0.3 0.5 0.7 0.5 1 \n wait 1 \n key back");
+    Play("until state Idle \n until text \"didn't answer just now\" \n wait 2");
+    EXPECT_EQ(service->stores, 1);
+    EXPECT_EQ(GameState().SharedWallModel.LockedSessionId.value_or(""), "ABCD")
+        << "the next load stores it and lets go";
+    Play("tap SharedWallErrorUIView/Ok \n wait 1 \n expect no-object SharedWallErrorUIView \n expect state Idle");
+}
+
+TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt) {
+    auto& slow = dynamic_cast<SlowCount&>(Root().Bind<ISharedWallService, SlowCount>());
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    ASSERT_EQ(slow.held.size(), 1u);
+    Play("expect no-object GraffitiPromptUI \n key back \n until state Idle \n wait 1");
+    slow.held.front().Fire(200, 3);
+    Play("wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
+
+    // The next tap, answered at once, opens it with the count.
+    Root().Bind<ISharedWallService, LocalSharedWallService>();
+    Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+}  // namespace
+}  // namespace wf
