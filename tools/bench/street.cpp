@@ -30,6 +30,8 @@ void StartInTheStreet(Playthrough& game) {
     state.SetCurrentPhase("Disruption");
     state.CurrentAreaId = ExpandExpressions(kAreaId, {});
     state.PositionInArea = 0.5f;
+    // The path's first titles are had and seen, so that no announcement stops the way downtown.
+    state.UnlockedPlayerTitles = {46, 43, 44, 45};
     Files::SetDataFolder(game.DataFolder());
     if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
     game.Play(kSettle);
