@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ WF_ENUM(MessageCondition, NONE, MinLevel, VisitedBlock, VisitedPhase, MinDate, H
 namespace MessageHelper {
 /// 0 to 3 for "tyler", "maize", "pax" and "pigeon"; -1 for any other name.
 int SenderNameToIndex(std::string_view name);
+/// Every sender, in the order in which every loop over them goes.
+constexpr std::array<int, 4> ListAllSenders() {
+    return {0, 1, 2, 3};
+}
 }  // namespace MessageHelper
 
 /// A scripted message, or an answer that the player can give.

@@ -13,6 +13,7 @@
 #include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/asset_libraries.h"
 #include "gamedata/libraries/message_library.h"
+#include "gamedata/libraries/message_meta_model.h"
 #include "gamedata/libraries/messaging_status.h"
 #include "gamedata/libraries/rewards_library.h"
 #include "gamedata/localization/language_status.h"
@@ -29,7 +30,6 @@ namespace wf {
 namespace {
 
 constexpr int kDailySender = 0;
-constexpr int kSenders[] = {0, 1, 2, 3};
 constexpr const char* kDailyGateKey = "writing-3-reply";
 constexpr const char* kGenericReplies = "reply-generic";
 
@@ -60,7 +60,7 @@ void RefreshMessagesCommand::Execute() {
 
     if (ReadyForDailyMessage()) AddDailyMessageIfRequired();
 
-    for (const int sender : kSenders) {
+    for (const int sender : MessageHelper::ListAllSenders()) {
         if (const auto last = LastLogOf(*gameState, sender, true); last && last->HasReplyAction()) continue;
         const auto next = library->GetNextMessageFromSender(*status, sender);
         if (next.IsLastMessage)

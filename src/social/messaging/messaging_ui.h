@@ -35,6 +35,8 @@ public:
     virtual void ShowReplyOptionsOnLastMessage(const std::vector<MessageReplyOption>& options) = 0;
     /// What arrived in the open conversation, each incoming message after its typing bubble.
     virtual void ShowNewMessages(int playerPicture) = 0;
+    /// Opens the field for the player's own words in answer to the message.
+    virtual void ShowCustomReplyTextfield(std::shared_ptr<MessageLog> log) = 0;
     virtual void ShowSenderOfflineNotification() = 0;
 
 protected:

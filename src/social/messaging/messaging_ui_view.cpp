@@ -542,6 +542,18 @@ public:
         }
     }
 
+    void ShowCustomReplyTextfield(std::shared_ptr<MessageLog> log) override {
+        typedFor = std::move(log);
+        if (answerContainer) {
+            answerContainer->SetActive(true);
+            if (const auto answer = answerContainer->GetComponent<RectTransform>()) LiftListBy(answer->SizeDelta().y);
+        }
+        if (answerInput) {
+            answerInput->SetText("");
+            answerInput->BeginEdit();
+        }
+    }
+
     void ShowSenderOfflineNotification() override {
         if (currentSender == -1) return;
         DestroyBubble();
@@ -646,19 +658,7 @@ private:
     void OnReply(std::shared_ptr<MessageLog> log, int option, int number) {
         if (!log) return;
         if (log->HasCollectableReward()) return collectEvent->Dispatch(log);
-        if (log->ReplyType == Reply::WRITING) {
-            typedFor = log;
-            if (answerContainer) {
-                answerContainer->SetActive(true);
-                if (const auto answer = answerContainer->GetComponent<RectTransform>())
-                    LiftListBy(answer->SizeDelta().y);
-            }
-            if (answerInput) {
-                answerInput->SetText("");
-                answerInput->BeginEdit();
-            }
-            return;
-        }
+        if (log->ReplyType == Reply::WRITING) return ShowCustomReplyTextfield(std::move(log));
         replyEvent->Dispatch(MessageReply{.Log = log, .Custom = false, .Option = option, .Random = number});
     }
 
