@@ -21,6 +21,7 @@
 #include "phone/photohunts/photo_hunt_context.h"
 #include "phone/photohunts/photo_hunt_location.h"
 #include "phone/posting/photo_info_context.h"
+#include "phone/posting/photo_info_ui.h"
 #include "phone/posting/posting_commands.h"
 #include "phone/posting/posting_signals.h"
 #include "progression/inventory/inventory_commands.h"
@@ -41,7 +42,12 @@ void AbortIfPhoneBackKeyBlockedCommand::Execute() {
     // A form over the phone takes the key for itself: it closes the form, and the phone stays.
     if (dynamic_cast<StencilRewardContext*>(state.Get()) || dynamic_cast<NicknameContext*>(state.Get()) ||
         !state->Children().empty())
-        Abort();
+        return Abort();
+    // So does a sticker tool open on the photo-info page: the tool closes, and the photo stays.
+    for (View* view : state->Views()) {
+        if (auto* photoInfo = dynamic_cast<IPhotoInfoUI*>(view); photoInfo && photoInfo->CloseStickerTool())
+            return Abort();
+    }
 }
 
 void PhoneContext::SetBindings() {

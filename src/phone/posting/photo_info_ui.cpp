@@ -73,6 +73,18 @@ void PhotoInfoUIView::SetPhotoHuntToggleVisible(bool visible) {
     photoHuntButton->Object().SetActive(visible);
 }
 
+bool PhotoInfoUIView::CloseStickerTool() {
+    if (stickerPlaceToolUI && stickerPlaceToolUI->IsShown()) {
+        stickerPlaceToolUI->Hide();
+        return true;
+    }
+    if (stickerUI && stickerUI->IsShown()) {
+        stickerUI->Hide();
+        return true;
+    }
+    return false;
+}
+
 void PhotoInfoUIView::OnPostClicked() {
     const auto& post = phoneStatus->PostBeingMade;
     if (!post) return;

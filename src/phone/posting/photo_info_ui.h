@@ -26,6 +26,9 @@ struct PhoneStatus;
 class IPhotoInfoUI : public virtual IUIView {
 public:
     virtual void SetPhotoHuntToggleVisible(bool visible) = 0;
+    /// Closes the sticker picker or the sticker being placed, as their own back buttons do; false when neither was
+    /// open.
+    virtual bool CloseStickerTool() = 0;
 
 protected:
     ~IPhotoInfoUI() = default;
@@ -45,6 +48,7 @@ public:
     void PopoutAndDestroy() override;
 
     void SetPhotoHuntToggleVisible(bool visible) override;
+    bool CloseStickerTool() override;
     void OnCancelButtonClickSignal();
 
     /// A new texture of the picture's size with the stamp drawn over it (see `StickerStamp::Stamp`). Needs nothing of
