@@ -1,5 +1,7 @@
+#include "engine/core/resources.h"
 #include "engine/render/texture.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
+#include "social/sharedwalls/shared_wall_signals.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -61,6 +63,22 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     // The next tap, answered at once, opens it with the count.
     Root().Bind<ISharedWallService, LocalSharedWallService>();
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+// The notice's way to the hall from a viewpoint that moves on by itself: the move that comes due while the loading
+// screen rises would take the place of the load.
+TEST_F(StreetTest, TheNoticeLeadsToTheHallFromAStreetThatMovesOnByItself) {
+    Resources::Provide("Scenes/Visual Normal.xml", "<Scene/>");
+    Resources::Provide("Scenes/Logic Central Normal.xml", R"(<Scene><Object>
+        <BlockView startArea='#Start'/><AreaGroupView/>
+        <Use template='World/Viewpoint' name='Start' id='start' at='1 5 -17' delay='1.5' next='Next' nextAt='4 5 -17'/>
+        <Use template='World/Area' name='Next' id='next' from='4' to='5'/></Object></Scene>)");
+    Play("until state Idle");
+    Root().Resolve<SharedWallUnlockedEvent>()->Dispatch({kWall});
+    Play(
+        "until object SharedWallNotificationUI \n tap \"Go to the hall\" \n until state LoadScene \n until state Idle");
+    Play("wait 3 \n expect state Idle \n expect object GalleryWall1");
+    EXPECT_NE(GameState().CurrentAreaId, "next");
 }
 
 }  // namespace
