@@ -181,14 +181,18 @@ void CheckSharedWallLocksCommand::ExecuteOverTime() {
     for (const WallIdMap& entry : entries) pending.push_back(entry.WallObjectId);
     for (const WallIdMap& entry : entries) {
         const std::string wallId = entry.WallObjectId;
+        // Paint that a failed store left on the device is newer than any picture of its session until the next load
+        // stores it: the session is not read again while the save holds its lock.
+        const bool held = gameState->SharedWallModel.LockedSessionId.value_or("") == entry.WallSessionId;
         service->IsWallLocked(
             entry.WallSessionId,
-            {this, [this, gameState, wallId, thisPass](int64_t code, bool locked, std::string user, DateTime lockTime) {
+            {this,
+             [this, gameState, wallId, thisPass, held](int64_t code, bool locked, std::string user, DateTime lockTime) {
                  if (thisPass != pass) return;
                  SharedWallModel& model = gameState->SharedWallModel;
                  if (code == 200) {
                      const bool young = locked && LockAgeInDays(lockTime) <= 0;
-                     const bool mine = IsMine(Login(), user);
+                     const bool mine = held || IsMine(Login(), user);
                      const bool known = model.GetWallLockTime(wallId) == Seconds(lockTime);
                      if (young || mine || known) {
                          model.SetWallLock(wallId, young);

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include "engine/core/resources.h"
+
+#include "engine/core/files.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
 #include "social/sharedwalls/shared_wall_signals.h"
@@ -50,6 +54,18 @@ TEST_F(SharedWallGameTest, AStoreThatFailsAsTheModeClosesTellsSoKeepsTheLockAndL
     EXPECT_EQ(GameState().SharedWallModel.LockedSessionId.value_or(""), "ABCD")
         << "the next load stores it and lets go";
     Play("tap SharedWallErrorUIView/Ok \n wait 1 \n expect no-object SharedWallErrorUIView \n expect state Idle");
+
+    // The blue line is in the device's file, for the store that the next load tries again; the session's older
+    // picture, which the lock poll reads meanwhile, has not taken its place.
+    Play("wait 6");
+    const std::optional<std::string> bytes =
+        Files::Read(DataFolder() / "Textures" / fmt::format("_guest__{}-HighRes.png", kWall));
+    ASSERT_TRUE(bytes) << "the paint file is gone";
+    const std::optional<Picture> paint = Picture::Decode(*bytes);
+    ASSERT_TRUE(paint);
+    const auto blue =
+        std::ranges::count_if(paint->Pixels(), [](Pixel pixel) { return pixel.B == 255 && pixel.R == 0; });
+    EXPECT_GT(blue, paint->Width() * paint->Height() / 200);
 }
 
 TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt) {
