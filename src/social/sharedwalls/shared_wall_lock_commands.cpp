@@ -114,8 +114,15 @@ void ClearSharedWallLockIfPossibleCommand::ExecuteOverTime() {
     const std::string session = gameState->SharedWallModel.LockedSessionId.value_or("");
     if (session.empty()) return Release();
     service->IsWallLocked(
-        session, {this, [this, gameState, session](int64_t code, bool locked, std::string user, DateTime) {
-                      if (code != 200 || !locked || !IsMine(Login(), user)) return Release();
+        session, {this, [this, gameState, session](int64_t code, bool locked, std::string user, DateTime lockTime) {
+                      if (code == 200 && !locked) {
+                          // The unlock reached the portal before the save could record it, so the picture went up
+                          // before it: the save's claim would otherwise keep the session's pictures away for good.
+                          gameState->SharedWallModel.ClearLock();
+                          gameState->SharedWallModel.SetWallLockBySessionId(session, false, Seconds(lockTime));
+                          return Release();
+                      }
+                      if (code != 200 || !IsMine(Login(), user)) return Release();
                       // The paint of a visit whose store failed is only here: it goes up before the lock.
                       std::shared_ptr<Texture> picture;
                       for (IWall& wall : *walls)
