@@ -1,9 +1,12 @@
 #include <algorithm>
 #include "engine/core/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
 
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "social/prompt/graffiti_prompt_ui.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
 #include "social/sharedwalls/shared_wall_signals.h"
 #include "support/game/street_test.h"
@@ -79,6 +82,31 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     // The next tap, answered at once, opens it with the count.
     Root().Bind<ISharedWallService, LocalSharedWallService>();
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {
+    // The wall stands at the left of the screen at first, and spans it once the player has walked up to it.
+    for (const char* walk : {"", "drag 0.9 0.6 0.5 0.6 1 \n wait 2", "drag 0.9 0.6 0.4 0.6 1 \n wait 2"}) {
+        SCOPED_TRACE(walk);
+        Play(fmt::format("{} \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1", walk));
+        const auto prompt = dynamic_cast<GraffitiPromptUIView*>(
+            &*static_cast<Context&>(*Root().State()).Resolve<Ref<IGraffitiPromptUI>>()->Live());
+        ASSERT_TRUE(prompt);
+        prompt->ShowNewOptions();
+        Play("wait 1");
+        const Rect strip = RectTransform::Of(*prompt->Object().Find("Shared"))->ScreenRect();
+        const Rect options = RectTransform::Of(*prompt->Object().Find("Shared/SessionOptions"))->ScreenRect();
+        EXPECT_GE(options.Min().x, 0);
+        EXPECT_LE(options.Max().x, static_cast<float>(Screen::Width()));
+        EXPECT_NEAR(options.Max().y, strip.Max().y, 2) << "level with the strip's top";
+        // Beside it: at most a sliver over its edge, unless neither side has room for it, its gap and the margin.
+        const float over = std::min(options.Max().x - strip.Min().x, strip.Max().x - options.Min().x);
+        const float room = std::max(strip.Min().x, Screen::Width() - strip.Max().x);
+        if (room >= options.width + 30) {
+            EXPECT_LE(over, 4);
+        }
+        Play("key back \n until state Idle \n wait 1");
+    }
 }
 
 // The notice's way to the hall from a viewpoint that moves on by itself: the move that comes due while the loading
