@@ -18,8 +18,14 @@ Path StoreFile() {
 /// A handful of switches and names: far less than this.
 constexpr std::uintmax_t kMaxStoreBytes = 1 << 20;
 
+/// Without a data folder (a tool, a test that sets none) the values live in memory only, rather than in a file of
+/// whatever folder the process was started in.
+bool HasStoreFile() {
+    return !Files::DataFolder().empty();
+}
+
 Json Load() {
-    if (!Files::Exists(StoreFile())) return Json::object();
+    if (!HasStoreFile() || !Files::Exists(StoreFile())) return Json::object();
     std::error_code error;
     Json values = Json::parse(Files::Read(StoreFile(), kMaxStoreBytes, error).value_or(""), nullptr, false);
     if (values.is_object()) return values;
@@ -47,6 +53,7 @@ struct Store {
     }
 
     void Save() {
+        if (!HasStoreFile()) return;
         const std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
         const std::error_code error = Files::WriteAtomically(StoreFile(), text);
         IsSaved = !error;

@@ -50,5 +50,17 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(Preferences::GetInt("page"), 2);
 }
 
+TEST_F(PreferencesTest, WithoutADataFolderValuesStayInMemoryAndNoFileIsWritten) {
+    const Path startFolder = std::filesystem::current_path();
+    std::filesystem::current_path(file.parent_path());
+    ShutDownEngine();
+    Files::SetDataFolder({});
+
+    Preferences::SetInt("page", 4);
+    EXPECT_EQ(Preferences::GetInt("page"), 4);
+    EXPECT_FALSE(Files::Exists(file));
+    std::filesystem::current_path(startFolder);
+}
+
 }  // namespace
 }  // namespace wf
