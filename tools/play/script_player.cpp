@@ -83,7 +83,7 @@ void ScriptPlayer::Frame(Drawing drawing) {
     game->Step(kSecondsPerFrame, watched ? Drawing::Drawn : drawing);
     // A picture that was asked for is read from the frame, which presenting would discard.
     if (watched && drawing == Drawing::Skipped && Application::HasFocus()) game->Present();
-    if (watched || Http::Busy()) pacer.WaitForNextFrame();
+    if (watched || isRealTime || Http::Busy()) pacer.WaitForNextFrame();
     if (Device::IsQuitRequested()) game.reset();
     FailOnErrors();
 }
