@@ -103,6 +103,10 @@ void NamedTextsExist() {
         requireKey(library->GetSenderInfo(index)->NameKey);
         requireKey(library->GetSenderInfo(index)->TitleKey);
     }
+    // The roll shows any other content as it stands, so a mistyped key would be shown to the player as a key.
+    for (const CreditsEntry& entry : Checked<CreditsModel>("Credits/credits").Entries) {
+        if (entry.Content.starts_with("credits-")) requireKey(entry.Content);
+    }
 }
 WF_CONTENT_RULE(NamedTextsExist);
 
