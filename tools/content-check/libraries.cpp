@@ -231,7 +231,17 @@ WF_CONTENT_RULE(MessagesAreComplete);
 
 void OtherLibrariesLoad() {
     Checked<PemberBuilderConfigurations>("BuildConfigurations");
-    Checked<QuestionLibraryModel>("Questions/question-library");
+    // A question has no fallback: a language without it would show the player that it is missing.
+    const Checked<QuestionLibraryModel> questions("Questions/question-library");
+    for (const QuestionModel& question : questions.Questions) {
+        for (const std::string_view language : Languages::SUPPORTED_LANGUAGES) {
+            for (const auto* nodes : {&question.LocalizedQuestion, &question.LocalizedShortQuestion}) {
+                const LocalizedQuestionNode* node = FindBy(*nodes, &LocalizedQuestionNode::Language, language);
+                questions.Require(node && !node->Value.empty(), question.Key,
+                                  fmt::format("has no text in {}", language));
+            }
+        }
+    }
     Checked<PageMetaLibraryModel>("Pages/old-page-meta-library");
     for (Path file : Resources::ListFiles("GameSaves")) Checked<GameStateModel>(file.replace_extension().string());
 
