@@ -153,6 +153,19 @@ TEST_P(HostilePortalTest, EveryBadAnswerIsToldPlainlyAndTheNextGoodOneIsShown) {
     game.Play("tap PhoneUI/Close \n until state Idle");
 }
 
+// A portal that trickles or holds its answer is given up on after the request's time. Meanwhile the phone's buttons
+// rest, but the back key closes it.
+TEST_F(HostilePortalTest, ASlowFeedCanBeLeftAndEndsInTheWordAfterItsTime) {
+    backend.Inject({.Matching = "GET /api/feeds/multipleimages", .Delay = 45s});
+    game.Play(kOpenPhone);
+    game.Play("key back \n until state Idle \n wait 1");
+    game.Play(kOpenPhone);
+    game.Play(fmt::format("until text \"{}\"", kFeedWord));
+    backend.ClearFaults();
+    game.Play(
+        fmt::format("{} \n expect no-text \"{}\" \n tap PhoneUI/Close \n until state Idle", kRetryFeed, kFeedWord));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDoor, HostilePortalTest, testing::ValuesIn(kDoors),
                          [](const testing::TestParamInfo<Door>& door) { return std::to_string(door.index); });
 

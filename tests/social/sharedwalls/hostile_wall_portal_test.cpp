@@ -158,6 +158,17 @@ TEST_P(HostileWallPortalTest, EveryBadAnswerLeavesTheWallAndTheStreetAsTheyWere)
     game.Play("expect state Idle");
 }
 
+// A lock that the portal holds back is given up on after the request's time, with the word, and the wall paints later.
+TEST_F(HostileWallPortalTest, ASlowLockEndsInTheWordAfterItsTime) {
+    backend.Inject({.Matching = "POST /api/wallsession/lock", .Delay = 45s});
+    game.Play(kToPaint);
+    game.Play("until text \"didn't answer just now\"");
+    BackToTheStreet();
+    backend.ClearFaults();
+    game.Play(kPaintAndClose);
+    game.Play("expect state Idle \n expect no-object SharedWallErrorUIView");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDoor, HostileWallPortalTest, testing::ValuesIn(kDoors),
                          [](const testing::TestParamInfo<Door>& door) { return std::to_string(door.index); });
 
