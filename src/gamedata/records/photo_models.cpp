@@ -48,7 +48,8 @@ bool PhotoHuntModel::IsSound() const {
     using namespace std::chrono;
     // In days, which hold any int: the clock's own microseconds would overflow.
     const local_days last = floor<days>(Date) + days(Duration);
-    return Duration >= 0 && ExperiencePointsReward >= 0 && last <= local_days(year(9999) / December / 31);
+    return Date != PhotoHuntModel().Date && Duration >= 0 && ExperiencePointsReward >= 0 &&
+           last <= local_days(year(9999) / December / 31);
 }
 
 std::shared_ptr<PhotoHuntModel> PhotoHuntThatCountsNow(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {
