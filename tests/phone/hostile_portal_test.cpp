@@ -169,5 +169,88 @@ TEST_F(HostilePortalTest, ASlowFeedCanBeLeftAndEndsInTheWordAfterItsTime) {
 INSTANTIATE_TEST_SUITE_P(EachDoor, HostilePortalTest, testing::ValuesIn(kDoors),
                          [](const testing::TestParamInfo<Door>& door) { return std::to_string(door.index); });
 
+/// The requests that the game makes on the player's behalf: the photo hunts and the favourites of their posts as they
+/// log in, the billboard in the street, a favourite from the feed. Each answered badly, the player is told nothing but
+/// plays on, and what the save held stays.
+class QuietDoorsTest : public testing::TestWithParam<int> {
+protected:
+    void TearDown() override { game.Player().Quit(); }
+
+    TemporaryFolder portalFolder;
+    TestPortal backend{portalFolder.Path(), kPortalSeed};
+    Playthrough game{{.PortalUrl = backend.Url()}};
+};
+
+TEST_P(QuietDoorsTest, ABadAnswerLeavesTheGameAsItWas) {
+    const BadAnswer bad = BadAnswers().at(static_cast<size_t>(GetParam()));
+    SCOPED_TRACE(bad.Name);
+    for (const char* door : {"GET /api/messaging/photohunts", "GET /api/billboard/images", "POST /api/feeds/likeimage",
+                             "GET /api/feeds/featuredimages"}) {
+        backend.Inject({.Matching = door, .Reply = bad.Reply});
+    }
+    game.StartFrom("phone");
+    game.Play("include steps/become-ada.steps \n wait 2");
+    GameStateModel& state = *Root().Resolve<Ref<GameStateModel>>()->Get();
+    state.NicknameSet = 1;
+    const int xp = state.XP.CurrentXP;
+    EXPECT_FALSE(backend.Requests("GET /api/messaging/photohunts").empty());
+    EXPECT_TRUE(state.PhotoHunts.empty());
+
+    game.Play(kOpenPhone);
+    game.Play("tap Favorite \n wait 2");
+    EXPECT_FALSE(backend.Requests("POST /api/feeds/likeimage").empty());
+    const PhoneStatus& status = *static_cast<Context&>(*Root().State()).Resolve<PhoneStatus>();
+    EXPECT_TRUE(status.LikedFeed.empty()) << "a favourite that was not confirmed is not kept";
+    game.Play(R"(tap PhoneUI/Menu
+        wait 1
+        tap PhotoHunts
+        until state PhotoHunt
+        wait 2
+        expect text "No photo hunts just now."
+        tap PhoneUI/Close
+        until state Idle
+        include steps/stride-right.steps
+        wait 2)");
+    EXPECT_EQ(state.XP.CurrentXP, xp);
+    EXPECT_TRUE(state.PersonalPhotoLikes.empty());
+}
+
+// What a login fetches after the token, the favourites of the player's posts and the profile, fails the login when it
+// cannot be read. The login panel then says so, and the next login goes through.
+TEST_P(QuietDoorsTest, AFailedFetchAfterTheLoginIsToldOnTheLoginPanel) {
+    const BadAnswer bad = BadAnswers().at(static_cast<size_t>(GetParam()));
+    SCOPED_TRACE(bad.Name);
+    game.StartFrom("phone");
+    constexpr const char* kLogOut = "include steps/pause.steps \n tap PauseUI/Account \n until state Login \n wait 1";
+    game.Play(std::string("include steps/become-ada.steps \n wait 1 \n") + kLogOut);
+    const auto logIn = [&] {
+        game.Play(
+            "tap login-username \n key backspace \n key backspace \n key backspace \n"
+            "include steps/log-in-ada.steps \n wait 3");
+    };
+    const auto onTheLoginPanel = [&] {
+        try {
+            game.Play("expect state Login");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const char* door : {"GET /api/user/likes", "GET /api/user/userprofile"}) {
+        backend.ClearFaults();
+        backend.Inject({.Matching = door, .Reply = bad.Reply});
+        const size_t asked = backend.Requests(door).size();
+        logIn();
+        EXPECT_GT(backend.Requests(door).size(), asked) << door;
+        // Some answers can be read after all, and the player is in.
+        game.Play(onTheLoginPanel() ? "expect text \"We couldn't log you in. Please try again.\"" : kLogOut);
+    }
+    backend.ClearFaults();
+    logIn();
+    game.Play("until state Idle \n wait 1 \n expect no-text \"We couldn't log you in\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, QuietDoorsTest, testing::Range(0, static_cast<int>(BadAnswers().size())));
+
 }  // namespace
 }  // namespace wf
