@@ -20,12 +20,12 @@ std::string With(std::string save, const std::string& name, const std::string& f
 }
 
 const std::string kMood = R"(<CheckIns><MoodCheckInModel><Moment>BEFORE_EXERCISE</Moment><Type>HOPEFUL</Type>
-    <Date>{0}</Date><GameTime>{0}</GameTime><Mood>{0}</Mood></MoodCheckInModel></CheckIns>)";
-const std::string kExercise = R"(<ExerciseLogs><ExerciseLog><Type>{0}</Type><Date>{0}</Date>
+    <Date>{2}</Date><GameTime>{2}</GameTime><Mood>{0}</Mood></MoodCheckInModel></CheckIns>)";
+const std::string kExercise = R"(<ExerciseLogs><ExerciseLog><Type>{0}</Type><Date>{2}</Date>
     <MoodChange>{0}</MoodChange></ExerciseLog></ExerciseLogs>)";
 const std::string kMessage = R"(<MessageLogs><MessageLog><MessageKey>{1}</MessageKey><Sender>{0}</Sender>
     <FromPlayer>false</FromPlayer><LocalizedString>Hello</LocalizedString><IsNotified>true</IsNotified>
-    <IsSeen>false</IsSeen><Reply>{0}</Reply><CollectedReward>false</CollectedReward><Date>{0}</Date><Type>DAILY</Type>
+    <IsSeen>false</IsSeen><Reply>{0}</Reply><CollectedReward>false</CollectedReward><Date>{2}</Date><Type>DAILY</Type>
     <ReplyType>WRITING</ReplyType><Reward>{0}</Reward><RewardType>XP</RewardType></MessageLog></MessageLogs>)";
 const std::string kHunt = R"(<PhotoHunts><PhotoHuntModel><Id>{0}</Id><Date>2026-01-01T00:00:00</Date>
     <Duration>{0}</Duration><ExperiencePointsReward>{0}</ExperiencePointsReward><LocationId>{0}</LocationId>
@@ -33,25 +33,30 @@ const std::string kHunt = R"(<PhotoHunts><PhotoHuntModel><Id>{0}</Id><Date>2026-
     </PhotoHuntModel></PhotoHunts>)";
 const std::string kMission = R"(<Missions><MissionModel><IsActive>true</IsActive><IsSeen>false</IsSeen>
     <IsNotifyGiven>false</IsNotifyGiven><RewardAvailable>true</RewardAvailable><MissionType>{0}</MissionType>
-    <MissionId>{1}</MissionId><CreationDate>{0}</CreationDate></MissionModel></Missions>)";
+    <MissionId>{1}</MissionId><CreationDate>{2}</CreationDate></MissionModel></Missions>)";
 const std::string kWall = R"(<SharedWallModel><SharedWallIds><WallIdMap><WallObjectId>{1}</WallObjectId>
     <WallSessionId>{1}</WallSessionId><IsWallLocked>true</IsWallLocked><CurrentUserCount>{0}</CurrentUserCount>
-    <LockTime>{0}</LockTime></WallIdMap></SharedWallIds><LockedSessionId>{1}</LockedSessionId></SharedWallModel>)";
+    <LockTime>{2}</LockTime></WallIdMap></SharedWallIds><LockedSessionId>{1}</LockedSessionId></SharedWallModel>)";
 const std::string kPage = R"(<PageModel><PageKey>{1}</PageKey><IsCollected>true</IsCollected><IsFound>true</IsFound>
     <IsAnswerUpdated>true</IsAnswerUpdated><Answer>{1}</Answer><PageNumber>{0}</PageNumber><BlockKey>{1}</BlockKey>
     <PhaseKey>{1}</PhaseKey></PageModel>)";
 
-/// Every part that the newer pieces of the game keep, each number and name set to `number` and `name`.
-std::string Extremes(std::string save, const std::string& number, const std::string& name) {
+/// Every part that the newer pieces of the game keep, each number and name set to `number` and `name`, and each time
+/// to `time`.
+std::string Extremes(std::string save, const std::string& number, const std::string& name, std::string time = "") {
+    if (time.empty()) time = number;
     save = With(save, "PlayerMoodModel",
-                "<PlayerMoodModel>" + fmt::format(fmt::runtime(kMood), number) + "</PlayerMoodModel>");
-    save = With(save, "ExerciseLogs", fmt::format(fmt::runtime(kExercise), number));
-    save = With(save, "MessageLogs", fmt::format(fmt::runtime(kMessage), number, name));
+                "<PlayerMoodModel>" + fmt::format(fmt::runtime(kMood), number, name, time) + "</PlayerMoodModel>");
+    save = With(save, "ExerciseLogs", fmt::format(fmt::runtime(kExercise), number, name, time));
+    save = With(save, "MessageLogs", fmt::format(fmt::runtime(kMessage), number, name, time));
     save = With(save, "PhotoHunts", fmt::format(fmt::runtime(kHunt), number));
-    save = With(save, "Missions", fmt::format(fmt::runtime(kMission), number, name));
-    save = With(save, "SharedWallModel", fmt::format(fmt::runtime(kWall), number, name));
+    save = With(save, "Missions", fmt::format(fmt::runtime(kMission), number, name, time));
+    save = With(save, "SharedWallModel", fmt::format(fmt::runtime(kWall), number, name, time));
     save = With(save, "CurrentPageIndex", fmt::format("<CurrentPageIndex>{}</CurrentPageIndex>", number));
     save = With(save, "XP", fmt::format("<XP><CurrentXP>{}</CurrentXP></XP>", number));
+    save = With(save, "lastDialyMessageTime", fmt::format("<lastDialyMessageTime>{}</lastDialyMessageTime>", time));
+    save = With(save, "secondsPlayed", fmt::format("<secondsPlayed>{}</secondsPlayed>", number));
+    save = With(save, "DaysStreak", fmt::format("<DaysStreak>{}</DaysStreak>", number));
     const std::string firstPage = "<Pages>";
     save.replace(save.find(firstPage), firstPage.size(), firstPage + fmt::format(fmt::runtime(kPage), number, name));
     return save;
@@ -109,11 +114,13 @@ std::vector<Damage> Damages(const std::string& save) {
         {"an unknown mood",
          With(save, "PlayerMoodModel",
               "<PlayerMoodModel>" +
-                  std::regex_replace(fmt::format(fmt::runtime(kMood), 1), std::regex("HOPEFUL"), "ELATED") +
+                  std::regex_replace(fmt::format(fmt::runtime(kMood), 1, "", 1), std::regex("HOPEFUL"), "ELATED") +
                   "</PlayerMoodModel>"),
          true},
         {"the largest numbers", Extremes(save, "2147483647", "x"), false},
         {"the smallest numbers", Extremes(save, "-2147483648", ""), false},
+        {"the latest times", Extremes(save, "1", "x", "9223372036854775807"), false},
+        {"the earliest times", Extremes(save, "1", "x", "-9223372036854775808"), false},
         {"names that name nothing", Extremes(save, "3", "no such thing &lt;!DOCTYPE"), false},
         {"unknown elements", unknown, false},
         {"missing sections", missing, false},
@@ -135,7 +142,7 @@ TEST_P(DamagedSaveTest, LoadsAsTheSaveRulesSayAndPlaysOn) {
     EXPECT_FALSE(Files::Exists(DataFolder() / (std::string(kSave) + ".unreadable-1")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::Range(0, 11));
 
 }  // namespace
 }  // namespace wf
