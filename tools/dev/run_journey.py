@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
-"""Plays one journey in fresh data folders: a .play file, or a folder whose .play files run in name order.
+"""Plays one journey in fresh data folders: a .play file, or a folder whose .play files run in name order. Files of a
+folder whose names share their leading number play at once, each its own game on its own device.
 
 Lines that start with "#:" set the stage for their file; docs/testing.md describes them.
 """
 
 import argparse
 import contextlib
+import itertools
 import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import struct
 import sys
+import threading
+import time
 import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
 
 SAVES = Path(__file__).resolve().parents[2] / "tests" / "journeys" / "saves"
 SEED = Path(__file__).resolve().parents[2] / "tools" / "portal" / "seed"
+# Games that play at once keep to the wall's clock, so a bound on them all is one in real time.
+AT_ONCE_SECONDS = 600
+STOP_SECONDS = 10
 
 
 @dataclass
@@ -180,27 +188,128 @@ def tell(script, stage, work):
     return told
 
 
-def play(script, programs, work):
+@dataclass
+class Run:
+    """One file as its game is to play it, and what to check once it has."""
+
+    script: Path
+    stage: Stage
+    data: Path
+
+    def command(self, programs, portal_options, *extra):
+        # The machine's own language and name must not decide how a journey goes.
+        defaults = {"--locale": "en_US", "--device-name": self.stage.device, "--data-dir": self.data}
+        options = [word for pair in defaults.items() if pair[0] not in self.stage.options for word in pair]
+        portal = portal_options if self.stage.portal else []
+        return [programs / "wallflower-play", *options, *portal, *extra, *self.stage.options, self.script]
+
+    def faults(self):
+        stage, data, script = self.stage, self.data, self.script
+        faults = [f"{script}: the data folder holds no {path}" for path in stage.leaves if not (data / path).is_file()]
+        faults += [fault for path, text in stage.holds if (fault := check_holds(script, data / path, text))]
+        faults += [fault for check in stage.paint if (fault := check_paint(check, data))]
+        return faults
+
+
+def prepare(script, work):
     stage = read_stage(script)
     if stage.told:
         script = tell(script, stage, work)
     data = work / stage.device
     for save in stage.saves:
         shutil.copytree(save, data, dirs_exist_ok=True)
-    # The machine's own language and name must not decide how a journey goes.
-    defaults = {"--locale": "en_US", "--device-name": stage.device, "--data-dir": data}
-    options = [word for pair in defaults.items() if pair[0] not in stage.options for word in pair]
-    portal = running_portal(programs, work / "portal", stage.seeded) if stage.portal else contextlib.nullcontext(([], None))
-    with portal as (portal_options, environment):
-        command = [programs / "wallflower-play", *options, *portal_options, *stage.options, script]
-        if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:
-            return False
-    faults = [f"{script}: the data folder holds no {path}" for path in stage.leaves if not (data / path).is_file()]
-    faults += [fault for path, text in stage.holds if (fault := check_holds(script, data / path, text))]
-    faults += [fault for check in stage.paint if (fault := check_paint(check, data))]
+    return Run(script, stage, data)
+
+
+def journey_portal(runs, programs, work):
+    """One portal for files that play at once, which they share."""
+    if not any(run.stage.portal for run in runs):
+        return contextlib.nullcontext(([], None))
+    return running_portal(programs, work / "portal", any(run.stage.seeded for run in runs))
+
+
+def passes(run):
+    faults = run.faults()
     for fault in faults:
         print(fault, file=sys.stderr)
     return not faults
+
+
+def play(script, programs, work):
+    run = prepare(script, work)
+    with journey_portal([run], programs, work) as (portal_options, environment):
+        command = run.command(programs, portal_options)
+        if subprocess.run(command, cwd=work, env=environment, check=False).returncode != 0:
+            return [script]
+    return [] if passes(run) else [script]
+
+
+def relay(stream, name):
+    """Each line of a game that plays beside another is marked with its file."""
+    for line in stream:
+        sys.stdout.write(f"{name}: {line}")
+        sys.stdout.flush()
+
+
+def stop(games):
+    for game in games:
+        if game.poll() is None:
+            game.terminate()
+    deadline = time.monotonic() + STOP_SECONDS
+    for game in games:
+        try:
+            game.wait(max(0.0, deadline - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+
+
+def play_at_once(scripts, programs, work):
+    """Plays the files side by side against one portal, each its own game on its own device, in real time. When one
+    fails or the time is up, the others are stopped. Gives the files that failed."""
+    runs = [prepare(script, work) for script in scripts]
+    for first, second in itertools.combinations(runs, 2):
+        if first.stage.device == second.stage.device:
+            sys.exit(f"{first.script.name} and {second.script.name} play at once on one device, {first.stage.device}")
+    failed = []
+    with journey_portal(runs, programs, work) as (portal_options, environment):
+        games, relays = [], []
+        try:
+            for run in runs:
+                command = run.command(programs, portal_options, "--real-time")
+                game = subprocess.Popen(command, cwd=work, env=environment, text=True,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                games.append(game)
+                relays.append(threading.Thread(target=relay, args=(game.stdout, run.script.name)))
+                relays[-1].start()
+            deadline = time.monotonic() + AT_ONCE_SECONDS
+            while True:
+                ends = [game.poll() for game in games]
+                failed = [run.script for run, end in zip(runs, ends) if end not in (None, 0)]
+                if failed or None not in ends:
+                    break
+                if time.monotonic() > deadline:
+                    failed = [run.script for run, end in zip(runs, ends) if end is None]
+                    names = " and ".join(script.name for script in failed)
+                    print(f"{names} still played after {AT_ONCE_SECONDS} s", file=sys.stderr)
+                    break
+                time.sleep(0.1)
+        finally:
+            stop(games)
+            for thread in relays:
+                thread.join()
+    if failed:
+        return failed
+    return [run.script for run in runs if not passes(run)]
+
+
+def in_turns(scripts):
+    """The files in name order; those whose names share their leading number come together, to play at once."""
+    def number(script):
+        found = re.match(r"(\d+)-", script.name)
+        return found[1] if found else script.name
+
+    return [list(group) for _, group in itertools.groupby(scripts, key=number)]
 
 
 def main():
@@ -209,6 +318,8 @@ def main():
     parser.add_argument("journey", type=Path)
     arguments = parser.parse_args()
     programs, journey = arguments.programs.resolve(), arguments.journey.resolve()
+    # Stopped from outside, as on a timeout, it stops the games and the portal that it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
 
     scripts = sorted(journey.glob("*.play")) if journey.is_dir() else [journey]
     if not scripts:
@@ -218,9 +329,11 @@ def main():
     work = programs / "journeys" / journey.stem
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
-    for script in scripts:
-        if not play(script, programs, work):
-            return f"{script.name} failed; its data and pictures are in {work}"
+    for turn in in_turns(scripts):
+        failed = play(turn[0], programs, work) if len(turn) == 1 else play_at_once(turn, programs, work)
+        if failed:
+            names = " and ".join(script.name for script in failed)
+            return f"{names} failed; {'its' if len(failed) == 1 else 'their'} data and pictures are in {work}"
     return None
 
 

@@ -12,10 +12,12 @@ int main(int argc, char** argv) {
                      "wallflower-play");
     GameOptions options{.Seed = 1};
     bool watched = false;
+    bool realTime = false;
     std::string script;
     AddGameOptions(program, options);
     program.add_option("--seed", options.Seed, "Seeds the game and the monkey (default: 1)")->type_name("N");
     program.add_flag("--window", watched, "Play in a window, in real time");
+    program.add_flag("--real-time", realTime, "Play in real time without a window, as beside another game");
     program.add_option("--scene", options.FirstScene, "Start with this scene instead of Boot, to look at content")
         ->type_name("NAME");
     program.add_option("SCRIPT", script, "A script, or - for standard input")->required();
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
         if (watched && options.Mode == WindowMode::Offscreen) options.Mode = WindowMode::Windowed;
 
         ScriptPlayer player(options);
+        if (realTime) player.KeepRealTime();
         if (script == "-") {
             ReadScript(std::cin, "<stdin>", [&](const ScriptStep& step) { player.Play(step); });
         } else {

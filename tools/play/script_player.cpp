@@ -27,6 +27,7 @@ constexpr float kUntilSeconds = 120;
 /// short that 120 s of game time can pass before a loaded machine has written a wall. A wait goes on while a store is
 /// in flight, for up to this long in real time, and a second of game time more, in which the game takes its outcome.
 constexpr std::chrono::seconds kLongestStoreWait{60};
+constexpr std::chrono::seconds kLongestRequestAtQuit{20};
 constexpr float kAfterStoreSeconds = 1;
 constexpr std::chrono::milliseconds kStorePause{1};
 constexpr float kReachSeconds = 15;
@@ -82,7 +83,7 @@ void ScriptPlayer::Frame(Drawing drawing) {
     game->Step(kSecondsPerFrame, watched ? Drawing::Drawn : drawing);
     // A picture that was asked for is read from the frame, which presenting would discard.
     if (watched && drawing == Drawing::Skipped && Application::HasFocus()) game->Present();
-    if (watched || Http::Busy()) pacer.WaitForNextFrame();
+    if (watched || isRealTime || Http::Busy()) pacer.WaitForNextFrame();
     if (Device::IsQuitRequested()) game.reset();
     FailOnErrors();
 }
@@ -282,6 +283,10 @@ void ScriptPlayer::Show() {
 
 void ScriptPlayer::Quit() {
     if (!hasStarted) Frame();
+    // A player does not close the window in the very frame that a request is out: its answer is let in and read, so
+    // that a slow machine does not cut off, say, an upload that the portal has taken but the save has not yet noted.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestRequestAtQuit;
+    while (game && Http::Busy() && std::chrono::steady_clock::now() < deadline) Frame();
     game.reset();
     FailOnErrors();
 }

@@ -71,6 +71,10 @@ public:
     bool HasQuit() const { return hasStarted && !game; }
     const GameOptions& Options() const { return options; }
 
+    /// From now on each frame waits for its sixtieth of a second, as in a window, so that the game keeps time with
+    /// others that play beside it, and with their portal.
+    void KeepRealTime() { isRealTime = true; }
+
     /// Runs one frame. Does nothing once the game has quit.
     void Frame(Drawing drawing = Drawing::Skipped);
 
@@ -90,6 +94,7 @@ private:
     FramePacer pacer;
     std::unique_ptr<Game> game;
     bool hasStarted = false;
+    bool isRealTime = false;
     std::error_code failingWrites;
     std::string failingPathPart;
 };

@@ -65,6 +65,7 @@ void WallView::Initialize() {
     if (!lockMarkerObject) return;
     isSharedWallLocked = gamestateRef->Get()->SharedWallModel.GetWallLock(Id());
     lockMarkerObject->SetLocalScale(Vec3(isSharedWallLocked ? 1 : 0));
+    lockMarkerObject->SetActive(isSharedWallLocked);
 }
 
 void WallView::OnSimpleTap(Gesture gesture) {
@@ -199,7 +200,12 @@ void WallView::SetPaintEmission(float emission) {
 void WallView::SetLockedState(bool isLocked) {
     if (!lockMarkerObject || isLocked == isSharedWallLocked) return;
     isSharedWallLocked = isLocked;
-    Tween::Scale(lockMarkerObject, Vec3(isLocked ? 1 : 0), kLockMarkerSeconds).SetEase(Ease::InOutBack);
+    // Away, the marker is inactive rather than drawn at no size.
+    lockMarkerTween.Kill();
+    if (isLocked) lockMarkerObject->SetActive(true);
+    lockMarkerTween =
+        Tween::Scale(lockMarkerObject, Vec3(isLocked ? 1 : 0), kLockMarkerSeconds).SetEase(Ease::InOutBack);
+    if (!isLocked) lockMarkerTween = lockMarkerTween.OnComplete({this, [this] { lockMarkerObject->SetActive(false); }});
 }
 
 void WallView::OverwritePaint(const std::string& username, const std::shared_ptr<Texture>& highRes,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/core/resources.h"
 #include "graffiti/surface/wall.h"
 #include "world/areas/area_view_reference.h"
@@ -93,6 +94,7 @@ private:
     Handle<PaintableSurface> paintableSurface;
     Handle<Collider> myCollider;
     Handle<SceneObject> lockMarkerObject;
+    Tween lockMarkerTween;
     Handle<SceneObject> pageIndicatorObject;
     float paintedDuration = 0;
     bool isPaintable = true;
