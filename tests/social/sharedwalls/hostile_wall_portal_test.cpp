@@ -42,6 +42,10 @@ Context& Root() {
     return *Context::Roots().at(0);
 }
 
+GameStateModel& GameState() {
+    return *Root().Resolve<Ref<GameStateModel>>()->Get();
+}
+
 /// One request of a shared wall to the portal: how the player asks it, and what ends in the street again.
 struct Door {
     const char* Name;
@@ -102,8 +106,6 @@ protected:
     }
 
     void TearDown() override { game.Player().Quit(); }
-
-    static GameStateModel& GameState() { return *Root().Resolve<Ref<GameStateModel>>()->Get(); }
 
     /// Back in the street, with nothing over it.
     void BackToTheStreet() {
@@ -167,6 +169,85 @@ TEST_F(HostileWallPortalTest, ASlowLockEndsInTheWordAfterItsTime) {
     backend.ClearFaults();
     game.Play(kPaintAndClose);
     game.Play("expect state Idle \n expect no-object SharedWallErrorUIView");
+}
+
+/// A registered player at the hall's first wall, which is not shared yet.
+class HostileWallStartTest : public testing::Test {
+protected:
+    HostileWallStartTest() {
+        game.StartFrom("in-the-hall");
+        game.Play(
+            "until state Idle \n wait 2 \n include steps/become-ada.steps \n wait 2 \n drag 0.9 0.6 0.5 0.6 1 \n wait "
+            "2");
+    }
+    void TearDown() override { game.Player().Quit(); }
+
+    bool Holds(const std::string& check) {
+        try {
+            game.Play(check);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    /// Back in the street, with nothing over it.
+    void BackToTheStreet() {
+        for (int i = 0; i < 6; ++i) {
+            if (Holds("expect object SharedWallErrorUIView")) {
+                game.Play("tap SharedWallErrorUIView/Ok \n wait 1");
+            } else if (Holds("expect state Idle")) {
+                return;
+            } else {
+                game.Play("key back \n wait 1.5");
+            }
+        }
+    }
+
+    TemporaryFolder portalFolder;
+    TestPortal backend{portalFolder.Path()};
+    Playthrough game{{.PortalUrl = backend.Url()}};
+};
+
+// Making a code and joining with one, answered badly, tell the player so and share nothing; a good answer then does.
+TEST_F(HostileWallStartTest, ABadAnswerToMakingOrJoiningAWallSharesNothing) {
+    constexpr const char* kToOptions =
+        "tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1 \n"
+        "tap \"Paint together\" \n wait 1";
+    const std::pair<const char*, const char*> doors[] = {
+        {"POST /api/wallsession",
+         "tap \"New wall code\" \n until text \"Make a code\" \n tap \"Make a code\" \n wait 3"},
+        {"POST /api/wallsession/connect",
+         "tap \"Join with a code\" \n until text \"Join a wall\" \n tap CodeField \n type \"ABCD\" \n wait 1 \n"
+         "tap JoinCode \n wait 3"},
+    };
+    for (const auto& [matching, ask] : doors) {
+        for (const auto& [name, reply] : BadAnswers()) {
+            // An answer that names a wall is a wall made or joined, whatever else it holds.
+            if (reply.Body.find(R"("id":"ABCD")") != std::string::npos) continue;
+            backend.ClearFaults();
+            backend.Inject({.Matching = matching, .Reply = reply});
+            // Joining asks for the wall's lock first, which names a wall that is there.
+            backend.Inject({.Matching = "GET /api/wallsession/lock",
+                            .Reply = portal::Reply{200, R"({"id":"ABCD","lock":false,"lockUserId":"",)"
+                                                        R"("lockTimestamp":"1970-01-01T00:00:00"})"}});
+            try {
+                game.Play(kToOptions);
+                game.Play(ask);
+                EXPECT_TRUE(Holds("expect text \"didn't answer just now\"")) << matching << ", " << name;
+                BackToTheStreet();
+                game.Play("expect state Idle \n expect no-object SharedWallErrorUIView");
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << matching << ", answered with " << name << ": " << error.what();
+                BackToTheStreet();
+            }
+            EXPECT_EQ(GameState().SharedWallModel.GetSessionId(kWall), "") << matching << ", " << name;
+        }
+    }
+    backend.ClearFaults();
+    game.Play(kToOptions);
+    game.Play(
+        "tap \"New wall code\" \n until text \"Make a code\" \n tap \"Make a code\" \n until text \"Your wall code\"");
+    EXPECT_EQ(GameState().SharedWallModel.GetSessionId(kWall).size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDoor, HostileWallPortalTest, testing::ValuesIn(kDoors),
