@@ -57,6 +57,7 @@ std::string Extremes(std::string save, const std::string& number, const std::str
     save = With(save, "lastDialyMessageTime", fmt::format("<lastDialyMessageTime>{}</lastDialyMessageTime>", time));
     save = With(save, "secondsPlayed", fmt::format("<secondsPlayed>{}</secondsPlayed>", number));
     save = With(save, "DaysStreak", fmt::format("<DaysStreak>{}</DaysStreak>", number));
+    save = With(save, "CurrentPlayerTitle", fmt::format("<CurrentPlayerTitle>{}</CurrentPlayerTitle>", number));
     const std::string firstPage = "<Pages>";
     save.replace(save.find(firstPage), firstPage.size(), firstPage + fmt::format(fmt::runtime(kPage), number, name));
     return save;
@@ -65,12 +66,14 @@ std::string Extremes(std::string save, const std::string& number, const std::str
 /// A visit to each screen that shows what the save holds, and a while of random play.
 constexpr const char* kVisits = R"(until state Idle
     wait 2
+    expect no-text "key not found"
     include steps/open-the-journal.steps
     tap Header/Menu
     wait 1
     tap Menu/Strip/Path
     until text "My path"
     wait 1
+    expect no-text "key not found"
     key back
     until state Idle
     wait 1
