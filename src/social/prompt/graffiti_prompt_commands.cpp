@@ -48,7 +48,8 @@ std::string SessionPanelCommand::SessionOf(const Handle<IWall>& target) const {
 
 template <class T>
 Ptr<T> SessionPanelCommand::Open(const std::string& resource) {
-    const Ptr<View> view = InstantiateViewToCanvasLayer(*context, *canvasUIRef->Get(), resource, CanvasLayer::UI);
+    // Over the level strip, which a gain of the visit just ended may have brought down.
+    const Ptr<View> view = InstantiateViewToCanvasLayer(*context, *canvasUIRef->Get(), resource, CanvasLayer::Overlay);
     return view ? view->GetComponent<T>() : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "social/prompt/graffiti_prompt_ui.h"
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/view_helper.h"
@@ -87,7 +89,18 @@ void GraffitiPromptUIView::SetPosition(Vec2 canvasPosition, const Rect& canvas, 
     if (!sharedWallNewOptions || !anchor) return;
     const Ptr<RectTransform> options = sharedWallNewOptions->GetComponent<RectTransform>();
     const Ptr<RectTransform> place = anchor->GetComponent<RectTransform>();
-    if (options && place) options->SetAnchoredPosition(place->AnchoredPosition());
+    if (!options || !place) return;
+    // Beside the strip, and where that side lacks the room, as close to it as the canvas allows.
+    constexpr float kEdge = 24;
+    const Ptr<RectTransform> strip = sharedWallOptions ? sharedWallOptions->GetComponent<RectTransform>() : nullptr;
+    const float origin = rect.AnchoredPosition().x + (strip ? strip->AnchoredPosition().x : 0);
+    const float toCentre = options->Size().x * (0.5f - options->Pivot().x);
+    const float reach = options->Size().x / 2 + kEdge;
+    Vec2 at = place->AnchoredPosition();
+    const float centre = origin + at.x + toCentre;
+    at.x +=
+        std::clamp(centre, canvas.Min().x + reach, std::max(canvas.Max().x - reach, canvas.Min().x + reach)) - centre;
+    options->SetAnchoredPosition(at);
 }
 
 void GraffitiPromptUIView::ShowNewOptions() {

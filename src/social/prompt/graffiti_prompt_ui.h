@@ -35,8 +35,8 @@ public:
     void Initialize() override;
 
     void SetWall(const Handle<IWall>& wall);
-    /// Points the bubble at that place, as nearly as it can without leaving `canvas`. The session's options open on
-    /// the side away from the tap.
+    /// Points the bubble at that place, as nearly as it can without leaving `canvas`. The session's options open
+    /// beside the strip, on the side away from the tap, and inside `canvas` too.
     void SetPosition(Vec2 canvasPosition, const Rect& canvas, bool isRightSide);
 
     bool ProccesingVisible() const override { return processingVisual->IsActiveSelf(); }

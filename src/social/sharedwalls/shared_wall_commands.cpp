@@ -222,8 +222,8 @@ void AbortIfCurrentlyInThisSharedWallSessionCommand::Execute() {
 }
 
 void InstatiateSharedWallErrorCommand::Execute() {
-    const Ptr<View> view =
-        InstantiateViewToCanvasLayer(*context, *canvasUIRef->Get(), "Views/UI/SharedWallErrorUIView", CanvasLayer::UI);
+    const Ptr<View> view = InstantiateViewToCanvasLayer(*context, *canvasUIRef->Get(), "Views/UI/SharedWallErrorUIView",
+                                                        CanvasLayer::Overlay);
     if (const auto popup = view ? view->GetComponent<SharedWallErrorUIView>() : nullptr) popup->Show(*text);
 }
 

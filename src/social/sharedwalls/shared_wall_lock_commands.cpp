@@ -114,8 +114,15 @@ void ClearSharedWallLockIfPossibleCommand::ExecuteOverTime() {
     const std::string session = gameState->SharedWallModel.LockedSessionId.value_or("");
     if (session.empty()) return Release();
     service->IsWallLocked(
-        session, {this, [this, gameState, session](int64_t code, bool locked, std::string user, DateTime) {
-                      if (code != 200 || !locked || !IsMine(Login(), user)) return Release();
+        session, {this, [this, gameState, session](int64_t code, bool locked, std::string user, DateTime lockTime) {
+                      if (code == 200 && !locked) {
+                          // The unlock reached the portal before the save could record it, so the picture went up
+                          // before it: the save's claim would otherwise keep the session's pictures away for good.
+                          gameState->SharedWallModel.ClearLock();
+                          gameState->SharedWallModel.SetWallLockBySessionId(session, false, Seconds(lockTime));
+                          return Release();
+                      }
+                      if (code != 200 || !IsMine(Login(), user)) return Release();
                       // The paint of a visit whose store failed is only here: it goes up before the lock.
                       std::shared_ptr<Texture> picture;
                       for (IWall& wall : *walls)
@@ -181,14 +188,18 @@ void CheckSharedWallLocksCommand::ExecuteOverTime() {
     for (const WallIdMap& entry : entries) pending.push_back(entry.WallObjectId);
     for (const WallIdMap& entry : entries) {
         const std::string wallId = entry.WallObjectId;
+        // Paint that a failed store left on the device is newer than any picture of its session until the next load
+        // stores it: the session is not read again while the save holds its lock.
+        const bool held = gameState->SharedWallModel.LockedSessionId.value_or("") == entry.WallSessionId;
         service->IsWallLocked(
             entry.WallSessionId,
-            {this, [this, gameState, wallId, thisPass](int64_t code, bool locked, std::string user, DateTime lockTime) {
+            {this,
+             [this, gameState, wallId, thisPass, held](int64_t code, bool locked, std::string user, DateTime lockTime) {
                  if (thisPass != pass) return;
                  SharedWallModel& model = gameState->SharedWallModel;
                  if (code == 200) {
                      const bool young = locked && LockAgeInDays(lockTime) <= 0;
-                     const bool mine = IsMine(Login(), user);
+                     const bool mine = held || IsMine(Login(), user);
                      const bool known = model.GetWallLockTime(wallId) == Seconds(lockTime);
                      if (young || mine || known) {
                          model.SetWallLock(wallId, young);

@@ -50,8 +50,8 @@ class AbortIfSharedWallIsLockedCommand : public SharedWallCommand {
 };
 
 /// After a scene load: a lock that this player still holds, say after a crash, is given up. The wall's picture, which
-/// may not have reached the portal, is stored first. Failures are silent and leave the lock for the next load. Over
-/// time.
+/// may not have reached the portal, is stored first. Failures are silent and leave the lock for the next load, and so
+/// does a lock of another player; a wall that the portal finds free is no longer held. Over time.
 class ClearSharedWallLockIfPossibleCommand : public SharedWallCommand {
     Inject<Refs<IWall>> walls{this, "walls"};
 

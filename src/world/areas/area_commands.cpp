@@ -36,7 +36,8 @@ void RequestMoveToAutoTransitionAreaIfNeededCommand::ExecuteOverTime() {
 Routine RequestMoveToAutoTransitionAreaIfNeededCommand::MoveOnAfterDelay() {
     const Handle<IArea> area = blockStatus->CurrentArea;
     co_await WaitForSeconds(area->AutoSwitchDelay());
-    if (area && area.Get() == blockStatus->CurrentArea.Get()) moveToAreaRequest->Dispatch({area->AutoTransition()});
+    if (area && area.Get() == blockStatus->CurrentArea.Get() && !context->IsRemoved())
+        moveToAreaRequest->Dispatch({area->AutoTransition()});
     Release();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/command.h"
+#include "framework/core/i_context.h"
 #include "framework/helpers/command_condition.h"
 #include "world/areas/area_signals.h"
 
@@ -47,10 +48,12 @@ class AbortIfAreaHasAutoTransistionCommand : public Command {
     void Execute() override;
 };
 
-/// After the area's delay, and only if the player is still in it.
+/// After the area's delay, and only if the player is still in it and in the state that asked: the current area stays
+/// the same while another scene loads, and a move then would take the place of that load.
 class RequestMoveToAutoTransitionAreaIfNeededCommand : public Command {
     Inject<MoveToAreaRequestEvent> moveToAreaRequest{this, "moveToAreaRequest"};
     Inject<BlockStatus> blockStatus{this, "blockStatus"};
+    Inject<IContext> context{this, "context"};
 
     void ExecuteOverTime() override;
     Routine MoveOnAfterDelay();

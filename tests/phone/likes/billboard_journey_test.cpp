@@ -13,9 +13,15 @@
 namespace wf {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// The market street, whose shelter shows the portal's billboard once a player is registered.
 class BillboardJourneyTest : public testing::Test {
 protected:
+    // The game's stepped clock falls behind the real one on a loaded machine; with the portal well behind, an upload
+    // never looks newer than the save it carries, and the next start asks nothing.
+    BillboardJourneyTest() { backend.AdvanceClock(-20min); }
+
     void TearDown() override { game->Player().Quit(); }
 
     void Launch() {

@@ -19,9 +19,15 @@
 namespace wf {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Ada, registered in the game, posts a photo from elsewhere, and another player favourites it while she is away.
 class NewFavouritesTest : public testing::Test {
 protected:
+    // The game's stepped clock falls behind the real one on a loaded machine; with the portal well behind, an upload
+    // never looks newer than the save it carries, and the next start asks nothing.
+    NewFavouritesTest() { backend.AdvanceClock(-20min); }
+
     void TearDown() override { game->Player().Quit(); }
 
     portal::Reply Send(const std::string& method, const std::string& path, const std::string& authorization,

@@ -1,5 +1,14 @@
+#include <algorithm>
+#include "engine/core/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/files.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "social/prompt/graffiti_prompt_ui.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
+#include "social/sharedwalls/shared_wall_signals.h"
 #include "support/game/street_test.h"
 
 namespace wf {
@@ -48,6 +57,18 @@ TEST_F(SharedWallGameTest, AStoreThatFailsAsTheModeClosesTellsSoKeepsTheLockAndL
     EXPECT_EQ(GameState().SharedWallModel.LockedSessionId.value_or(""), "ABCD")
         << "the next load stores it and lets go";
     Play("tap SharedWallErrorUIView/Ok \n wait 1 \n expect no-object SharedWallErrorUIView \n expect state Idle");
+
+    // The blue line is in the device's file, for the store that the next load tries again; the session's older
+    // picture, which the lock poll reads meanwhile, has not taken its place.
+    Play("wait 6");
+    const std::optional<std::string> bytes =
+        Files::Read(DataFolder() / "Textures" / fmt::format("_guest__{}-HighRes.png", kWall));
+    ASSERT_TRUE(bytes) << "the paint file is gone";
+    const std::optional<Picture> paint = Picture::Decode(*bytes);
+    ASSERT_TRUE(paint);
+    const auto blue =
+        std::ranges::count_if(paint->Pixels(), [](Pixel pixel) { return pixel.B == 255 && pixel.R == 0; });
+    EXPECT_GT(blue, paint->Width() * paint->Height() / 200);
 }
 
 TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt) {
@@ -61,6 +82,47 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     // The next tap, answered at once, opens it with the count.
     Root().Bind<ISharedWallService, LocalSharedWallService>();
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {
+    // The wall stands at the left of the screen at first, and spans it once the player has walked up to it.
+    for (const char* walk : {"", "drag 0.9 0.6 0.5 0.6 1 \n wait 2", "drag 0.9 0.6 0.4 0.6 1 \n wait 2"}) {
+        SCOPED_TRACE(walk);
+        Play(fmt::format("{} \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1", walk));
+        const auto prompt = dynamic_cast<GraffitiPromptUIView*>(
+            &*static_cast<Context&>(*Root().State()).Resolve<Ref<IGraffitiPromptUI>>()->Live());
+        ASSERT_TRUE(prompt);
+        prompt->ShowNewOptions();
+        Play("wait 1");
+        const Rect strip = RectTransform::Of(*prompt->Object().Find("Shared"))->ScreenRect();
+        const Rect options = RectTransform::Of(*prompt->Object().Find("Shared/SessionOptions"))->ScreenRect();
+        EXPECT_GE(options.Min().x, 0);
+        EXPECT_LE(options.Max().x, static_cast<float>(Screen::Width()));
+        EXPECT_NEAR(options.Max().y, strip.Max().y, 2) << "level with the strip's top";
+        // Beside it: at most a sliver over its edge, unless neither side has room for it, its gap and the margin.
+        const float over = std::min(options.Max().x - strip.Min().x, strip.Max().x - options.Min().x);
+        const float room = std::max(strip.Min().x, Screen::Width() - strip.Max().x);
+        if (room >= options.width + 30) {
+            EXPECT_LE(over, 4);
+        }
+        Play("key back \n until state Idle \n wait 1");
+    }
+}
+
+// The notice's way to the hall from a viewpoint that moves on by itself: the move that comes due while the loading
+// screen rises would take the place of the load.
+TEST_F(StreetTest, TheNoticeLeadsToTheHallFromAStreetThatMovesOnByItself) {
+    Resources::Provide("Scenes/Visual Normal.xml", "<Scene/>");
+    Resources::Provide("Scenes/Logic Central Normal.xml", R"(<Scene><Object>
+        <BlockView startArea='#Start'/><AreaGroupView/>
+        <Use template='World/Viewpoint' name='Start' id='start' at='1 5 -17' delay='1.5' next='Next' nextAt='4 5 -17'/>
+        <Use template='World/Area' name='Next' id='next' from='4' to='5'/></Object></Scene>)");
+    Play("until state Idle");
+    Root().Resolve<SharedWallUnlockedEvent>()->Dispatch({kWall});
+    Play(
+        "until object SharedWallNotificationUI \n tap \"Go to the hall\" \n until state LoadScene \n until state Idle");
+    Play("wait 3 \n expect state Idle \n expect object GalleryWall1");
+    EXPECT_NE(GameState().CurrentAreaId, "next");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/view.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/game_data_test.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
@@ -235,6 +236,23 @@ TEST_F(SharedWallsTest, TheLockOfAnotherPlayerOrAFailedStoreLeavesTheLockAsItIsA
     EXPECT_TRUE(Step<ClearSharedWallLockIfPossibleCommand>());
     EXPECT_THAT(walls->calls, ElementsAre("IsWallLocked ABCD", "Store ABCD")) << "not unlocked over a lost picture";
     EXPECT_EQ(Held(), "ABCD");
+}
+
+TEST_F(SharedWallsTest, AWallThatThePortalFindsFreeAfterACrashIsNoLongerHeld) {
+    // The game ended after the unlock had reached the portal and before the save knew of it.
+    Model().SetSessionId(wall.id, "ABCD");
+    Model().SetLock("ABCD");
+    walls->lockLocked = false;
+    walls->lockUser = "ada-id";
+    EXPECT_TRUE(Step<ClearSharedWallLockIfPossibleCommand>());
+    EXPECT_THAT(walls->calls, ElementsAre("IsWallLocked ABCD")) << "nothing stored over what came after";
+    EXPECT_EQ(Held(), "");
+    EXPECT_EQ(Model().GetWallLockTime(wall.id), DateTimeHelper::ToUnixTime(walls->lockTime));
+
+    // The next scene load reads its picture again.
+    walls->calls.clear();
+    EXPECT_TRUE(Step<LoadSharedWallsCommand>());
+    EXPECT_THAT(walls->calls, ElementsAre("Load ABCD"));
 }
 
 TEST_F(SharedWallsTest, LeavingASessionDeletesItOnlyWhenAnAnswerOf200CountsNobody) {
