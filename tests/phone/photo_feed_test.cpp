@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -376,6 +377,21 @@ TEST_F(PhotoFeedTest, TheEmoticonStripCountsInPilesAndNamesThePlayersOwn) {
     EXPECT_TRUE(Posts()[0]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
     EXPECT_FALSE(Posts()[1]->Object().Find("Card/Footer/Total")->IsActiveInHierarchy());
     EXPECT_THAT(bare.ItemViews(), SizeIs(5));
+
+    // Counts from a portal that says anything: unknown faces, repeats and counts below none are left out, and the
+    // sum stays within what can be said.
+    auto strange = MakePost(7);
+    const int most = std::numeric_limits<int>::max();
+    strange->Responses = {{.EmoticonId = 0, .Amount = most},
+                          {.EmoticonId = 1, .Amount = most},
+                          {.EmoticonId = 9, .Amount = 5},
+                          {.EmoticonId = 2, .Amount = -4},
+                          {.EmoticonId = 0, .Amount = 7}};
+    auto& strangeStrip = *Posts()[1]->Object().Find("Card/Footer")->GetComponent<PhotoCommentsContainer>();
+    strangeStrip.UpdateContainer(strange->Responses, -1);
+    EXPECT_EQ(Posts()[1]->Object().Find("Card/Footer/Total/Label")->GetComponent<Text>()->GetText(),
+              std::to_string(most));
+    strangeStrip.UpdateContainer({}, -1);
 
     // Open the strip and tap a face; the answer comes from whoever gives the response.
     strip.Object().Find("Toggle")->GetComponent<AnimatedButton>()->InstantClickSignal.Invoke();

@@ -118,6 +118,8 @@ TEST_F(PhotoFeedsTest, EveryPhotoAddressRefusesAMissingOrForgedToken) {
     const std::string ada = Player("ada");
     const int id = Posted(ada, "mine");
     const std::string forged = ada.substr(0, ada.rfind('.') + 1) + "AAAA";
+    std::vector<std::string> refused = {std::string(), forged, std::string("Bearer ") + ada.substr(7, 20)};
+    std::ranges::copy(ForgedTokens(RegisterForToken("bob"), ada), std::back_inserter(refused));
     const std::string picture = std::to_string(id);
     const struct {
         std::string Method, Target, Body;
@@ -137,7 +139,7 @@ TEST_F(PhotoFeedsTest, EveryPhotoAddressRefusesAMissingOrForgedToken) {
         {"GET", "/api/user/likes", ""},
     };
     for (const auto& address : addresses) {
-        for (const std::string& token : {std::string(), forged, std::string("Bearer ") + ada.substr(7, 20)}) {
+        for (const std::string& token : refused) {
             const Reply reply = Send(address.Method, address.Target, token, address.Body);
             EXPECT_EQ(reply.Status, 401) << address.Method << " " << address.Target;
             EXPECT_TRUE(json::accept(reply.Body));

@@ -2,8 +2,13 @@
 
 #include <httplib.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
+#include "portal/secrets.h"
 #include "support/engine_test.h"
 #include "support/portal/test_portal.h"
 
@@ -27,6 +32,21 @@ inline nlohmann::json Registration(const std::string& name) {
 
 inline std::string Bearer(const nlohmann::json& token) {
     return token.at("token_type").get<std::string>() + " " + token.at("access_token").get<std::string>();
+}
+
+/// Tokens that must open nothing, made from `own`, a whole token answer, to pass for `victim`'s access token: the own
+/// refresh token, the victim's claims under the own signature, and the victim's claims unsigned.
+inline std::vector<std::string> ForgedTokens(const nlohmann::json& own, const std::string& victim) {
+    const auto parts = [](const std::string& token) {
+        const std::size_t first = token.find('.'), last = token.rfind('.');
+        return std::array{token.substr(0, first), token.substr(first + 1, last - first - 1), token.substr(last + 1)};
+    };
+    const auto mine = parts(own.at("access_token").get<std::string>());
+    const auto theirs = parts(victim.substr(victim.find(' ') + 1));
+    const std::string unsigned_ = portal::ToBase64Url(R"({"alg":"none","typ":"JWT"})");
+    return {"Bearer " + own.at("refresh_token").get<std::string>(),
+            "Bearer " + theirs[0] + "." + theirs[1] + "." + mine[2], "Bearer " + unsigned_ + "." + theirs[1] + ".",
+            "Bearer " + theirs[0] + "." + theirs[1] + ".", "Bearer " + theirs[0] + "." + theirs[1]};
 }
 
 /// A real portal in the test's data folder, and a client that speaks to it as the game does.

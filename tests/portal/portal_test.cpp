@@ -56,6 +56,19 @@ TEST_F(PortalTest, TokensExpireRefreshAndCannotBeForged) {
     }
     EXPECT_EQ(Refresh(token.at("access_token")).Status, 400);
 
+    // Nor does any of them change Ada's profile or save in her name.
+    const std::string ada = Bearer(token);
+    Upload(ada, "diary");
+    const json profile = Get(kProfile, ada);
+    std::vector<std::string> forged = ForgedTokens(RegisterForToken("cy"), ada);
+    forged.push_back(spliced);
+    for (const std::string& bad : forged) {
+        EXPECT_EQ(Send("POST", kProfile, bad, R"({"nickname":"Taken"})").Status, 401);
+        for (const char* method : {"PUT", "POST", "DELETE"}) EXPECT_EQ(Send(method, kSave, bad).Status, 401) << method;
+    }
+    EXPECT_EQ(Get(kProfile, ada), profile);
+    EXPECT_EQ(Download(ada), "diary");
+
     backend.AdvanceClock(1h);
     EXPECT_EQ(Send("GET", kProfile, Bearer(token)).Status, 401);
     const json renewed = json::parse(Refresh(refresh).Body);

@@ -103,6 +103,8 @@ TEST_F(WallSessionsTest, EveryWallAddressRefusesAMissingOrForgedToken) {
     const Player ada = Join("ada");
     const std::string code = Start(ada);
     const std::string forged = ada.Token.substr(0, ada.Token.rfind('.') + 1) + "AAAA";
+    std::vector<std::string> refused = {std::string(), forged};
+    std::ranges::copy(ForgedTokens(RegisterForToken("bob"), ada.Token), std::back_inserter(refused));
     const std::string body = StoreBody(code, Png(8, 8));
     const struct {
         std::string Method, Address, Body;
@@ -112,7 +114,7 @@ TEST_F(WallSessionsTest, EveryWallAddressRefusesAMissingOrForgedToken) {
         {"GET", "/texture", ""},   {"POST", "/texture", body},
     };
     for (const auto& address : addresses) {
-        for (const std::string& token : {std::string(), forged}) {
+        for (const std::string& token : refused) {
             const Reply reply = Call(address.Method, address.Address, code, {token, ""}, address.Body);
             EXPECT_EQ(reply.Status, 401) << address.Method << " " << address.Address;
             EXPECT_TRUE(json::parse(reply.Body, nullptr, false).contains("error")) << reply.Body;

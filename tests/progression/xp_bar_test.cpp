@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -126,6 +127,22 @@ TEST_F(XPBarTest, SlidesInCountsAcrossALevelAndSlidesOut) {
     EXPECT_FALSE(Bar().IsXPTweenInProgress());
     Play("wait 4 \n expect no-text \"30/200 XP\" \n expect no-text \"Page found\"");
     EXPECT_THAT(levels, ElementsAre(1));
+}
+
+TEST_F(XPBarTest, AGainStaysWithinWhatTheCountCanHold) {
+    const int most = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[][2] = {
+        {{most - 5, 100}, {most, 5}}, {{10, -50}, {0, -10}}, {{most, most}, {most, 0}}};
+    std::vector<int> shown;
+    Root().Resolve<XPIncreasedEvent>()->AddListener(&listening,
+                                                    [&](int amount, std::string) { shown.push_back(amount); });
+    for (const auto& [start, end] : cases) {
+        GameState().XP.CurrentXP = start.first;
+        Gain(start.second, XPReason::photohuntreward);
+        EXPECT_EQ(GameState().XP.CurrentXP, end.first) << start.first << " + " << start.second;
+        EXPECT_EQ(shown.back(), end.second) << "what the bar counts";
+        Play("wait 3");
+    }
 }
 
 TEST_F(XPBarTest, AGainOrAScreenDuringACountKeepsTheLevelUpItHasNotShownYet) {

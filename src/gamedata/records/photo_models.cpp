@@ -41,7 +41,15 @@ void PhotoHuntModel::Describe(Fields& f) {
 bool PhotoHuntModel::IsActive() const {
     using std::chrono::days;
     const days sinceStart = floor<days>(Clock::LocalNow()) - floor<days>(Date);
-    return sinceStart >= days(0) && sinceStart <= days(Duration);
+    return IsSound() && sinceStart >= days(0) && sinceStart <= days(Duration);
+}
+
+bool PhotoHuntModel::IsSound() const {
+    using namespace std::chrono;
+    // In days, which hold any int: the clock's own microseconds would overflow.
+    const local_days last = floor<days>(Date) + days(Duration);
+    return Date != PhotoHuntModel().Date && Duration >= 0 && ExperiencePointsReward >= 0 &&
+           last <= local_days(year(9999) / December / 31);
 }
 
 std::shared_ptr<PhotoHuntModel> PhotoHuntThatCountsNow(const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {

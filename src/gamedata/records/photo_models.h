@@ -50,6 +50,9 @@ struct PhotoHuntModel {
     bool IsInPast() const { return !IsActive() && !IsInFuture(); }
     bool IsCompleted() const { return PostedPhotoId != kNone && !IsInFuture(); }
     bool IsLocationBased() const { return LocationId != kNone; }
+    /// It has a start, lasts no fewer than zero days, ends within the calendar's years and rewards no less than
+    /// nothing. Another hunt, of a damaged save or a strange answer, is neither listed nor planned.
+    bool IsSound() const;
 
     void Describe(Fields& f);
 };

@@ -149,7 +149,7 @@ void JournalPageUIView::UpdatePathPage() {
 
     IJournalPathVisual::Profile profile;
     // No title is worn yet: the button says what it does.
-    profile.Title = localization->GetText(gameState->CurrentPlayerTitle == 0
+    profile.Title = localization->GetText(!PlayerTitleHelper::IsTitle(gameState->CurrentPlayerTitle)
                                               ? std::string("path-no-title")
                                               : PlayerTitleHelper::FormatKey(gameState->CurrentPlayerTitle));
     profile.TitleIsNew = !gameState->NewPlayerTitles.empty();

@@ -21,7 +21,8 @@ const PageModel* PageMission::Page() const {
 
 std::string PageMission::PageTitle() const {
     const auto library = pageMetaLibraryRef->Get();
-    const auto title = library && !Id().empty() ? library->GetTitle(Id()) : std::nullopt;
+    // A damaged save may name a page that is in no journal: it has no title, which is not a fault of the content.
+    const auto title = library && Page() ? library->GetTitle(Id()) : std::nullopt;
     return title.value_or("");
 }
 

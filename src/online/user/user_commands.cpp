@@ -75,6 +75,16 @@ void GuestLoginCommand::Execute() {
     loginProcessFinishedEvent->Dispatch();
 }
 
+namespace {
+
+/// The login went through but what follows it did not: the login panel that comes next says so, rather than nothing.
+void Fail(UserLoginStatus& status, Signal<>& failed) {
+    status.FailMessage = "failed";
+    failed.Dispatch();
+}
+
+}  // namespace
+
 void GetLikesCommand::ExecuteOverTime() {
     if (!loginModelRef->Get()->OnlineRegisteredUser()) return OnLikes(true, {});
     userService->GetLikes({this, &GetLikesCommand::OnLikes});
@@ -82,7 +92,7 @@ void GetLikesCommand::ExecuteOverTime() {
 
 void GetLikesCommand::OnLikes(bool success, std::vector<PostLike> likes) {
     Release();
-    if (!success) return getLikesFailedEvent->Dispatch();
+    if (!success) return Fail(*userLoginStatus, *getLikesFailedEvent);
     loginModelRef->Get()->PostLike = std::move(likes);
     getLikesFinishedEvent->Dispatch();
 }
@@ -94,7 +104,7 @@ void GetProfileCommand::ExecuteOverTime() {
 
 void GetProfileCommand::OnProfile(bool success, UserProfileModel record) {
     Release();
-    if (!success) return getProfileFailedEvent->Dispatch();
+    if (!success) return Fail(*userLoginStatus, *getProfileFailedEvent);
     loginModelRef->Get()->Profile = record.ToProfile();
     getProfileFinishedEvent->Dispatch();
 }

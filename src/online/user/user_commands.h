@@ -3,6 +3,7 @@
 #include "framework/core/command.h"
 #include "framework/helpers/command_condition.h"
 #include "framework/helpers/condition.h"
+#include "gamedata/session/login_model.h"
 #include "online/user/user_signals.h"
 
 namespace wf {
@@ -37,6 +38,7 @@ class GetLikesCommand : public Command {
     Inject<IUserService> userService{this, "userService"};
     Inject<GetLikesFinishedEvent> getLikesFinishedEvent{this, "getLikesFinishedEvent"};
     Inject<GetLikesFailedEvent> getLikesFailedEvent{this, "getLikesFailedEvent"};
+    Inject<UserLoginStatus> userLoginStatus{this, "userLoginStatus"};
 
     void ExecuteOverTime() override;
     void OnLikes(bool success, std::vector<PostLike> likes);
@@ -48,6 +50,7 @@ class GetProfileCommand : public Command {
     Inject<IUserService> userService{this, "userService"};
     Inject<GetProfileFinishedEvent> getProfileFinishedEvent{this, "getProfileFinishedEvent"};
     Inject<GetProfileFailedEvent> getProfileFailedEvent{this, "getProfileFailedEvent"};
+    Inject<UserLoginStatus> userLoginStatus{this, "userLoginStatus"};
 
     void ExecuteOverTime() override;
     void OnProfile(bool success, UserProfileModel record);

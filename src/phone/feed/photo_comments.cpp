@@ -1,7 +1,8 @@
 #include "phone/feed/photo_comments.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <limits>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -162,8 +163,18 @@ void PhotoCommentsContainer::Toggle() {
 }
 
 void PhotoCommentsContainer::UpdateTotal() {
-    const int total = std::accumulate(responses.begin(), responses.end(), 0,
-                                      [](int sum, const PhotoResponse& response) { return sum + response.Amount; });
+    // Counted as the strip shows them: each known face once, and no count below none. A portal's counts may be
+    // anything, so the sum is kept within what the text can say.
+    std::int64_t sum = 0;
+    std::vector<int> counted;
+    for (const PhotoResponse& response : responses) {
+        if (response.EmoticonId < 0 || response.EmoticonId >= kEmoticons ||
+            std::ranges::find(counted, response.EmoticonId) != counted.end())
+            continue;
+        counted.push_back(response.EmoticonId);
+        sum += std::max(response.Amount, 0);
+    }
+    const int total = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     if (totalObject) totalObject->SetActive(total != 0 && !isVisible);
     if (totalText) totalText->SetText(std::to_string(total));
 }

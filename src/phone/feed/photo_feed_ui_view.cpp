@@ -122,7 +122,7 @@ Routine PhotoFeedUIView::AppendRoutine() {
                     phoneCommentTabClickEvent->Dispatch(tapped, response);
                 },
                 [this] { photoSharedSignal->Dispatch(); }, localization);
-            post.SetPlayerTitle(model->PlayerTitle == 0 || !localization
+            post.SetPlayerTitle(!PlayerTitleHelper::IsTitle(model->PlayerTitle) || !localization
                                     ? std::string()
                                     : localization->GetText(PlayerTitleHelper::FormatKey(model->PlayerTitle)));
             copy.SetActive(true);

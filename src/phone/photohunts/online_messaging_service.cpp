@@ -63,7 +63,9 @@ std::optional<PhotoHuntList> ReadPhotoHunts(std::string_view body) {
     const auto records = Json::ReadIgnoringCase<std::vector<PhotoHuntModel>>(body);
     if (!records) return std::nullopt;
     PhotoHuntList hunts;
-    for (const PhotoHuntModel& each : *records) hunts.push_back(WithoutDeviceMarks(each));
+    for (const PhotoHuntModel& each : *records) {
+        if (each.IsSound()) hunts.push_back(WithoutDeviceMarks(each));
+    }
     return hunts;
 }
 

@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<PhotoHuntModel>> PhotoHuntsToList(
     const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts) {
     std::vector<std::shared_ptr<PhotoHuntModel>> listed;
     std::ranges::copy_if(hunts, std::back_inserter(listed),
-                         [](const auto& hunt) { return hunt && !hunt->IsInFuture(); });
+                         [](const auto& hunt) { return hunt && hunt->IsSound() && !hunt->IsInFuture(); });
     std::ranges::stable_sort(listed, std::greater<>(), [](const auto& hunt) { return hunt->Date; });
     return listed;
 }

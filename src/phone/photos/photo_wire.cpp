@@ -1,5 +1,7 @@
 #include "phone/photos/photo_wire.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/net/crypto.h"
 #include "engine/render/texture.h"
@@ -80,6 +82,7 @@ std::optional<std::shared_ptr<Texture>> DecodePhoto(const std::optional<std::str
     const std::optional<std::string> bytes = Base64::Decode(base64.value_or(""));
     if (!bytes) return std::nullopt;
     std::optional<Picture> picture = Picture::Decode(*bytes);
+    if (picture && std::max(picture->Width(), picture->Height()) > kLargestPhotoSide) picture.reset();
     if (!picture && strict) return std::nullopt;
     return std::make_shared<Texture>(picture ? std::move(*picture) : Picture(1, 1));
 }

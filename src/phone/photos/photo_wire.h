@@ -85,8 +85,12 @@ struct PhotoResponseRequest {
     void Describe(Fields& f);
 };
 
-/// The picture of a Base64 file, or none for text that is not Base64. Bytes that are no picture give a 1 by 1
-/// texture unless `strict`, when they give none too.
+/// Twice the side of what the portal keeps. A page of larger pictures, which a few bytes can claim, would hold
+/// hundreds of megabytes.
+inline constexpr int kLargestPhotoSide = 1024;
+
+/// The picture of a Base64 file, or none for text that is not Base64. Bytes that are no picture, or one with a side
+/// longer than `kLargestPhotoSide`, give a 1 by 1 texture unless `strict`, when they give none too.
 std::optional<std::shared_ptr<Texture>> DecodePhoto(const std::optional<std::string>& base64, bool strict);
 
 /// A post as the game holds it; none when its picture is not Base64.

@@ -26,6 +26,8 @@ struct PlayerTitleHelper {
     /// The key of the title's text.
     static std::string FormatKey(int title) { return std::string(PLAYER_TITLE_KEY_PREFIX) + std::to_string(title); }
     static std::string FormatKey(PlayerTitle title) { return FormatKey(static_cast<int>(title)); }
+    /// A number of a title that there is. A damaged save or a portal may hold any number, which is worn as none.
+    static bool IsTitle(int title) { return title > 0 && title <= static_cast<int>(PlayerTitle::title46); }
 };
 
 /// One counter of a path, with its three ascending targets.

@@ -21,8 +21,9 @@ void SetPlayerTitleInXPBarCommand::Execute() {
     const auto gameState = gameStateModelRef->Get();
     if (!bar || !gameState) return;
     const int title = gameState->CurrentPlayerTitle;
-    bar->SetPlayerTitle(title == 0 ? std::string()
-                                   : localizationModelRef->Get()->GetText(PlayerTitleHelper::FormatKey(title)));
+    bar->SetPlayerTitle(!PlayerTitleHelper::IsTitle(title)
+                            ? std::string()
+                            : localizationModelRef->Get()->GetText(PlayerTitleHelper::FormatKey(title)));
 }
 
 void SetXPBarNotifyLevelUpVisibleIfRequiredCommand::Execute() {

@@ -1,5 +1,9 @@
 #include "progression/xp/xp_commands.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "framework/core/context.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
@@ -23,8 +27,11 @@ void AddXPCommand::Execute(int amount, XPModel::Reason reason) {
 }
 
 void AddXPFromEventCommand::Execute() {
-    gameStateRef->Get()->XP.CurrentXP += *amount;
-    xpIncreasedEvent->Dispatch(*amount, localizationModelRef->Get()->GetText("xp-" + ToText(*reason)));
+    // A damaged save or a portal's reward may hold any number: the sum stays within what the model can hold.
+    int& xp = gameStateRef->Get()->XP.CurrentXP;
+    const int before = xp;
+    xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + *amount, 0, std::numeric_limits<int>::max()));
+    xpIncreasedEvent->Dispatch(xp - before, localizationModelRef->Get()->GetText("xp-" + ToText(*reason)));
 }
 
 void AbortIfBlockStatusGiveXPIsFalseCommand::Execute() {

@@ -63,6 +63,12 @@ Routine Post(HttpMethod method, std::string url, std::string body, std::string r
     out->Body = response.Body;
 }
 
+/// The code of an exchange that the portal answers with a bare `true`. A 200 that says anything else, such as a page
+/// of a network in between, is no answer: a store taken for done would let the next load replace the paint.
+int64_t Confirmed(const Exchange& exchange) {
+    return exchange.Code == 200 && exchange.Body != "true" ? Service::kNoAnswer : exchange.Code;
+}
+
 template <class T>
 std::optional<T> ReadReply(const Exchange& exchange) {
     return Json::ReadIgnoringCase<T>(exchange.Body);
@@ -135,7 +141,7 @@ Routine StoreWallTextureOverTime(std::string id, std::shared_ptr<Texture> pictur
     Exchange& exchange = *answer;
     co_await Post(HttpMethod::Post, BackendInfo::GameServerUploadWallCall(id), body,
                   Named("StoreWallTextureOverTime", id), answer);
-    onDone.Fire(exchange.Code);
+    onDone.Fire(Confirmed(exchange));
 }
 
 Routine LoadwallTextureOverTime(std::string id,
@@ -168,7 +174,7 @@ Routine DeleteOverTime(std::string id, Callback<int64_t> onDone) {
     Exchange& exchange = *answer;
     co_await Post(HttpMethod::Delete, BackendInfo::GameServerDeleteWallCall(id), "", Named("DeleteOverTime", id),
                   answer);
-    onDone.Fire(exchange.Code);
+    onDone.Fire(Confirmed(exchange));
 }
 
 }  // namespace

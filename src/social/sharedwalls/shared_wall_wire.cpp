@@ -67,8 +67,10 @@ std::optional<bool> Flag(const Json* value) {
     return std::nullopt;
 }
 
-std::string Text(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+/// None for an array or object: writing out hostile nesting would overflow the stack.
+std::optional<std::string> Text(const Json* value) {
+    if (!value || value->is_structured()) return std::nullopt;
+    return value->is_string() ? value->get<std::string>() : value->is_null() ? "" : value->dump();
 }
 
 bool Digits(std::string_view text, size_t at, size_t count, int& out) {
@@ -122,20 +124,20 @@ DateTime ParseLockTime(std::string_view text) {
 std::optional<LockStatus> ReadLockStatus(std::string_view body) {
     const std::optional<Json> json = Object(body);
     if (!json) return std::nullopt;
-    const Json* user = Member(*json, "lockUserId");
-    const Json* stamp = Member(*json, "lockTimestamp");
+    const std::optional<std::string> user = Text(Member(*json, "lockUserId"));
+    const std::optional<std::string> stamp = Text(Member(*json, "lockTimestamp"));
     const std::optional<bool> locked = Flag(Member(*json, "lock"));
     if (!Member(*json, "id") || !user || !stamp || !locked) return std::nullopt;
-    return LockStatus{.Locked = *locked, .LockUserId = Text(*user), .LockTime = ParseLockTime(Text(*stamp))};
+    return LockStatus{.Locked = *locked, .LockUserId = *user, .LockTime = ParseLockTime(*stamp)};
 }
 
 std::optional<LockStatus> ReadUnlock(std::string_view body) {
     const std::optional<Json> json = Object(body);
     if (!json) return std::nullopt;
-    const Json* stamp = Member(*json, "lockTimestamp");
+    const std::optional<std::string> stamp = Text(Member(*json, "lockTimestamp"));
     const std::optional<bool> locked = Flag(Member(*json, "lock"));
     if (!Member(*json, "id") || !stamp || !locked || !Flag(Member(*json, "result"))) return std::nullopt;
-    return LockStatus{.Locked = *locked, .LockTime = ParseLockTime(Text(*stamp))};
+    return LockStatus{.Locked = *locked, .LockTime = ParseLockTime(*stamp)};
 }
 
 std::optional<std::pair<std::shared_ptr<Texture>, std::shared_ptr<Texture>>> DecodeWallPicture(

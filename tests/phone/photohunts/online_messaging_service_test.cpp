@@ -54,6 +54,19 @@ TEST_F(OnlineMessagingServiceTest, ReadsAYearEitherSideWhateverTheCaseOfTheKeys)
     EXPECT_EQ(requests[0].Query, "startDate=2025-03-10&endDate=2027-03-10");
     EXPECT_THAT(requests[0].Authorization, HasSubstr("Bearer "));
 
+    // A hunt without a start, or whose days or reward no calendar or count could hold, is left out; the others stand.
+    Answer(kHunts, 200,
+           R"([{"Id": 1, "Date": "2026-03-01T00:00:00", "Duration": 2147483647},
+               {"Id": 2, "Date": "2026-03-01T00:00:00", "Duration": -1},
+               {"Id": 3, "Date": "2026-03-01T00:00:00", "Duration": 7, "ExperiencePointsReward": -2147483648},
+               {"Id": 4, "Date": "9999-12-30T00:00:00", "Duration": 2},
+               {"Id": 5, "Date": "2026-03-01T00:00:00", "Duration": 7, "ExperiencePointsReward": 2147483647},
+               {"Id": 6, "Duration": 7}, {"PicID": 1, "Nickname": "not a hunt at all"}])");
+    const auto [soundSuccess, sound] = GetPhotoHunts();
+    EXPECT_TRUE(soundSuccess);
+    ASSERT_THAT(sound, SizeIs(1));
+    EXPECT_EQ(sound[0]->Id, 5);
+
     Answer(kHunts, 200, "[]");
     const auto [emptySuccess, none] = GetPhotoHunts();
     EXPECT_TRUE(emptySuccess);

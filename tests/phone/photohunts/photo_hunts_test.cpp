@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -410,6 +411,10 @@ TEST_F(PhotoHuntTest, TheTabListsBegunHuntsLatestFirstWithTheirDays) {
     const auto future = Hunt(4, At(5, 1), 1);
     EXPECT_THAT(PhotoHuntsToList({a, future, b, c}), ElementsAre(b, a, c));
     EXPECT_THAT(PhotoHuntsToList({future}), IsEmpty());
+    // A damaged save's hunt that no calendar could end is neither listed nor running.
+    const auto endless = Hunt(5, At(3, 1), std::numeric_limits<int>::max());
+    EXPECT_FALSE(endless->IsActive());
+    EXPECT_THAT(PhotoHuntsToList({endless, b}), ElementsAre(b));
 
     EXPECT_EQ(PhotoHuntDateText(*a, "January February March", "{0} {1} {2}"), "1 March 2026 - 8 March 2026");
     EXPECT_EQ(PhotoHuntDateText(*a, "Januar Februar März", "{0}. {1} {2}"), "1. März 2026 - 8. März 2026");

@@ -180,6 +180,13 @@ TEST_F(PhotoFeedServiceTest, AFeedStandsOnItsBodyAlone) {
     EXPECT_THAT(answer(200, "[" + PostJson(1, "a") + "] <!DOCTYPE"), FieldsAre(false, IsEmpty()));
     // The status is not read: the body decides.
     EXPECT_THAT(answer(500, "[" + PostJson(1, "a") + "]"), FieldsAre(true, SizeIs(1)));
+    // A picture larger than any the portal keeps stands as no picture: a page of them would fill the memory.
+    const std::string huge = R"({"PicID":2,"Image":")" + Picture64(4096, 8) + R"("})";
+    const auto [hugeRead, hugePosts] = answer(200, "[" + PostJson(1, "a") + "," + huge + "]");
+    ASSERT_TRUE(hugeRead);
+    ASSERT_THAT(hugePosts, SizeIs(2));
+    EXPECT_EQ(hugePosts[0]->PhotoTexture->Size(), Vec2(3, 2));
+    EXPECT_EQ(hugePosts[1]->PhotoTexture->Size(), Vec2(1, 1));
     // A picture that is not Base64 fails the whole page.
     EXPECT_THAT(answer(200, "[" + PostJson(1, "a") + R"(,{"PicID":2,"Image":"#?"}])"), FieldsAre(false, IsEmpty()));
     backend.Stop();
@@ -253,8 +260,9 @@ TEST_F(PhotoFeedServiceTest, OnlyARealPictureIsABillboard) {
     ASSERT_THAT(picture, NotNull());
     EXPECT_EQ(picture->Size(), Vec2(8, 4));
     const std::string notAPicture = R"([{"image":")" + Base64::Encode("not a picture") + R"("}])";
+    const std::string tooLarge = R"([{"image":")" + Picture64(2048, 4) + R"("}])";
     for (const std::string& body : {std::string("[]"), std::string("[null]"), std::string("null"),
-                                    std::string(R"([{"image":"#?"}])"), notAPicture}) {
+                                    std::string(R"([{"image":"#?"}])"), notAPicture, tooLarge}) {
         EXPECT_THAT(answer(body), FieldsAre(false, IsNull())) << body;
     }
 }

@@ -375,6 +375,15 @@ TEST(SharedWallWire, ALockReplyNeedsEveryKeyAndAFlagInEitherSpelling) {
     EXPECT_FALSE(SharedWallWire::ReadLockStatus(R"({"id":"ABCD","lock":"maybe","lockUserId":"","lockTimestamp":""})"));
     EXPECT_FALSE(SharedWallWire::ReadUnlock(R"({"id":"ABCD","lock":false,"result":1,"lockTimestamp":""})"));
     EXPECT_TRUE(SharedWallWire::ReadUnlock(R"({"id":"ABCD","lock":false,"result":"true","lockTimestamp":""})"));
+    // A number reads as its digits; an array or object as no reply, however deeply it nests.
+    EXPECT_EQ(SharedWallWire::ReadLockStatus(R"({"id":"A","lock":true,"lockUserId":7,"lockTimestamp":""})")->LockUserId,
+              "7");
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& user : {std::string("{}"), deep}) {
+        EXPECT_FALSE(
+            SharedWallWire::ReadLockStatus(R"({"id":"A","lock":true,"lockTimestamp":"","lockUserId":)" + user + "}"));
+    }
+    EXPECT_FALSE(SharedWallWire::ReadUnlock(R"({"id":"A","lock":false,"result":true,"lockTimestamp":)" + deep + "}"));
 }
 
 TEST(SharedWallWire, OnlyAPngBecomesTwoPicturesOfTheSamePixels) {
