@@ -246,7 +246,8 @@ public:
     static bool InReach(const std::string& name) { return Sight::FindObject(name).Point.has_value(); }
 
     /// Each of the pigeon's exercises in turn has words of its own, so this taps on through whatever comes: its talk,
-    /// the check-ins and the exercise's pages. The walk away and back lets it offer the next one.
+    /// the check-ins, the exercise's pages and the exercise itself, skipped. The walk away and back lets it offer the
+    /// next one.
     void VisitTheExercise() {
         Play(R"(tap Pigeon/Bird
                 until state Exercise
@@ -262,7 +263,8 @@ public:
             } else if (InReach("Copy/Next")) {
                 Play("include steps/exercise-next.steps \n wait 0.5");
             } else {
-                Play("wait 0.5");
+                // Two quick taps skip the part on screen, as a player in a hurry would.
+                Play("tap 0.5 0.5 \n wait 0.6 \n tap 0.5 0.5 \n wait 0.5");
             }
         }
         Play(R"(wait 1
