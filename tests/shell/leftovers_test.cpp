@@ -324,7 +324,7 @@ TEST_F(PhoneLeftoversTest, AHundredVisitsToThePhoneLeaveNothingBehind) {
                                                     wait 1
                                                     tap PostPhoto
                                                     until state TakePhoto
-                                                    wait 1
+                                                    wait 0.25
                                                     tap PhoneUI/Back
                                                     until state PhotoFeed
                                                     wait 0.5
