@@ -190,6 +190,8 @@ struct Screen {
     std::string Name;
     std::string Save;
     std::string Round;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Name; }
 };
 
 class ScreenLeftoversTest : public LeftoversTest, public testing::WithParamInterface<Screen> {
