@@ -205,10 +205,13 @@ void GraffitiContext::BindWorld() {
     On<EntranceUnlockedEvent>()
         .Do<SetUnlockedEntranceVisibleCommand>(true);
 
-    PutToolsAway(On<EntranceTappedEvent>()
+    On<EntranceTappedEvent>()
         .Do<WaitFrameCommand>()
         .Do<AbortIfAreaEntranceIsNotInAreaCommand>()
-        .Do<BeginLeavingGraffitiCommand>())
+        .Do<BeginLeavingGraffitiCommand>()
+        .Do<DispatchLeavingByEntranceCommand>();
+
+    PutToolsAway(On<GraffitiLeavingByEntranceEvent>())
         .Do<SetMaskEnabledForWallsOfCurrentAreaCommand>(false)
         .Do<RequestMoveToAreaOfAreaEntranceCommand>();
 

@@ -103,6 +103,10 @@ void NamedTextsExist() {
         requireKey(library->GetSenderInfo(index)->NameKey);
         requireKey(library->GetSenderInfo(index)->TitleKey);
     }
+    // The roll shows any other content as it stands, so a mistyped key would be shown to the player as a key.
+    for (const CreditsEntry& entry : Checked<CreditsModel>("Credits/credits").Entries) {
+        if (entry.Content.starts_with("credits-")) requireKey(entry.Content);
+    }
 }
 WF_CONTENT_RULE(NamedTextsExist);
 
@@ -227,7 +231,17 @@ WF_CONTENT_RULE(MessagesAreComplete);
 
 void OtherLibrariesLoad() {
     Checked<PemberBuilderConfigurations>("BuildConfigurations");
-    Checked<QuestionLibraryModel>("Questions/question-library");
+    // A question has no fallback: a language without it would show the player that it is missing.
+    const Checked<QuestionLibraryModel> questions("Questions/question-library");
+    for (const QuestionModel& question : questions.Questions) {
+        for (const std::string_view language : Languages::SUPPORTED_LANGUAGES) {
+            for (const auto* nodes : {&question.LocalizedQuestion, &question.LocalizedShortQuestion}) {
+                const LocalizedQuestionNode* node = FindBy(*nodes, &LocalizedQuestionNode::Language, language);
+                questions.Require(node && !node->Value.empty(), question.Key,
+                                  fmt::format("has no text in {}", language));
+            }
+        }
+    }
     Checked<PageMetaLibraryModel>("Pages/old-page-meta-library");
     for (Path file : Resources::ListFiles("GameSaves")) Checked<GameStateModel>(file.replace_extension().string());
 

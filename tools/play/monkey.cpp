@@ -12,12 +12,16 @@
 #include "engine/platform/screen.h"
 #include "play/script.h"
 #include "play/script_player.h"
+#include "play/sight.h"
 
 namespace wf {
 namespace {
 
 constexpr float kLongestLockSeconds = 60;
 constexpr std::size_t kRememberedMoves = 12;
+/// So many moves, most of them taps on touchable things and one in twenty the back key, leave any state that a
+/// player can leave.
+constexpr std::size_t kLongestStay = 1500;
 
 constexpr std::array kThingsToType = {"hello",
                                       "a few quiet words about today",
@@ -42,9 +46,18 @@ public:
     void Move() {
         Do(Choose());
         if (Chance(0.7f)) Do(fmt::format("wait {:.2f}", Between(0, Chance(0.1f) ? 3.f : 0.5f)));
-        if (!player.HasQuit()) return OutwaitInputLock();
-        history.emplace_back("(restart)");
-        player.Restart();
+        if (player.HasQuit()) {
+            history.emplace_back("(restart)");
+            player.Restart();
+        } else {
+            OutwaitInputLock();
+        }
+        NoteStay();
+    }
+
+    /// The longest run of moves after which the same states were in the tree, and those states.
+    std::string LongestStay() const {
+        return fmt::format("{} moves in {}", longestStay, fmt::join(longestStayStates, " "));
     }
 
     std::string History() const { return fmt::format("{}", fmt::join(history, "; ")); }
@@ -103,8 +116,25 @@ private:
         lockedMoves = 0;
     }
 
+    void NoteStay() {
+        std::vector<std::string> states = Sight::States();
+        stay = states == stayStates ? stay + 1 : 1;
+        if (stay > longestStay) {
+            longestStay = stay;
+            longestStayStates = states;
+        }
+        stayStates = std::move(states);
+        if (stay > kLongestStay) {
+            throw ScriptError(fmt::format("the game stays in {} whatever is done", fmt::join(stayStates, " ")));
+        }
+    }
+
     ScriptPlayer& player;
     std::mt19937 random;
+    std::vector<std::string> stayStates;
+    std::size_t stay = 0;
+    std::size_t longestStay = 0;
+    std::vector<std::string> longestStayStates;
     std::deque<std::string> history;
     std::size_t lockedMoves = 0;
 };
@@ -121,6 +151,7 @@ void PlayMonkey(ScriptPlayer& player, int steps) {
             throw ScriptError(fmt::format("at move {}: {}\nlast moves: {}", step, error.what(), monkey.History()));
         }
     }
+    fmt::print("monkey: the longest stay was {}\n", monkey.LongestStay());
 }
 
 }  // namespace wf

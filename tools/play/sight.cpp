@@ -22,12 +22,6 @@ void CollectStates(const IContext& context, std::vector<std::string>& names) {
     for (const IContext* child : context.Children()) CollectStates(*child, names);
 }
 
-std::vector<std::string> States() {
-    std::vector<std::string> names;
-    for (const auto& root : Context::Roots()) CollectStates(*root, names);
-    return names;
-}
-
 std::string OnOneLine(std::string_view text) {
     return fmt::format("{}", fmt::join(SplitWords(text, " \t\r\n"), " "));
 }
@@ -118,6 +112,12 @@ std::string Place(Vec2 point) {
 }
 
 }  // namespace
+
+std::vector<std::string> States() {
+    std::vector<std::string> names;
+    for (const auto& root : Context::Roots()) CollectStates(*root, names);
+    return names;
+}
 
 bool Meets(const Expectation& expectation) {
     const std::string& subject = expectation.Subject;

@@ -47,6 +47,9 @@ std::vector<Touchable> Touchables();
 
 bool IsInputLocked();
 
+/// The class names of the contexts in the tree, from the roots down.
+std::vector<std::string> States();
+
 /// The states, texts and touchable things, one on each line.
 std::string Describe();
 

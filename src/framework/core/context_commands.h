@@ -91,6 +91,15 @@ class AbortUnlessStateIsCommand : public ContextCommand {
     }
 };
 
+/// Ends the chain while the context's present state is of one of these classes.
+template <class... States>
+class AbortIfStateIsCommand : public ContextCommand {
+    void Execute() override {
+        const IContext* state = context->State();
+        if (state && !state->IsRemoved() && (dynamic_cast<const States*>(state) || ...)) Abort();
+    }
+};
+
 template <class T>
 class InstantiateViewCommand : public ContextCommand {
     std::shared_ptr<View> NewView() const override { return std::make_shared<T>(); }

@@ -20,4 +20,8 @@ void BeginLeavingGraffitiCommand::Execute() {
     if (!std::exchange(graffitiStatus->CanLeave, false)) Abort();
 }
 
+void DispatchLeavingByEntranceCommand::Execute() {
+    leavingEvent->Dispatch(*entrance);
+}
+
 }  // namespace wf

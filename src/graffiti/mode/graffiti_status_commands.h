@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/command.h"
+#include "graffiti/mode/graffiti_signals.h"
 #include "graffiti/mode/graffiti_status.h"
 
 namespace wf {
@@ -26,6 +27,14 @@ class AllowLeavingGraffitiCommand : public GraffitiStatusCommand<> {
 
 /// Lets one chain through in each visit, and none while the mode is still being entered.
 class BeginLeavingGraffitiCommand : public GraffitiStatusCommand<> {
+    void Execute() override;
+};
+
+/// Hands the tapped way out on to `GraffitiLeavingByEntranceEvent`.
+class DispatchLeavingByEntranceCommand : public Command {
+    Inject<GraffitiLeavingByEntranceEvent> leavingEvent{this, "leavingEvent"};
+    InjectParameter<Handle<IAreaEntrance>> entrance{this, "entrance"};
+
     void Execute() override;
 };
 

@@ -67,7 +67,8 @@ std::string PlaceInSentence(const LocalizationModel& texts, ConditionBlockType b
 
 }  // namespace
 
-/// Where the first part still missing lies: its phase, its block and, in English, its street.
+/// Where the first part still missing lies: its phase, its block and its street, named as the street's title on the
+/// screen names it, so the player can match the two.
 std::string FindQuestItemMission::GetLocalizedHint() const {
     if (!showHint || !gatheredQuestItemCondition || Progress() >= 1) return "";
     const QuestItemCondition* missing = nullptr;
@@ -81,7 +82,7 @@ std::string FindQuestItemMission::GetLocalizedHint() const {
     const auto entry = std::ranges::find(library->QuestItemMetaDatas, missing->Item(), &QuestMetaModel::ItemType);
     if (entry == library->QuestItemMetaDatas.end()) return "";
     const LocalizationModel& texts = Localization();
-    const std::string street = entry->AreaNameKey.empty() ? "" : texts.GetText(entry->AreaNameKey, false, "English");
+    const std::string street = entry->AreaNameKey.empty() ? "" : texts.GetText(entry->AreaNameKey);
     return FillPlaceholders(QuestText("hint"), {PlaceInSentence(texts, entry->BlockType, entry->PhaseType), street});
 }
 

@@ -1,4 +1,6 @@
 #include "framework/ui/general_button_commands.h"
+#include "online/account/user_context.h"
+#include "online/sync/sync_game_save_context.h"
 #include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
@@ -25,8 +27,10 @@ void RoutePhases(Context& root) {
     root.OnChild<PhaseSwitchContext, ClosePhaseSwitchEvent>()
         .GotoState<IdleContext>();
 
-    // Exactly one of these two runs. The order matters, as the second marks the cinematic as played.
+    // Exactly one of these two runs. The order matters, as the second marks the cinematic as played. Neither runs on the
+    // road through the account forms, which ends by loading the saved game in the area that asked, and so asks again.
     root.On<RequestPhaseSwitchEvent>()
+        .Do<AbortIfStateIsCommand<UserContext, SyncGameSaveContext>>()
         .Do<AbortIfCinematicIsAlreadyCompletedCommand>(false)
         .Do<ResetPhaseSwitchStatusCommand>()
         .Do<SetBlockToLoadArrivalAreaCommand>()
@@ -34,6 +38,7 @@ void RoutePhases(Context& root) {
         .GotoState<LoadSceneContext>();
 
     root.On<RequestPhaseSwitchEvent>()
+        .Do<AbortIfStateIsCommand<UserContext, SyncGameSaveContext>>()
         .Do<AbortIfCinematicIsAlreadyCompletedCommand>(true)
         .Do<ResetPhaseSwitchStatusCommand>()
         .Do<SetCinematicPhaseTransistionStatusCommand>()

@@ -49,6 +49,11 @@ void RoutePhone(Context& root) {
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
         .Dispatch<NewUserEvent>();
 
+    // The popups are answered only while the backpack is open, so they close with it.
+    root.OnChild<InventoryContext, LeaveContextSignal>()
+        .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
+        .Do<DestroyUIViewRefCommand<INoConnectionPopupUIView>>(UIDestroyMode::Popout);
+
     root.OnChild<InventoryContext, PopupRegisterDeclineClickedEvent>()
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout)
         .Do<SetGeneralButtonsEnabledCommand>(true)

@@ -52,6 +52,10 @@ void RouteSharedWalls(Context& root) {
     root.OnChild<GraffitiPromptContext, PopupRegisterDeclineClickedEvent>()
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout);
 
+    // It is answered only while the prompt is open, so it closes with it.
+    root.OnChild<GraffitiPromptContext, LeaveContextSignal>()
+        .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout);
+
     root.OnChild<IdleContext, SharedWallErrorEvent>()
         .Do<InstatiateSharedWallErrorCommand>();
 

@@ -3,6 +3,8 @@
 #include "guides/dialog/dialog_signals.h"
 #include "guides/dialog/system_dialog_context.h"
 #include "guides/wisdoms/wisdom_commands.h"
+#include "online/account/user_context.h"
+#include "online/sync/sync_game_save_context.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -68,7 +70,10 @@ void RouteWorld(Context& root) {
     root.On<AreaGroupExitedEvent>()
         .Do<SetAreaTitleVisibleCommand>(false);
 
+    // An area's own switch may ask after the player has gone into the account forms. That road ends by loading the saved
+    // game, whose area asks again; leaving it for a load would strand its background over the city.
     root.On<RequestBlockSwitchEvent>()
+        .Do<AbortIfStateIsCommand<UserContext, SyncGameSaveContext>>()
         .Do<SetGameStateBlockCommand>()
         .Do<SavePaintOfWallsInCurrentAreaCommand>()
         .GotoState<LoadSceneContext>();

@@ -3,8 +3,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "framework/helpers/find.h"
 #include "framework/ui/animated_panel.h"
 #include "gamedata/libraries/credits_model.h"
+#include "gamedata/localization/localization_model.h"
 #include "world/input/touch_signals.h"
 
 namespace wf {
@@ -34,6 +36,7 @@ public:
 private:
     void BuildEntries();
     void AddEntry(const CreditsEntry& entry);
+    std::string Shown(const std::string& content) const;
     Routine Roll();
     void OnTouchUp(Vec2 position);
     void Finish();
@@ -41,6 +44,7 @@ private:
     Inject<SingleTouchUpEvent> singleTouchUpEvent{this, "singleTouchUpEvent"};
     Inject<Ref<ICreditsUI>> creditsUIRef{this, "creditsUIRef"};
     Inject<Ref<CreditsModel>> creditsModelRef{this, "creditsModelRef"};
+    Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
     Inject<CreditsFinishedEvent> creditsFinishedEvent{this, "creditsFinishedEvent"};
 
     Handle<AnimatedPanel> fadePanel;
@@ -94,11 +98,18 @@ void CreditsUIView::BuildEntries() {
 
 void CreditsUIView::AddEntry(const CreditsEntry& entry) {
     const auto addLine = [&](const CreditsEntryUI& line) {
-        AppendCopy(line.Object()).GetComponent<CreditsEntryUI>()->Title->SetText(entry.Content);
+        AppendCopy(line.Object()).GetComponent<CreditsEntryUI>()->Title->SetText(Shown(entry.Content));
     };
     if (entry.Type == "Company") addLine(*companyEntryTemplate);
     if (entry.Type == "Person") addLine(*personEntryTemplate);
     if (entry.Type == "Logo") AppendCopy(*logoEntryTemplate);
+}
+
+/// Content that names an interface text is shown in the player's language; names stand as they are written.
+std::string CreditsUIView::Shown(const std::string& content) const {
+    const auto texts = localizationModelRef->Get();
+    if (!texts || !FindBy(texts->LocalizationMaps, &LocalizationMap::Key, content)) return content;
+    return texts->GetText(content);
 }
 
 Routine CreditsUIView::Roll() {
