@@ -14,6 +14,11 @@ class Playthrough;
 
 namespace wf::Bench {
 
+/// Started with this option, the program plays a game that the player has left, for `minimised_core_percent`.
+inline constexpr const char* kAwayOption = "--away";
+/// Reaches the street, loses the focus, stops itself for the parent to start counting, and plays on until told to quit.
+void StayAway();
+
 /// Prints the figure's `name value` line.
 void Report(std::string_view name, double value);
 

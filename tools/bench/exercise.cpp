@@ -75,7 +75,10 @@ void Exercise() {
     }
     if (!background->Live()) throw std::runtime_error("The exercise background did not come.");
     loading += backgroundFrame;
-    for (int frame = 0; frame < kBackgroundFadeFrames; ++frame) Bench::RunFrame(game);
+    // Undrawn but for the last few, whose drawing the scene's first frames would otherwise pay for.
+    for (int frame = 0; frame < kBackgroundFadeFrames; ++frame) {
+        Bench::RunFrame(game, frame < kBackgroundFadeFrames - kWarmFrames ? Drawing::Skipped : Drawing::Drawn);
+    }
     const auto loaded = visit.Resolve<ExerciseSceneLoadedEvent>();
     for (int frame = 0; frame < kMostFramesToLoad && loaded->DispatchCount() == 0; ++frame) {
         loading += Bench::TimeMs([&] { Bench::RunFrame(game); });

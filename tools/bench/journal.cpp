@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kAnsweredPages = 12;
 constexpr int kFramesPerPage = 20;
+constexpr int kOpenings = 5;
+/// The pages are shown in the first rounds only: their frames' p99 was the same over two rounds as over five.
+constexpr int kRoundsShowingPages = 2;
 constexpr int kMostFramesToOpen = 120;
 constexpr int kFinger = 0;
 
@@ -61,7 +64,7 @@ void Journal() {
 
     std::vector<double> opens;
     std::vector<double> frames;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < kOpenings; ++round) {
         game.Play("tap Backpack \n until object JournalButtonUI \n wait 1");
         const Vec2 button = Sight::FindObject("JournalButtonUI").Point.value();
         Input::PostTouchDown(kFinger, button);
@@ -76,7 +79,7 @@ void Journal() {
         if (!IsOpen()) throw std::runtime_error("The journal did not open on its contents.");
         game.Play("wait 1");
         auto& journal = static_cast<Context&>(*Root().State());
-        for (int page = 0; page < kAnsweredPages; ++page) {
+        for (int page = 0; round < kRoundsShowingPages && page < kAnsweredPages; ++page) {
             const std::string key = GameState().Journal.Pages.at(page)->PageKey;
             journal.Resolve<TOCPageTitleTappedEvent>()->Dispatch(key);
             std::ranges::copy(Bench::SampleMs(kFramesPerPage, [&] { Bench::RunFrame(game); }),

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include <fmt/core.h>
+
 #include "app/options.h"
 #include "bench/bench.h"
 #include "engine/render/graphics.h"
@@ -55,7 +57,11 @@ void RunBenchmarks(const std::vector<std::string>& only) {
     std::vector<Bench::Benchmark> benchmarks = Bench::Registered();
     std::ranges::sort(benchmarks, {}, &Bench::Benchmark::Name);
     for (const Bench::Benchmark& benchmark : benchmarks) {
-        if (only.empty() || std::ranges::count(only, benchmark.Name) > 0) benchmark.Run();
+        if (only.empty() || std::ranges::count(only, benchmark.Name) > 0) {
+            // On the error stream, so that the figures stay one per line: which benchmark makes the run long.
+            const double milliseconds = Bench::TimeMs(benchmark.Run);
+            fmt::print(stderr, "{} took {:.1f} s\n", benchmark.Name, milliseconds / 1000);
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -71,11 +77,19 @@ int main(int argc, char** argv) {
     for (const auto& benchmark : wf::Bench::Registered()) names.emplace_back(benchmark.Name);
     std::vector<std::string> only;
     bool firstFrame = false;
+    bool away = false;
     program.add_option("BENCHMARK", only, "Run only these")->check(CLI::IsMember(names));
     program.add_flag(wf::kFirstFrameOption, firstFrame)->group("");
+    program.add_flag(wf::Bench::kAwayOption, away)->group("");
 
     return wf::RunProgram(program, argc, argv, [&] {
-        firstFrame ? wf::DrawFirstFrame() : wf::RunBenchmarks(only);
+        if (firstFrame) {
+            wf::DrawFirstFrame();
+        } else if (away) {
+            wf::Bench::StayAway();
+        } else {
+            wf::RunBenchmarks(only);
+        }
         return EXIT_SUCCESS;
     });
 }

@@ -13,6 +13,7 @@
 #include "gamedata/save/persistent_texture_helper.h"
 #include "graffiti/surface/wall.h"
 #include "play/playthrough.h"
+#include "play/sight.h"
 #include "play/temporary_folder.h"
 
 namespace wf {
@@ -36,7 +37,8 @@ constexpr float kStripWidth = 0.12f;
 /// A flick over this share of the screen's height lays about 300 dots.
 constexpr float kFlickBottom = 0.37f;
 constexpr float kFlickTop = 0.7f;
-constexpr int kCloseFrames = 180;
+constexpr int kMostCloseFrames = 1200;
+constexpr int kIdleFramesOfTheClose = 30;
 
 /// Sprayed all over in many colours, which is the hardest paint to store.
 Picture SprayedWall(int seed) {
@@ -117,9 +119,15 @@ void Paint() {
     Input::PostTouchDown(kFinger, close);
     Bench::RunFrame(game);
     Input::PostTouchUp(kFinger, close);
-    std::vector<double> closing = Bench::SampleMs(kCloseFrames, [&] { Bench::RunFrame(game); });
-    // The files are written away from the game's thread, and the close ends once they are.
-    game.Play("until state IdleContext");
+    // The files are written away from the game's thread, and the close ends once they are. The first frames of the
+    // idle state count too; the ones after them are the yard's, whose load spikes are not the close's.
+    std::vector<double> closing;
+    int idleFrames = 0;
+    for (int frame = 0; frame < kMostCloseFrames && idleFrames < kIdleFramesOfTheClose; ++frame) {
+        closing.push_back(Bench::TimeMs([&] { Bench::RunFrame(game); }));
+        if (Sight::Meets({.Kind = Expectation::Type::State, .Subject = "IdleContext"})) ++idleFrames;
+    }
+    if (idleFrames == 0) throw std::runtime_error("The painting mode did not close.");
     RequireOfBothWalls(&IWall::IsDirty, false, "The walls were not stored.");
     Bench::Report("paint_close_ms", *std::ranges::max_element(closing));
 }

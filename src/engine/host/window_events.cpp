@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/host/application.h"
 #include "engine/host/window.h"
@@ -97,6 +98,8 @@ void WindowEvents::Poll() {
 }
 
 void WindowEvents::Wait(std::chrono::milliseconds limit) {
+    // Without a display there is nothing to wake for, and SDL's wait would look for events every millisecond.
+    if (!Device::IsOnDesktop()) return std::this_thread::sleep_for(limit);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
 }
 
