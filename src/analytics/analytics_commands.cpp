@@ -1,5 +1,7 @@
 #include "analytics/analytics_commands.h"
 
+#include <cstdint>
+
 #include "analytics/analytics_sender.h"
 #include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
@@ -39,7 +41,7 @@ void RecordAreaVisitedAnalyticCommand::Execute() {
 void RecordGameTimeToElevatorAnalyticCommand::Execute() {
     const GameStateModel& gameState = *gameStateRef->Get();
     if (gameState.HasVisitedPhase("Disruption")) return;
-    const int seconds = gameState.secondsPlayed + timeStatus->SecondsPlayed();
+    const std::int64_t seconds = std::int64_t{gameState.secondsPlayed} + timeStatus->SecondsPlayed();
     AnalyticsServiceSender::SendSessionEndEvent("StartToElevator", static_cast<float>(seconds));
 }
 

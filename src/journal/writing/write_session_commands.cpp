@@ -1,6 +1,7 @@
 #include "journal/writing/write_session_commands.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "analytics/analytics_sender.h"
 #include "analytics/analytics_service_sender.h"
@@ -113,7 +114,7 @@ void RecordJournalTextLengthAnalyticCommand::Execute() {
     AnalyticsServiceSender::SendDesignEvent(
         words, {"Journal", "Written", gameState->CurrentPhase, gameState->CurrentBlock, title});
     if (key == "unique") {
-        const int seconds = gameState->secondsPlayed + timeStatus->SecondsPlayed();
+        const std::int64_t seconds = std::int64_t{gameState->secondsPlayed} + timeStatus->SecondsPlayed();
         AnalyticsServiceSender::SendSessionEndEvent("StartToFirstPage", static_cast<float>(seconds));
     }
 }

@@ -29,7 +29,7 @@ void AddXPCommand::Execute(int amount, XPModel::Reason reason) {
 void AddXPFromEventCommand::Execute() {
     // A damaged save or a portal's reward may hold any number: the sum stays within what the model can hold.
     int& xp = gameStateRef->Get()->XP.CurrentXP;
-    const int before = xp;
+    const int before = std::max(xp, 0);
     xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + *amount, 0, std::numeric_limits<int>::max()));
     xpIncreasedEvent->Dispatch(xp - before, localizationModelRef->Get()->GetText("xp-" + ToText(*reason)));
 }
