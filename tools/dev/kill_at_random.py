@@ -136,20 +136,7 @@ SHARE_WALL = """until state Idle
 wait 2
 include {steps}
 wait 2
-drag 0.9 0.6 0.5 0.6 1
-wait 2
-tap GalleryWall1/Surface
-until state GraffitiPrompt
-wait 1
-tap "Paint together"
-wait 1
-tap "New wall code"
-until text "Make a code"
-tap "Make a code"
-until text "Your wall code"
-wait 1
-tap "Start painting"
-until state Graffiti
+include {journeys}/steps/make-a-hall-wall-code.steps
 wait 3
 key back
 until state Idle
@@ -278,7 +265,7 @@ def main():
                     return f"could not register the player:\n{output}"
                 hall = work / "hall"
                 shutil.copytree(JOURNEYS / "saves" / "in-the-hall", hall)
-                steps = SHARE_WALL.format(steps=JOURNEYS / "steps" / "become-ben.steps")
+                steps = SHARE_WALL.format(steps=JOURNEYS / "steps" / "become-ben.steps", journeys=JOURNEYS)
                 status, output = play(programs, hall, steps, extra, 0, environment)
                 if status != 0:
                     return f"could not share a wall of the hall:\n{output}"

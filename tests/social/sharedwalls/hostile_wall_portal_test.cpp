@@ -85,20 +85,7 @@ protected:
             wait 2
             include steps/become-ada.steps
             wait 2
-            drag 0.9 0.6 0.5 0.6 1
-            wait 2
-            tap GalleryWall1/Surface
-            until state GraffitiPrompt
-            wait 1
-            tap "Paint together"
-            wait 1
-            tap "New wall code"
-            until text "Make a code"
-            tap "Make a code"
-            until text "Your wall code"
-            wait 1
-            tap "Start painting"
-            until state Graffiti
+            include steps/make-a-hall-wall-code.steps
             wait 3
             key back
             until state Idle
