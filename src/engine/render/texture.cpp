@@ -75,6 +75,11 @@ Texture::Texture(Picture picture, TextureFilter filter)
     ++liveTextures;
 }
 
+Texture::Texture(Picture picture, std::string file, TextureFilter filter) : Texture(std::move(picture), filter) {
+    this->file = std::move(file);
+    holdsPixels = false;
+}
+
 Texture::Texture(std::string file, Vec2i size)
     : width(size.x),
       height(size.y),

@@ -24,6 +24,9 @@ WF_ENUM(TextureWrap, Clamp, Repeat);
 class Texture {
 public:
     explicit Texture(Picture picture, TextureFilter filter = TextureFilter::Linear);
+    /// The picture decoded from `file`, the bytes of a PNG or JPEG file. Once the device holds the pixels, they are let
+    /// go, and decoded again from the file if they are asked for.
+    Texture(Picture picture, std::string file, TextureFilter filter = TextureFilter::Linear);
     virtual ~Texture();
 
     /// How many textures exist, render textures included, whether or not they have reached the device.

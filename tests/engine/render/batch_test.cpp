@@ -195,5 +195,19 @@ TEST_F(ContextTest, APictureFileIsDrawnInEveryContextAfterItsPixelsAreLetGo) {
     EXPECT_EQ(texture->GetPicture().At(1, 0), (Pixel{255, 0, 0, 0}));
 }
 
+TEST_F(ContextTest, ADecodedPictureIsDecodedAgainOnceTheDeviceHoldsIt) {
+    const Picture photo(2, 1, kRed);
+    const Texture texture(Picture(photo), photo.EncodePng());
+    RenderTexture target(2, 1);
+    {
+        const Window window(WindowMode::Offscreen, 2, 1);
+        target.CopyFrom(texture);
+    }
+    EXPECT_EQ(texture.GetPicture(), photo);
+    const Window window(WindowMode::Offscreen, 2, 1);
+    target.CopyFrom(texture);
+    EXPECT_EQ(target.ReadBack().At(1, 0), kRed);
+}
+
 }  // namespace
 }  // namespace wf
