@@ -90,10 +90,6 @@ void ResetPhoneStatusCommand::Execute() {
     phoneStatus->LoadingFeeds.clear();
 }
 
-void AbortIfNoPostBeingMadeCommand::Execute() {
-    if (!phoneStatus->PostBeingMade) Abort();
-}
-
 void CleanUpPhoneTexturesCommand::Execute() {
     // The posts may still be held by a request that has not answered; dropping the picture is what frees it.
     if (phoneStatus->PostBeingMade && phoneStatus->PostBeingMade->PhotoTexture) {
