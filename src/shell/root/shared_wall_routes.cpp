@@ -68,6 +68,7 @@ void RouteSharedWalls(Context& root) {
     root.On<SharedWallErrorMessageClosedEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallErrorWallUI>>(UIDestroyMode::Popout);
 
+    // As on any block switch, the paint of the walls here is stored before the street is left.
     root.OnChild<IdleContext, SharedWallNotificationGoToEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout)
         .Do<SetGameStateToHallCommand>()
