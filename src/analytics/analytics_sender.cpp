@@ -8,7 +8,9 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/device.h"
 #include "framework/core/coroutine_helper.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
 
@@ -56,6 +58,19 @@ void AnalyticsEntry::Describe(Fields& f) {
 
 void AnalyticsEntry::Data::Describe(Fields& f) {
     for (auto& [key, value] : members) f(key, value);
+}
+
+AnalyticsEntry JournalEntry(const LoginModel& login, std::string_view pageKey, std::string_view englishTitle,
+                            std::optional<std::string> answer, std::string_view polaroidIdentifier) {
+    std::string journal = std::string(pageKey) + "_";
+    for (const char c : englishTitle) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) journal += c;
+    }
+    AnalyticsEntry entry(login, "user", "journal", TimestampHelper::GetTimeStamp());
+    entry.Add("journal", std::move(journal)).Add("journalContent", std::move(answer));
+    if (login.Profile.StudyCode.value_or("").empty()) return entry;
+    entry.Add("journalImage", PersistentTextureHelper::LoadTextureForAnalytics(polaroidIdentifier));
+    return entry;
 }
 
 Routine Send(AnalyticsEntry entry, Callback<bool> onDone) {
