@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/net/json.h"
@@ -62,12 +63,9 @@ void AnalyticsEntry::Data::Describe(Fields& f) {
 
 AnalyticsEntry JournalEntry(const LoginModel& login, std::string_view pageKey, std::string_view englishTitle,
                             std::optional<std::string> answer, std::string_view polaroidIdentifier) {
-    std::string journal = std::string(pageKey) + "_";
-    for (const char c : englishTitle) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) journal += c;
-    }
     AnalyticsEntry entry(login, "user", "journal", TimestampHelper::GetTimeStamp());
-    entry.Add("journal", std::move(journal)).Add("journalContent", std::move(answer));
+    entry.Add("journal", std::string(pageKey) + "_" + AnalyticsServiceSender::LettersAndDigits(englishTitle))
+        .Add("journalContent", std::move(answer));
     if (login.Profile.StudyCode.value_or("").empty()) return entry;
     entry.Add("journalImage", PersistentTextureHelper::LoadTextureForAnalytics(polaroidIdentifier));
     return entry;

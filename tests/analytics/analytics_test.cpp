@@ -59,9 +59,11 @@ TEST_F(AnalyticsTest, OnlyWellNamedEventsWithConsentReachTheService) {
     AnalyticsServiceSender::SendCustomDesignEvent("1:2:3:4:5:6");
     AnalyticsServiceSender::AddStickerEvent("Café-Cat 2");
     AnalyticsServiceSender::SendBrandCodeActivatedEvent("x");
+    AnalyticsServiceSender::SendJournalWrittenEvent("Disruption", "Central", "Where I feel safe!", 12);
     SessionInfo::SetSubmitUsageStats(false);
     StepSeconds(1);
-    EXPECT_THAT(sdk->Events, ElementsAre("1:2:3:4:5:6", "StickerCollect CafCat2", "Screen:BrandCode:Activated:x"));
+    EXPECT_THAT(sdk->Events, ElementsAre("1:2:3:4:5:6", "StickerCollect CafCat2", "Screen:BrandCode:Activated:x",
+                                         "Written:Disruption:Central:WhereIfeelsafe=12"));
 }
 
 TEST_F(AnalyticsTest, AnItemIsReportedTheFirstTimeItIsUnlocked) {

@@ -1,6 +1,5 @@
 #include "journal/writing/write_session_commands.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "analytics/analytics_sender.h"
@@ -106,17 +105,13 @@ void RecordJournalTextLengthAnalyticCommand::Execute() {
     const auto library = pageMetaLibraryRef->Get();
     if (!window || !gameState || !library) return;
     const std::string key = PickedUpPageKey(*pagePickupStatus);
-    std::string title;
-    for (const char c : library->GetTitle(key, Languages::FALLBACK_LANGUAGE).value_or(key)) {
-        if (std::isalnum(static_cast<unsigned char>(c))) title += c;
-    }
-    const float words = static_cast<float>(CountWords(Utf8::Trim(window->Text())));
-    AnalyticsServiceSender::SendDesignEvent(
-        words, {"Journal", "Written", gameState->CurrentPhase, gameState->CurrentBlock, title});
+    const int words = CountWords(Utf8::Trim(window->Text()));
+    const std::string title = library->GetTitle(key, Languages::FALLBACK_LANGUAGE).value_or(key);
     if (key == "unique") {
         const std::int64_t seconds = std::int64_t{gameState->secondsPlayed} + timeStatus->SecondsPlayed();
         AnalyticsServiceSender::SendSessionEndEvent("StartToFirstPage", static_cast<float>(seconds));
     }
+    AnalyticsServiceSender::SendJournalWrittenEvent(gameState->CurrentPhase, gameState->CurrentBlock, title, words);
 }
 
 void SendAnalyticsForJournalEntryCommand::Execute() {
