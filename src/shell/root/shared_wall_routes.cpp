@@ -68,6 +68,8 @@ void RouteSharedWalls(Context& root) {
     root.On<SharedWallErrorMessageClosedEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallErrorWallUI>>(UIDestroyMode::Popout);
 
+    // The notice is shown in the street alone. Its way to the hall saves the walls' paint, as every way out of a block
+    // does.
     root.OnChild<IdleContext, SharedWallNotificationGoToEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout)
         .Do<SetGameStateToHallCommand>()
