@@ -25,8 +25,7 @@ void RouteProgression(Context& root) {
     root.On<GameStateCurrentPlayerTitleChangedEvent>()
         .Do<SetPlayerTitleInXPBarCommand>();
 
-    // A new level may bring a message. Only the bar raises the level-up notice, once for each gain that reaches a new
-    // level.
+    // A new level may bring messages. Only the bar raises the event, once for each gain that reaches a new level.
     root.On<LevelIncreasedEvent>()
         .Dispatch<RefreshMessagesEvent>()
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>();
