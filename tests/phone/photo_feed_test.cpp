@@ -230,6 +230,17 @@ TEST_F(PhotoFeedTest, WithoutAHospitalTheHospitalTabOffersToChooseOne) {
     EXPECT_THAT(Posts(), SizeIs(1));
 }
 
+TEST_F(PhotoFeedTest, TheOfferToChooseAHospitalStaysOnTheHospitalTab) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 2));
+    Play(
+        "wait 0.5 \n tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n expect object PhoneUI/SetHospital \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap PhotoHunts \n until state PhotoHunt \n wait 0.5 \n"
+        "expect no-object PhoneUI/SetHospital \n tap PhoneUI/Back \n until state PhotoFeed \n wait 0.6 \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n tap PostPhoto \n"
+        "until state TakePhoto \n wait 0.5 \n expect no-object PhoneUI/SetHospital");
+}
+
 TEST_F(PhotoFeedTest, AFailedFirstPageOffersARetryThatAsksAgain) {
     OpenPhone();
     feeds->Answer(false);
