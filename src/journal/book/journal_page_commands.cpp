@@ -42,10 +42,6 @@ void SetJournalSpecialPage::Execute(JournalModel::SpecialPage page) {
     gameStateRef->Get()->Journal.CurrentPageIndex = static_cast<int>(page);
 }
 
-void SetJournalPageToTOCCommand::Execute() {
-    gameStateRef->Get()->Journal.CurrentPageIndex = kToc;
-}
-
 void SetCurrentJournalPageCommand::Execute() {
     JournalModel& journal = gameStateRef->Get()->Journal;
     const JournalModel::Page page = journal.GetPage(*pageKey);

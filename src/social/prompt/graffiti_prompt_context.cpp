@@ -122,9 +122,21 @@ void GraffitiPromptContext::SetBindings() {
     On<SharedWallErrorMessageClosedEvent>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 
+    // The back key takes the topmost panel as its own last button does: the share sheet, then a new code's panel,
+    // then the prompt. Each chain asks before the one after it closes anything.
     On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsAvailable)
         .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
         .Dispatch<GraffitiPromptCanceledEvent>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsAvailable)
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallNewlyCreatedUI>>(CommandCondition::IsUnavailable)
+        .Dispatch<GraffitiPromptNewlyCreatedDoneEvent>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsUnavailable)
+        .Dispatch<GraffitiPromptShareDoneEvent>();
 
     On<EmptyTapEvent>()
         .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()

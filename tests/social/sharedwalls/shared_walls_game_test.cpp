@@ -91,6 +91,15 @@ TEST_F(SharedWallGameTest, ATapOnAGuardianClosesThePromptAndStartsNoDialog) {
     Play("expect state Idle \n wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
 }
 
+TEST_F(SharedWallGameTest, TheBackKeyClosesTheShareSheetBeforeThePrompt) {
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Play(
+        "tap GraffitiPromptUI/Share \n until object GraffitiPromptSharedWallShareUIView \n wait 1 \n key back \n wait "
+        "1");
+    Play("expect no-object GraffitiPromptSharedWallShareUIView \n expect state GraffitiPrompt \n key back \n wait 1");
+    Play("expect state Idle \n expect no-object GraffitiPromptUI");
+}
+
 TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {
     // The wall stands at the left of the screen at first, and spans it once the player has walked up to it.
     for (const char* walk : {"", "drag 0.9 0.6 0.5 0.6 1 \n wait 2", "drag 0.9 0.6 0.4 0.6 1 \n wait 2"}) {
