@@ -62,19 +62,11 @@ TEST_F(LocalizationTest, PlaceholdersAreFilledOnceAndOtherBracesStay) {
 }
 
 TEST_F(LocalizationTest, DevanagariBecomesTheLegacyLayout) {
-    const std::pair<const char*, const char*> cases[] = {{"कि", "fd"},
-                                                         {"स्कि", "fLd"},
-                                                         {"कि स्कि", "fd fLd"},
-                                                         {"कर्म", "deZ"},
-                                                         {"कर्म शर्मा", "deZ 'kekZ"},
-                                                         {"िक", "िd"},
-                                                         {"्कि", "~fd"},
-                                                         {"कर्", "dj~"},
-                                                         {"'''", "^*^"},
-                                                         {"\u095C", "M+"},
-                                                         {"ड\u093C", "M+"},
-                                                         {"ड\u093Cि", "fM+"},
-                                                         {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"कि", "fd"},      {"स्कि", "fLd"},      {"कि स्कि", "fd fLd"}, {"कर्म", "deZ"},  {"कर्म शर्मा", "deZ 'kekZ"},
+        {"िक", "िd"},      {"्कि", "~fd"},       {"कर्", "dj~"},        {"'''", "^*^"},  {"\u095C", "M+"},
+        {"ड\u093C", "M+"}, {"ड\u093Cि", "fM+"}, {"\u095B", "t+"},     {"ज़्या", "T+;k"}, {"फ़ि", "fQ+"},
+        {"", ""}};
     for (const auto& [unicode, legacy] : cases) EXPECT_EQ(UnicodeToKrutidev::UnicodeToKrutiDev(unicode), legacy);
 }
 
@@ -84,17 +76,26 @@ TEST_F(LocalizationTest, TheHinglishFontDrawsWhatWasWritten) {
         EXPECT_EQ(AsDrawn(ToHinglishFontText(text)), text);
     }
 
-    // The layout has the nukta only under two letters, and Hindi is commonly written without the others.
-    const auto withoutNuktas = [](std::string_view text) {
-        std::u32string letters = Utf8::Decode(text);
-        std::erase(letters, U'\u093C');
+    // Letters with a nukta are drawn as the letter followed by its sign, however the text spells them.
+    const auto decomposed = [](std::string_view text) {
+        std::u32string letters;
+        for (const char32_t c : Utf8::Decode(text)) {
+            constexpr std::u32string_view kBases = U"कखगजडढफय";
+            if (c >= U'\u0958' && c <= U'\u095F') {
+                letters += kBases[c - U'\u0958'];
+                letters += U'\u093C';
+            } else {
+                letters += c;
+            }
+        }
         return Utf8::Encode(letters);
     };
+    EXPECT_EQ(AsDrawn(ToHinglishFontText("ज़िंदगी, फ़ोटो, ख़ुशी, ज़्यादा")),
+              "ज\u093Cिंदगी, फ\u093Cोटो, ख\u093Cुशी, ज\u093C्यादा");
     const LocalizationModel& model = Start("hi_IN");
     EXPECT_NE(model.GetText("yes"), model.GetText("yes", false));
     for (const LocalizationMap& map : model.LocalizationMaps) {
-        EXPECT_EQ(withoutNuktas(AsDrawn(model.GetText(map.Key))), withoutNuktas(model.GetText(map.Key, false)))
-            << map.Key;
+        EXPECT_EQ(AsDrawn(model.GetText(map.Key)), decomposed(model.GetText(map.Key, false))) << map.Key;
     }
 }
 
