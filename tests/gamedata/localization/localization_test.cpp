@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/text/font.h"
 #include "gamedata/game_data_test.h"
+#include "gamedata/localization/date_text.h"
 #include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/localization_commands.h"
 #include "gamedata/localization/localization_model.h"
@@ -59,6 +60,25 @@ TEST_F(LocalizationTest, MalformedTextsEndTheChainWithAnError) {
 
 TEST_F(LocalizationTest, PlaceholdersAreFilledOnceAndOtherBracesStay) {
     EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {0:D} {", {"{1}", "b"}), "b{1} {2} {x} {0:D} {");
+}
+
+TEST_F(LocalizationTest, LongDatesWriteTheFirstOfAMonthAsTheLanguageDoes) {
+    const DateTime first{std::chrono::local_days(std::chrono::year(2027) / 1 / 1)};
+    const struct {
+        const char *locale, *first, *second;
+    } cases[] = {{"en_US", "1 January 2027", "2 January 2027"},
+                 {"fr_FR", "1er janvier 2027", "2 janvier 2027"},
+                 {"pt_BR", "1º de janeiro de 2027", "2 de janeiro de 2027"},
+                 {"de_DE", "1. Januar 2027", "2. Januar 2027"}};
+    for (const auto& [locale, onTheFirst, onTheSecond] : cases) {
+        const LocalizationModel& model = Start(locale);
+        const auto longDate = [&](DateTime day) {
+            return LongDateText(model.GetText(MONTH_NAMES_KEY), model.GetText(LONG_DATE_KEY),
+                                model.GetText(FIRST_DAY_KEY), day);
+        };
+        EXPECT_EQ(longDate(first), onTheFirst);
+        EXPECT_EQ(longDate(first + std::chrono::days(1)), onTheSecond);
+    }
 }
 
 TEST_F(LocalizationTest, DevanagariBecomesTheLegacyLayout) {
