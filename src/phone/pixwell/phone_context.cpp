@@ -185,7 +185,7 @@ void PhoneContext::BindPosting() {
     On<PhoneConnectionFailedEvent>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
-        .Do<AbortIfNoPostBeingMadeCommand>()
+        .Do<AbortIfWasPostingCommand>(CommandCondition::IsFalse)
         .GotoState<PhoneConnectionFailedContext>();
 
     On<RetryPhoneConnectionInputEvent>()
