@@ -420,7 +420,7 @@ def main():
         shutil.copytree(JOURNEYS / "saves" / arguments.save, data)
         writer = work / "writer"
         writer.mkdir()
-        hall, messenger = work / "hall", work / "messenger"
+        hall, messenger, poster = work / "hall", work / "messenger", work / "poster"
         with running_portal(programs, work / "portal", False) if arguments.portal else contextlib.nullcontext(([], None)) as (extra, environment):
             if arguments.portal:
                 steps = f"until state Idle\ninclude {JOURNEYS / 'steps' / 'become-ada.steps'}\n"
@@ -452,6 +452,8 @@ def main():
             away = "focus lost\nclock 11\nfocus gained\nwait 1\nuntil state Idle\n"
             busy = "until state Idle\n" + away * 500 if arguments.portal else "wait 5\nmonkey 100000\n"
             saves_changed = walls_changed = answers_grew = finished_cut = kept_seen = posts_cut = unkilled = 0
+            # How often a start that a kill did not follow asked which game to go on with.
+            questions = 0
             # How long each folder's games had been played, save by save, over all rounds.
             histories = {}
 
@@ -460,8 +462,16 @@ def main():
                 shutil.copytree(work, kept, dirs_exist_ok=True)
                 return f"round {round_number} ({kind}, seed {seed}): {fault}\n{output}\nthe data folders are in {kept}"
 
+            def ahead(folder):
+                """The portal stamps each upload at least a second after the one before, so that with uploads at
+                every start its times run ahead of the wall's clock, and a device whose clock is behind the portal's
+                takes the cloud's copy of its own game for a newer one. That is a matter of clocks, not of kills: the
+                players who sync at every start keep their clocks well ahead."""
+                return "clock 600\n" if arguments.portal and folder in (data, poster) else ""
+
             def next_start(folder, script="wait 2\nuntil state Idle\n"):
                 """Starts the game again after a kill, and answers what a registered player's start may ask."""
+                script = ahead(folder) + script
                 status, output = play(programs, folder, script, extra, 0, environment, history=histories[folder])
                 answered = []
                 for _ in range(5):
@@ -474,9 +484,28 @@ def main():
                         status = 0 if "LoginContext" in output else status
                         break
                     answered.append(question)
-                    status, output = play(programs, folder, f"{answer}until state Idle\n", extra, 0, environment,
-                                          history=histories[folder])
+                    status, output = play(programs, folder, f"{ahead(folder)}{answer}until state Idle\n", extra, 0,
+                                          environment, history=histories[folder])
                 return status, output, answered
+
+            def killed_round(folder, script, seed, kill_after, trigger=None):
+                """Plays the script and kills it. A registered player's start may ask which game to go on with,
+                which the script does not answer: a start then answers it, and the round is played again. Gives
+                whether the game ended before the kill, and why a start could not be answered."""
+                nonlocal questions
+                script = ahead(folder) + script
+                ended, output = play(programs, folder, script, extra, seed, environment, kill_after, histories[folder],
+                                     trigger)
+                asked = next((question for question, _ in ANSWERS if question in output), None)
+                if ended is None or not arguments.portal or asked is None:
+                    return ended, ""
+                questions += 1
+                status, output, answered = next_start(folder)
+                if status != 0:
+                    return ended, f"the start asked {asked!r}, and could not be answered: {answered}\n{output}"
+                ended, _ = play(programs, folder, script, extra, seed, environment, kill_after, histories[folder],
+                                trigger)
+                return ended, ""
 
             if not arguments.portal:
                 steps = f"include {JOURNEYS / 'steps' / 'to-the-first-page.steps'}\n"
@@ -500,7 +529,6 @@ def main():
                 if status != 0 or not kept_at:
                     return f"could not finish the first page:\n{output}"
             else:
-                poster = work / "poster"
                 shutil.copytree(JOURNEYS / "saves" / "phone", poster)
                 status, output = play(programs, poster, BECOME_CLEO.format(journeys=JOURNEYS), extra, 0, environment)
                 if status != 0:
@@ -511,7 +539,7 @@ def main():
                     return f"could not post photos:\n{output}"
                 # Between one post and the next.
                 posting_gap = (posted[-1] - posted[0]) / (len(posted) - 1)
-            for folder in (data, writer, work / "finisher", hall, messenger, work / "poster"):
+            for folder in (data, writer, work / "finisher", hall, messenger, poster):
                 histories[folder] = {}
                 note_played(folder, histories[folder])
             for round_number in range(1, arguments.rounds + 1):
@@ -591,8 +619,9 @@ def main():
                                "posting": (lambda folder, posts=posts_made(folder) + chance.randint(1, 8):
                                            posts_made(folder) >= posts, chance.uniform(0, posting_gap))}[kind]
                     posts_before = posts_made(folder)
-                    ended, _ = play(programs, folder, script, extra, seed, environment, kill_after,
-                                    histories[folder], trigger)
+                    ended, settled = killed_round(folder, script, seed, kill_after, trigger)
+                    if settled:
+                        return keep(kind, seed, settled, "")
                     unkilled += ended is not None
                     damaged = damaged_files(folder)
                     locked = held_lock(folder)
@@ -628,8 +657,9 @@ def main():
                 if failing:
                     lead = "wait 5\n" if arguments.portal else f"wait 5\nmonkey {chance.randrange(300)}\n"
                     script = f"{FAILING_WRITES}{lead}writes {chance.choice(['full', 'denied'])}\n{busy}"
-                ended, _ = play(programs, data, script, extra, seed, environment, chance.uniform(0.3, 8),
-                                histories[data])
+                ended, settled = killed_round(data, script, seed, chance.uniform(0.3, 8))
+                if settled:
+                    return keep("leaving and coming back", seed, settled, "")
                 unkilled += ended is not None
                 damaged = damaged_files(data)
                 after, answers_killed = fingerprint(data), answers(data)
@@ -651,7 +681,8 @@ def main():
             if arguments.portal:
                 print(f"shared wall: the wall had changed in {stores_cut} kills and a held lock was let go after "
                       f"{locks_released}; messages: {answers_cut} kills fell between the first answer and the last; "
-                      f"posting: {posts_cut} kills came after a post")
+                      f"posting: {posts_cut} kills came after a post; {questions} starts before a kill asked which "
+                      f"game to go on with")
             else:
                 print(f"finishing a page: {finished_cut} kills fell between its first stored word and the journal, "
                       f"{kept_seen} after the page was seen kept")
