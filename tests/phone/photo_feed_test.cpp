@@ -230,6 +230,40 @@ TEST_F(PhotoFeedTest, WithoutAHospitalTheHospitalTabOffersToChooseOne) {
     EXPECT_THAT(Posts(), SizeIs(1));
 }
 
+TEST_F(PhotoFeedTest, TheOfferToChooseAHospitalStaysOnTheHospitalTab) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 2));
+    Play(
+        "wait 0.5 \n tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n expect object PhoneUI/SetHospital \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap PhotoHunts \n until state PhotoHunt \n wait 0.5 \n"
+        "expect no-object PhoneUI/SetHospital \n tap PhoneUI/Back \n until state PhotoFeed \n wait 0.6 \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n tap PostPhoto \n"
+        "until state TakePhoto \n wait 0.5 \n expect no-object PhoneUI/SetHospital");
+}
+
+TEST_F(PhotoFeedTest, TheTitleTakesTheRoomThatTheButtonsBesideItLeave) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 1));
+    Play("wait 0.5");
+    Ptr<SceneObject> frame = Feed().Object().Parent();
+    while (frame && frame->Name() != "PhoneUI") frame = frame->Parent();
+    ASSERT_TRUE(frame);
+    const auto screenRect = [&frame](std::string_view button) {
+        return RectTransform::Of(*frame->Find(fmt::format("Body/Screen/Header/{}", button)))->ScreenRect();
+    };
+    const Rect besideMenu = screenRect("Title");
+    EXPECT_LE(besideMenu.Max().x, screenRect("Menu").Min().x);
+
+    Play("tap PhoneUI/Menu \n wait 0.5 \n tap Profile \n wait 0.6");
+    feeds->Answer(true, {});
+    Play("wait 0.3");
+    const Rect besideBack = screenRect("Title");
+    EXPECT_GE(besideBack.Min().x, screenRect("Back").Max().x);
+    EXPECT_LE(besideBack.Max().x, screenRect("Close").Min().x);
+    EXPECT_GT(besideBack.width, besideMenu.width * 1.5f) << "a title such as \"Cazas de fotos\" needs no shrinking";
+    EXPECT_NEAR(besideBack.Center().x, besideMenu.Center().x, 1);
+}
+
 TEST_F(PhotoFeedTest, AFailedFirstPageOffersARetryThatAsksAgain) {
     OpenPhone();
     feeds->Answer(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/utf8.h"
+#include "framework/helpers/text_helper.h"
 
 namespace wf {
 namespace {
@@ -70,12 +71,6 @@ constexpr Replacement kLayout[] = {
 };
 // clang-format on
 
-void ReplaceAll(std::u32string& text, const Replacement& rule) {
-    for (size_t at = text.find(rule.from); at != text.npos; at = text.find(rule.from, at + rule.to.size())) {
-        text.replace(at, rule.from.size(), rule.to);
-    }
-}
-
 void PairQuotes(std::u32string& text, char32_t straight, char32_t opening, char32_t closing) {
     for (char32_t& c : text) {
         if (c != straight) continue;
@@ -112,10 +107,10 @@ void MoveRephs(std::u32string& text) {
 std::u32string ToLayout(std::u32string text) {
     PairQuotes(text, U'\'', U'^', U'*');
     PairQuotes(text, U'"', U'ß', U'Þ');
-    for (const Replacement& rule : kNuktaForms) ReplaceAll(text, rule);
+    for (const Replacement& rule : kNuktaForms) StringHelper::ReplaceAll(text, rule.from, rule.to);
     MoveShortIs(text);
     MoveRephs(text);
-    for (const Replacement& rule : kLayout) ReplaceAll(text, rule);
+    for (const Replacement& rule : kLayout) StringHelper::ReplaceAll(text, rule.from, rule.to);
     return text;
 }
 

@@ -188,7 +188,7 @@ void PhoneContext::BindPosting() {
     On<PhoneConnectionFailedEvent>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
-        .Do<AbortIfNoPostBeingMadeCommand>()
+        .Do<AbortIfWasPostingCommand>(CommandCondition::IsFalse)
         .GotoState<PhoneConnectionFailedContext>();
 
     On<RetryPhoneConnectionInputEvent>()

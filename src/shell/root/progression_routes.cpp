@@ -6,6 +6,7 @@
 #include "progression/xp/xp_bar_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
+#include "social/messaging/messaging_signals.h"
 
 // Experience, rewards and titles.
 // clang-format off
@@ -24,8 +25,9 @@ void RouteProgression(Context& root) {
     root.On<GameStateCurrentPlayerTitleChangedEvent>()
         .Do<SetPlayerTitleInXPBarCommand>();
 
-    // Only the bar raises it, once for each gain that reaches a new level.
+    // A new level may bring messages. Only the bar raises the event, once for each gain that reaches a new level.
     root.On<LevelIncreasedEvent>()
+        .Dispatch<RefreshMessagesEvent>()
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>();
 }
 

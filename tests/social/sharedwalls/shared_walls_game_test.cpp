@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "guides/dialog/guardian.h"
 #include "social/prompt/graffiti_prompt_ui.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
 #include "social/sharedwalls/shared_wall_signals.h"
@@ -82,6 +83,21 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     // The next tap, answered at once, opens it with the count.
     Root().Bind<ISharedWallService, LocalSharedWallService>();
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+TEST_F(SharedWallGameTest, ATapOnAGuardianClosesThePromptAndStartsNoDialog) {
+    Play("tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Root().Resolve<GuardianTappedEvent>()->Dispatch(Handle<IGuardian>());
+    Play("expect state Idle \n wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
+}
+
+TEST_F(SharedWallGameTest, TheBackKeyClosesTheShareSheetBeforeThePrompt) {
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Play(
+        "tap GraffitiPromptUI/Share \n until object GraffitiPromptSharedWallShareUIView \n wait 1 \n key back \n wait "
+        "1");
+    Play("expect no-object GraffitiPromptSharedWallShareUIView \n expect state GraffitiPrompt \n key back \n wait 1");
+    Play("expect state Idle \n expect no-object GraffitiPromptUI");
 }
 
 TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {
