@@ -41,7 +41,8 @@ std::string WebAddressOf(std::string_view link) {
 }
 
 std::string LongDate(const LocalizationModel& localization, DateTime date) {
-    return LongDateText(localization.GetText(MONTH_NAMES_KEY), localization.GetText(LONG_DATE_KEY), date);
+    return LongDateText(localization.GetText(MONTH_NAMES_KEY), localization.GetText(LONG_DATE_KEY),
+                        localization.GetText(FIRST_DAY_KEY), date);
 }
 
 }  // namespace wf::MessageHelper
