@@ -2,6 +2,7 @@
 #include <string>
 
 #include "bench/bench.h"
+#include "engine/net/crypto.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/picture.h"
@@ -14,6 +15,7 @@
 #include "phone/feed/photo_feed_ui_view.h"
 #include "phone/feed/photo_post_view.h"
 #include "phone/photos/photo_feed_service.h"
+#include "phone/photos/photo_wire.h"
 #include "phone/pixwell/phone_context.h"
 #include "play/playthrough.h"
 #include "shell/idle/idle_context.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kPosts = 40;
 constexpr int kPictureSize = 512;
+constexpr int kJpegQuality = 75;
 constexpr int kFinger = 0;
 constexpr int kFlicks = 24;
 constexpr int kFramesPerFlick = 12;
@@ -47,7 +50,8 @@ public:
             for (int y = 0; y < kPictureSize; y += 8)
                 for (int x = (y / 8 % 2) * 8; x < kPictureSize; x += 16)
                     picture.Paste(Picture(8, 8, {250, static_cast<uint8_t>(200 - index * 3), 90, 255}), x, y);
-            post->PhotoTexture = std::make_shared<Texture>(std::move(picture));
+            // As a portal sends it.
+            post->PhotoTexture = DecodePhoto(Base64::Encode(picture.EncodeJpeg(kJpegQuality)), true).value();
             page.push_back(std::move(post));
         }
         onDone.Fire(true, std::move(page));
