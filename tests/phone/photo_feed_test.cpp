@@ -308,6 +308,12 @@ TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {
     feeds->Answer(true, std::move(lateFirst));
     Play("wait 0.5");
     EXPECT_TRUE(lateFirstPicture.expired());
+
+    // And so does the close button, for a player without a back key.
+    OpenPhone();
+    Play("tap PhoneUI/Close \n until state Idle \n wait 0.5");
+    feeds->Answer(true, MakePosts(60, 1));
+    Play("wait 0.5 \n expect state Idle");
 }
 
 // The form covers the phone and has no way back of its own: the back key, and the frame's buttons once it is gone.
