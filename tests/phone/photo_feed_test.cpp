@@ -331,6 +331,7 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     OpenPhone();
     auto plain = MakePost(1, "", "");
     auto written = MakePost(2, "<b>Bo</b>", "Rain on the <color=red>roofs</color>");
+    written->PhotoTexture = std::make_shared<Texture>(Picture(1, 1));  // as the wire gives a picture it cannot read
     written->PhotoHuntId = 4;
     written->PlayerTitle = 2;
     feeds->Answer(true, {plain, written});
@@ -349,6 +350,8 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     EXPECT_FALSE(first.Find("Card/Caption")->IsActiveInHierarchy());
     EXPECT_FALSE(first.Find("Card/Header/Hunt")->IsActiveInHierarchy());
     EXPECT_TRUE(second.Find("Card/Header/Hunt")->IsActiveInHierarchy());
+    EXPECT_FALSE(first.Find("Card/Photo/Missing")->IsActiveInHierarchy());
+    EXPECT_TRUE(second.Find("Card/Photo/Missing")->IsActiveInHierarchy()) << "not a blank square";
     EXPECT_EQ(text(first, "Card/Header/Who/Title").GetText(), "");
     EXPECT_NE(text(second, "Card/Header/Who/Title").GetText(), "");
     EXPECT_FLOAT_EQ(RectTransform::Of(second)->SizeDelta().y - RectTransform::Of(first)->SizeDelta().y,
