@@ -199,7 +199,8 @@ void UpdateSharedWallUserCountCommand::ExecuteOverTime() {
     const std::string session = gameState->SharedWallModel.GetSessionId(wallId);
     if (session.empty()) return Release();
     service->GetUserCount(session, {this, [this, gameState, wallId](int64_t result, int count) {
-                                        if (result == 200) gameState->SharedWallModel.SetWallUserCount(wallId, count);
+                                        // An old count is not shown as today's: none is shown until one comes.
+                                        gameState->SharedWallModel.SetWallUserCount(wallId, result == 200 ? count : 0);
                                         Release();
                                     }});
 }
