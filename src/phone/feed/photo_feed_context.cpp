@@ -28,8 +28,8 @@ void PhotoFeedContext::SetBindings() {
     Bind<PhotoSharedSignal>();
 
     On<EnterContextSignal>()
-        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<SetSetHospitalButtonVisibleCommand>(false)
+        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoFeedUI")
         .Dispatch<PhoneFeedTabClickEvent>();
 

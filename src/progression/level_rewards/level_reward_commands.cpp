@@ -64,8 +64,4 @@ void AbortIfLevelRewardIsOpenCommand::Execute() {
     if (list && list->IsOpen()) Abort();
 }
 
-void AbortIfLevelRewardPopupIsOpenCommand::Execute() {
-    if (!context->Children().empty()) Abort();
-}
-
 }  // namespace wf

@@ -47,9 +47,4 @@ class AbortIfAnyRewardsClaimableCommand : public Command {
     void Execute() override;
 };
 
-/// Ends the chain while the reward popup stands over the list, so that the back key closes one of them at a time.
-class AbortIfLevelRewardPopupIsOpenCommand : public ContextCommand {
-    void Execute() override;
-};
-
 }  // namespace wf

@@ -1,5 +1,6 @@
 #include "framework/core/context_commands.h"
 #include "framework/ui/general_button_commands.h"
+#include "guides/dialog/dialog_commands.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/guardians/guardian_dialog_commands.h"
 #include "guides/guardians/guardian_dialog_context.h"
@@ -13,6 +14,10 @@
 namespace wf {
 
 void RouteGuardians(Context& root) {
+    // Every dialog that ends is counted, a guardian's or any other.
+    root.On<DialogFinishedEvent>()
+        .Do<RecordDialogCompletedAnalyticCommand>();
+
     root.OnChild<IdleContext, GuardianApproachedEvent>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<GuardianDialogContext>();

@@ -5,6 +5,7 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "guides/dialog/guardian.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "social/prompt/graffiti_prompt_commands.h"
 #include "social/prompt/graffiti_prompt_session_views.h"
@@ -141,6 +142,10 @@ void GraffitiPromptContext::SetBindings() {
         .Dispatch<GraffitiPromptShareDoneEvent>();
 
     On<EmptyTapEvent>()
+        .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
+        .Dispatch<GraffitiPromptCanceledEvent>();
+
+    On<GuardianTappedEvent>()
         .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 

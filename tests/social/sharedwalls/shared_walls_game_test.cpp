@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "guides/dialog/guardian.h"
 #include "social/prompt/graffiti_prompt_ui.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
 #include "social/sharedwalls/shared_wall_signals.h"
@@ -95,6 +96,12 @@ TEST_F(SharedWallGameTest, ACountThatFailsShowsNoNumberRatherThanAnOldOne) {
     ASSERT_EQ(slow.held.size(), 2u);
     slow.held.back().Fire(200, 2);
     Play("until object GraffitiPromptUI/Users \n wait 1 \n expect text \"2\"");
+}
+
+TEST_F(SharedWallGameTest, ATapOnAGuardianClosesThePromptAndStartsNoDialog) {
+    Play("tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Root().Resolve<GuardianTappedEvent>()->Dispatch(Handle<IGuardian>());
+    Play("expect state Idle \n wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
 }
 
 TEST_F(SharedWallGameTest, TheBackKeyClosesTheShareSheetBeforeThePrompt) {
