@@ -87,16 +87,6 @@ int Texture::LiveCount() {
     return liveTextures;
 }
 
-void Texture::SetPicture(Picture value) {
-    picture = std::move(value);
-    width = picture.Width();
-    height = picture.Height();
-    hasTransparency.reset();
-    isClear.reset();
-    shownHeights.reset();
-    storage = {};
-}
-
 void Texture::Paste(const Picture& source, int x, int y) {
     picture.Paste(source, x, y);
     hasTransparency.reset();

@@ -43,9 +43,6 @@ public:
     /// The pixels as they were given. A render texture keeps none: see `RenderTexture::ReadBack`.
     const Picture& GetPicture() const { return picture; }
 
-    /// The size may change.
-    void SetPicture(Picture value);
-
     /// Replaces a part, as `Picture::Paste` does. Only the changed rows are uploaded again.
     void Paste(const Picture& source, int x, int y);
 
