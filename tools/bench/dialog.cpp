@@ -38,13 +38,13 @@ void Dialog() {
     state.CurrentAreaId = ExpandExpressions(kAreaId, {});
     state.PositionInArea = 0.5f;
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("the save could not be written");
     game.Play("until state IdleContext \n wait 3");
 
     Resources::Provide("Bench/Tyler.xml", fmt::format(kTyler, state.CurrentAreaId));
     const Ptr<View> view = InstantiateViewPrefab(Root(), "Bench/Tyler");
     IGuardian* tyler = view ? view->GetComponent<IGuardian>().Get() : nullptr;
-    if (!tyler) throw std::runtime_error("Tyler could not be made.");
+    if (!tyler) throw std::runtime_error("Tyler could not be made");
     Root().Resolve<Ref<IGuardian>>(Label::OfCurrentArea)->Set(tyler);
     Bench::RunFrame(game);
 

@@ -28,7 +28,7 @@ Context& Root() {
 
 Context& State() {
     const Ptr<IContext> state = Root().State();
-    if (!state || state->Name() != "ExerciseContext") throw std::runtime_error("The visit is not on.");
+    if (!state || state->Name() != "ExerciseContext") throw std::runtime_error("the visit is not on");
     return static_cast<Context&>(*state);
 }
 
@@ -40,7 +40,7 @@ Vec2 PlaceOf(Playthrough& game, const std::function<Target()>& find) {
         if (const std::optional<Vec2> point = find().Point) return *point;
         Bench::RunFrame(game);
     }
-    throw std::runtime_error("Nothing to tap.");
+    throw std::runtime_error("nothing to tap");
 }
 
 /// The two drawn frames of a tap at that place: the finger lands in the first and lifts in the second.
@@ -73,7 +73,7 @@ void Exercise() {
     for (int frame = 0; frame < kMostFramesToLoad && !background->Live(); ++frame) {
         backgroundFrame = Bench::TimeMs([&] { Bench::RunFrame(game); });
     }
-    if (!background->Live()) throw std::runtime_error("The exercise background did not come.");
+    if (!background->Live()) throw std::runtime_error("the exercise background did not come");
     loading += backgroundFrame;
     // Undrawn but for the last few, whose drawing the scene's first frames would otherwise pay for.
     for (int frame = 0; frame < kBackgroundFadeFrames; ++frame) {
@@ -83,7 +83,7 @@ void Exercise() {
     for (int frame = 0; frame < kMostFramesToLoad && loaded->DispatchCount() == 0; ++frame) {
         loading += Bench::TimeMs([&] { Bench::RunFrame(game); });
     }
-    if (loaded->DispatchCount() == 0) throw std::runtime_error("The exercise scene did not load.");
+    if (loaded->DispatchCount() == 0) throw std::runtime_error("the exercise scene did not load");
     loading += Bench::TimeMs([&] { Bench::RunFrame(game); });
     Bench::Report("exercise_load_ms", loading);
 

@@ -76,7 +76,7 @@ void Journal() {
             opening = Bench::TimeMs([&] { Bench::RunFrame(game); });
         }
         opens.push_back(opening);
-        if (!IsOpen()) throw std::runtime_error("The journal did not open on its contents.");
+        if (!IsOpen()) throw std::runtime_error("the journal did not open on its contents");
         game.Play("wait 1");
         auto& journal = static_cast<Context&>(*Root().State());
         for (int page = 0; round < kRoundsShowingPages && page < kAnsweredPages; ++page) {

@@ -88,15 +88,14 @@ void Bench::StayAway() {
     state.CurrentAreaId = ExpandExpressions(kAreaId, {});
     state.PositionInArea = 0.5f;
     Files::SetDataFolder(folder.Path());
-    if (!LocalGameStateService().Save(state, std::string(kGuest)))
-        throw std::runtime_error("The save was not written.");
+    if (!LocalGameStateService().Save(state, std::string(kGuest))) throw std::runtime_error("the save was not written");
 
     Game game(
         {.DataFolder = folder.Path(), .Locale = "en_US", .DeviceName = "phone", .Seed = 1, .SteppedClock = false});
     for (int frame = 0; frame < kMostFramesToTheStreet && !IsInTheStreet(); ++frame) {
         game.Step(kSecondsPerFrame, Drawing::Skipped);
     }
-    if (!IsInTheStreet()) throw std::runtime_error("The away game did not reach the street.");
+    if (!IsInTheStreet()) throw std::runtime_error("the away game did not reach the street");
     for (int frame = 0; frame < kDrawnFramesInTheStreet; ++frame) game.Step(kSecondsPerFrame, Drawing::Drawn);
     // The device's threads would otherwise draw the last frames while the count runs.
     Graphics::Finish();

@@ -36,13 +36,13 @@ void PagePickup() {
         Input::PostTouchUp(kFinger, page);
         std::ranges::copy(Bench::SampleMs(kRiseFrames, [&] { Bench::RunFrame(game); }), std::back_inserter(frames));
         if (!Sight::Meets({.Kind = Expectation::Type::State, .Subject = "PagePickupContext"}))
-            throw std::runtime_error("The page was not picked up.");
+            throw std::runtime_error("the page was not picked up");
         game.Play("tap Return \n until state Idle \n wait 2");
     }
     const std::string identifier = PolaroidCameraView::IdentifierOf(std::string(kGuest), std::string(kPageKey));
     const std::optional<Picture> polaroid = PersistentTextureHelper::LoadTexture2D(identifier);
     if (!polaroid || polaroid->Width() != PolaroidCameraView::RESOLUTION_WIDTH) {
-        throw std::runtime_error("No polaroid was stored.");
+        throw std::runtime_error("no polaroid was stored");
     }
     Bench::Report("page_pickup_frame_p99_ms", Bench::Percentile(frames, 0.99));
 }

@@ -59,7 +59,7 @@ void StartInTheYard(Playthrough& game) {
     state.PositionInArea = 0.5f;
     for (const char* lesson : kLessons) state.DialogLogs.push_back({.DialogKey = lesson, .DialogCompletedCount = 1});
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("the save could not be written");
 
     PersistentTextureHelper::CreateDirectoriesIfNeeded();
     int seed = 1;
@@ -68,7 +68,7 @@ void StartInTheYard(Playthrough& game) {
         const Picture paint = SprayedWall(seed++);
         if (!PersistentTextureHelper::StoreTexture2D(paint, identifier + "-HighRes") ||
             !PersistentTextureHelper::StoreTexture2D(paint, identifier)) {
-            throw std::runtime_error("The walls' paint could not be written.");
+            throw std::runtime_error("the walls' paint could not be written");
         }
     }
     game.Play(
@@ -108,11 +108,11 @@ void Paint() {
     const TemporaryFolder folder(kMemoryFileSystem);
     Playthrough game({.DataFolder = folder.Path()});
     StartInTheYard(game);
-    RequireOfBothWalls(&IWall::IsDynamic, true, "The yard's two walls are not both dynamic.");
+    RequireOfBothWalls(&IWall::IsDynamic, true, "the yard's two walls are not both dynamic");
 
     std::vector<double> frames;
     for (const float stripLeft : kStripLeft) std::ranges::copy(Scribble(game, stripLeft), std::back_inserter(frames));
-    RequireOfBothWalls(&IWall::IsDirty, true, "The scribbles missed a wall.");
+    RequireOfBothWalls(&IWall::IsDirty, true, "the scribbles missed a wall");
     Bench::Report("paint_frame_p99_ms", Bench::Percentile(frames, 0.99));
 
     const Vec2 close = Sight::FindObject("GraffitiToolUI/CloseButton").Point.value();
@@ -127,8 +127,8 @@ void Paint() {
         closing.push_back(Bench::TimeMs([&] { Bench::RunFrame(game); }));
         if (Sight::Meets({.Kind = Expectation::Type::State, .Subject = "IdleContext"})) ++idleFrames;
     }
-    if (idleFrames == 0) throw std::runtime_error("The painting mode did not close.");
-    RequireOfBothWalls(&IWall::IsDirty, false, "The walls were not stored.");
+    if (idleFrames == 0) throw std::runtime_error("the painting mode did not close");
+    RequireOfBothWalls(&IWall::IsDirty, false, "the walls were not stored");
     Bench::Report("paint_close_ms", *std::ranges::max_element(closing));
 }
 WF_BENCHMARK(Paint);

@@ -97,11 +97,11 @@ void PhotoFeed() {
     game.Play("until state PhotoFeed \n wait 1.5");
     for (int page = 1; page < kPosts / IPhotoFeedService::FEED_SIZE; ++page) {
         PhotoFeedUIView* feed = Feed();
-        if (!feed) throw std::runtime_error("The feed is not shown.");
+        if (!feed) throw std::runtime_error("the feed is not shown");
         feed->Object().Find("List/Items/LoadMore")->GetComponent<AnimatedButton>()->ClickSignal.Invoke();
         game.Play("wait 1.5");
     }
-    if (!Feed() || Feed()->Posts().size() != kPosts) throw std::runtime_error("The feed did not reach forty posts.");
+    if (!Feed() || Feed()->Posts().size() != kPosts) throw std::runtime_error("the feed did not reach forty posts");
 
     const Vec2 size = Screen::Size();
     RectTransform& items = *RectTransform::Of(*Feed()->Object().Find("List/Items"));
@@ -126,7 +126,7 @@ void PhotoFeed() {
     }
     // Most of the way down, or the figure is not that of the whole feed.
     const float length = items.Size().y - RectTransform::Of(*Feed()->Object().Find("List"))->Size().y;
-    if (furthest < kLeastShareScrolled * length) throw std::runtime_error("The feed was not scrolled through.");
+    if (furthest < kLeastShareScrolled * length) throw std::runtime_error("the feed was not scrolled through");
     Root().SetContextState<IdleContext>();
     game.Play("wait 1");
     Bench::Report("feed_frame_p99_ms", Bench::Percentile(frames, 0.99));

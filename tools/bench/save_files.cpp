@@ -36,7 +36,7 @@ GameStateModel LateGame() {
 }
 
 void RequireLateGame(std::shared_ptr<GameStateModel> state, bool success) {
-    if (!success || state->MessageLogs.size() != kMessageLogs) throw std::runtime_error("The save did not come back.");
+    if (!success || state->MessageLogs.size() != kMessageLogs) throw std::runtime_error("the save did not come back");
 }
 
 void SaveFiles() {
@@ -46,7 +46,7 @@ void SaveFiles() {
     const GameStateModel state = LateGame();
 
     const auto save = [&] {
-        if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
+        if (!service.Save(state, kUser)) throw std::runtime_error("the benchmark's save could not be written");
     };
     Bench::Report("save_ms", Bench::Median(Bench::SampleMs(kSamples, save)));
     Bench::Report("load_ms", Bench::Median(Bench::SampleMs(kSamples, [&] { service.Load(kUser, RequireLateGame); })));

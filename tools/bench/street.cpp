@@ -33,7 +33,7 @@ void StartInTheStreet(Playthrough& game) {
     // The path's first titles are had and seen, so that no announcement stops the way downtown.
     state.UnlockedPlayerTitles = {46, 43, 44, 45};
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("the save could not be written");
     game.Play(kSettle);
 }
 
@@ -53,7 +53,7 @@ std::vector<double> Strafe(Playthrough& game, Drawing drawing) {
     });
     Input::PostTouchUp(kFinger, middle);
     game.Play(kSettle);
-    if (furthest < kLeastMetresStrafed) throw std::runtime_error("The camera did not follow the finger.");
+    if (furthest < kLeastMetresStrafed) throw std::runtime_error("the camera did not follow the finger");
     return samples;
 }
 
