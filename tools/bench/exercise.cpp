@@ -14,7 +14,6 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kFinger = 0;
 /// The background covers the city over 3 s before the scene loads: a wait of the visit, not work.
 constexpr int kBackgroundFadeFrames = 180;
@@ -22,12 +21,8 @@ constexpr int kMostFramesToLoad = 600;
 constexpr int kExerciseFrames = 600;
 constexpr int kWarmFrames = 5;
 
-Context& Root() {
-    return *Context::Roots().at(0);
-}
-
 Context& State() {
-    const Ptr<IContext> state = Root().State();
+    const Ptr<IContext> state = Playthrough::Root().State();
     if (!state || state->Name() != "ExerciseContext") throw std::runtime_error("the visit is not on");
     return static_cast<Context&>(*state);
 }
@@ -56,11 +51,11 @@ double TapFrameMs(Playthrough& game, const Vec2 place) {
 /// first picture; the visit's own waits between them (the pigeon's flight, the background's fade) are left out. Then
 /// a drawn frame while the breaths go on.
 void Exercise() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Playthrough game({.DataFolder = folder.Path()});
     game.StartFrom("pigeon-met");
     game.Play("until state Idle \n wait 2");
-    Root().Resolve<Ref<GameStateModel>>()->Get()->ExerciseLogs.clear();
+    Playthrough::Root().Resolve<Ref<GameStateModel>>()->Get()->ExerciseLogs.clear();
     game.Play("tap Pigeon/Bird \n until text \"slow down\" \n wait 3");
 
     double loading = TapFrameMs(game, PlaceOf(game, [] { return Sight::FindText("Yes"); }));

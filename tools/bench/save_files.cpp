@@ -12,7 +12,6 @@ constexpr int kSentencesPerAnswer = 30;
 constexpr int kMessageLogs = 500;
 constexpr int kSamples = 30;
 /// Here a sync costs nothing, so the figures leave out the disk.
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr std::string_view kUser = "bench";
 constexpr std::string_view kSentence = "Today was long & grey, but I painted a flower by the café.\n";
 
@@ -40,7 +39,7 @@ void RequireLateGame(std::shared_ptr<GameStateModel> state, bool success) {
 }
 
 void SaveFiles() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Files::SetDataFolder(folder.Path());
     LocalGameStateService service;
     const GameStateModel state = LateGame();

@@ -25,7 +25,7 @@ std::string LongAnswer() {
 }
 
 const std::string& AnswerShown() {
-    return Context::Roots().front()->Resolve<Ref<IWriteSessionUI>>()->Get()->Text();
+    return Playthrough::Root().Resolve<Ref<IWriteSessionUI>>()->Get()->Text();
 }
 
 /// A letter typed at the end of a long answer, up to the frame that shows it, drawn.
