@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 
+#include "analytics/analytics_service_sender.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/net/json.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/device.h"
 #include "framework/core/coroutine_helper.h"
+#include "framework/helpers/time_helpers.h"
 #include "gamedata/build/build_parameters.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
 
@@ -56,6 +59,16 @@ void AnalyticsEntry::Describe(Fields& f) {
 
 void AnalyticsEntry::Data::Describe(Fields& f) {
     for (auto& [key, value] : members) f(key, value);
+}
+
+AnalyticsEntry JournalEntry(const LoginModel& login, std::string_view pageKey, std::string_view englishTitle,
+                            std::optional<std::string> answer, std::string_view polaroidIdentifier) {
+    AnalyticsEntry entry(login, "user", "journal", TimestampHelper::GetTimeStamp());
+    entry.Add("journal", std::string(pageKey) + "_" + AnalyticsServiceSender::LettersAndDigits(englishTitle))
+        .Add("journalContent", std::move(answer));
+    if (login.Profile.StudyCode.value_or("").empty()) return entry;
+    entry.Add("journalImage", PersistentTextureHelper::LoadTextureForAnalytics(polaroidIdentifier));
+    return entry;
 }
 
 Routine Send(AnalyticsEntry entry, Callback<bool> onDone) {

@@ -39,6 +39,11 @@ private:
     Data data;
 };
 
+/// A page as the hub takes it: "journal" is the key and the English title in letters and digits, "journalContent" the
+/// answer. A player in a study also sends the page's polaroid file, or null when there is none.
+AnalyticsEntry JournalEntry(const LoginModel& login, std::string_view pageKey, std::string_view englishTitle,
+                            std::optional<std::string> answer, std::string_view polaroidIdentifier);
+
 /// Calls back once: with false when the hub did not take the entry, and with true also when nothing had to be sent.
 Routine Send(AnalyticsEntry entry, Callback<bool> onDone = {});
 

@@ -41,12 +41,6 @@ void Send(std::initializer_list<std::string_view> parts, std::optional<float> va
     if (isValid && SendAnalytics()) Sdk().SendDesignEvent(fmt::to_string(fmt::join(parts, ":")), value);
 }
 
-std::string LettersAndDigits(std::string_view text) {
-    std::string kept(text);
-    std::erase_if(kept, [](char c) { return !std::isalnum(c, std::locale::classic()); });
-    return kept;
-}
-
 }  // namespace
 
 void Initialize() {
@@ -187,6 +181,20 @@ void AddPageEvent(std::string_view name) {
 
 void AddWisdomEvent(std::string_view wisdomKey) {
     SendResourceCollectedEvent("Wisdom", "WisdomCollect", LettersAndDigits(wisdomKey));
+}
+
+std::string LettersAndDigits(std::string_view text) {
+    std::string kept(text);
+    std::erase_if(kept, [](char c) { return !std::isalnum(c, std::locale::classic()); });
+    return kept;
+}
+
+void SendMoodCheckInCompleted(std::string_view type, int mood) {
+    SendDesignEvent(static_cast<float>(mood), {"MoodCheckIn", "Completed", type});
+}
+
+void SendJournalWrittenEvent(std::string_view phase, std::string_view block, std::string_view title, int words) {
+    SendDesignEvent(static_cast<float>(words), {"Written", phase, block, LettersAndDigits(title)});
 }
 
 void SendExerciseQuestionAnswered(bool yes) {

@@ -44,6 +44,9 @@ void SendSessionEndEvent(std::string_view key, float seconds);
 /// A second event follows a tenth of a second later.
 void SendBrandCodeActivatedEvent(const std::string& code);
 
+/// What the events keep of a name or a title: its letters and digits of the Latin alphabet.
+std::string LettersAndDigits(std::string_view text);
+
 void SendResourceCollectedEvent(const std::string& currency, const std::string& itemType, const std::string& itemId);
 void AddStickerEvent(std::string_view name);
 void AddStencilEvent(std::string_view name);
@@ -54,6 +57,11 @@ void SendSharedWallCreatedEvent();
 void SendSharedWallJoinedEvent();
 /// As a shared wall's lock is set, and as it is let go.
 void SendSharedWallPaintEvent();
+
+/// The check-in type's name, upper case; the mood is the value.
+void SendMoodCheckInCompleted(std::string_view type, int mood);
+/// The page's title is taken in letters and digits; the number of words is the value.
+void SendJournalWrittenEvent(std::string_view phase, std::string_view block, std::string_view title, int words);
 
 void SendExerciseQuestionAnswered(bool yes);
 void SendExerciseCompleted(std::string_view type, int moodChange);

@@ -1,19 +1,11 @@
 #include "diagnostics/debug_commands.h"
 
-#include "diagnostics/test_button.h"
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/ui/debug_panel.h"
-#include "gamedata/build/build_parameters.h"
 #include "gamedata/save/game_state_model.h"
-#include "graffiti/surface/wall.h"
-#include "graffiti/surface/wall_commands.h"
-#include "world/camera/camera_view.h"
 
 namespace wf {
 namespace {
 
-constexpr int kMaxWallsInView = 2;
 constexpr std::string_view kPanelFont = "Fonts/Files/Lato-Medium";
 
 }  // namespace
@@ -65,31 +57,6 @@ void LoseAllPagesDebugCommand::Execute() {
         page->IsStencilCollected = false;
     }
     if (!changed) Abort();
-}
-
-void DebugCommand::Execute(const std::string& text) {
-    if (BuildParameters::DebugBuild()) Log::Info("Debug: {}", text);
-}
-
-void DebugLogMessageCommand::Execute(const std::string& text) {
-    if (BuildParameters::DebugBuild()) Log::Info("{} f.{}", text, Time::FrameCount());
-}
-
-void DebugMaxWallsInViewCommand::Execute() {
-    const Ptr<ICamera> camera = cameraRef->Get();
-    if (!camera) return;
-    int count = 0;
-    for (int index = 0; index < walls->Count(); ++index) {
-        const IWall& wall = (*walls)[index];
-        if (!wall.NotEditable() && IsFacingWall(*camera, wall)) ++count;
-    }
-    if (count > kMaxWallsInView) {
-        Log::Warning("Current {} walls in view exceed the max amount of {}.", count, kMaxWallsInView);
-    }
-}
-
-void TestButtonActivationCommand::Execute(bool visible, bool instant) {
-    if (const Ptr<ITestButtonUI> button = testButtonRef->Live()) button->SetVisible(visible, instant);
 }
 
 }  // namespace wf

@@ -22,7 +22,4 @@ class FindNextPageDebugInputEvent : public Signal<> {};
 class CollectAllPagesDebugInputEvent : public Signal<> {};
 class LoseAllPagesDebugInputEvent : public Signal<> {};
 
-/// The click of the test button, which no chain answers.
-class TestButtonSignal : public Signal<> {};
-
 }  // namespace wf

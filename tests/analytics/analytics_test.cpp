@@ -1,10 +1,12 @@
 #include "analytics/analytic_sessions.h"
 #include "analytics/analytics_sender.h"
 #include "analytics/analytics_service_sender.h"
+#include "engine/net/json.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/analytics_sdk.h"
 #include "gamedata/build/builder_configurations.h"
 #include "gamedata/records/inventory_model.h"
+#include "gamedata/save/persistent_texture_helper.h"
 #include "gamedata/session/login_model.h"
 #include "gamedata/session/session_info.h"
 #include "support/engine_test.h"
@@ -57,9 +59,11 @@ TEST_F(AnalyticsTest, OnlyWellNamedEventsWithConsentReachTheService) {
     AnalyticsServiceSender::SendCustomDesignEvent("1:2:3:4:5:6");
     AnalyticsServiceSender::AddStickerEvent("Café-Cat 2");
     AnalyticsServiceSender::SendBrandCodeActivatedEvent("x");
+    AnalyticsServiceSender::SendJournalWrittenEvent("Disruption", "Central", "Where I feel safe!", 12);
     SessionInfo::SetSubmitUsageStats(false);
     StepSeconds(1);
-    EXPECT_THAT(sdk->Events, ElementsAre("1:2:3:4:5:6", "StickerCollect CafCat2", "Screen:BrandCode:Activated:x"));
+    EXPECT_THAT(sdk->Events, ElementsAre("1:2:3:4:5:6", "StickerCollect CafCat2", "Screen:BrandCode:Activated:x",
+                                         "Written:Disruption:Central:WhereIfeelsafe=12"));
 }
 
 TEST_F(AnalyticsTest, AnItemIsReportedTheFirstTimeItIsUnlocked) {
@@ -108,6 +112,23 @@ TEST_F(AnalyticsTest, TheHubHearsOnlyFromRegisteredPlayersOfABuildThatSendsToIt)
 
     portal.Inject({.Matching = "/anayltics", .Tamper = [](portal::Reply& reply) { reply.Status = 200; }});
     EXPECT_FALSE(Post(login));
+}
+
+// The polaroid is a picture of the player's wall: only a player in a study sends it, and then always says whether there
+// is one.
+TEST_F(AnalyticsTest, AJournalEntryCarriesThePolaroidOnlyForAPlayerInAStudy) {
+    LoginModel login{.Status = LoginStatus::USER, .UserID = "ada"};
+    const auto entry = [&](std::string_view polaroid) {
+        return Json::Write(AnalyticsSender::JournalEntry(login, "home", "Where I feel safe!", "My \"room\"", polaroid));
+    };
+    EXPECT_THAT(entry("ada_polaroid-home"),
+                AllOf(StartsWith(R"({"Category":"user","Subcategory":"journal",)"),
+                      EndsWith(R"("journal":"home_WhereIfeelsafe","journalContent":"My \"room\""}})")));
+
+    login.Profile.StudyCode = "S1";
+    EXPECT_THAT(entry("ada_polaroid-home"), EndsWith(R"("journalContent":"My \"room\"","journalImage":null}})"));
+    ASSERT_TRUE(PersistentTextureHelper::StoreTexture2D(Picture(4, 4), "ada_polaroid-home"));
+    EXPECT_THAT(entry("ada_polaroid-home"), AllOf(HasSubstr(R"("journalImage":"iVBOR)"), EndsWith(R"("}})")));
 }
 
 }  // namespace

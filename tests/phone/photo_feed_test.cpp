@@ -230,6 +230,33 @@ TEST_F(PhotoFeedTest, WithoutAHospitalTheHospitalTabOffersToChooseOne) {
     EXPECT_THAT(Posts(), SizeIs(1));
 }
 
+TEST_F(PhotoFeedTest, TheOfferToChooseAHospitalStaysOnTheHospitalTab) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 2));
+    Play(
+        "wait 0.5 \n tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n expect object PhoneUI/SetHospital \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap PhotoHunts \n until state PhotoHunt \n wait 0.5 \n"
+        "expect no-object PhoneUI/SetHospital \n tap PhoneUI/Back \n until state PhotoFeed \n wait 0.6 \n"
+        "tap PhoneUI/Menu \n wait 0.5 \n tap Hospital \n wait 0.6 \n tap PostPhoto \n"
+        "until state TakePhoto \n wait 0.5 \n expect no-object PhoneUI/SetHospital");
+}
+
+TEST_F(PhotoFeedTest, ATitleBesideTheBackButtonIsNotShrunkForTheMenuThatIsNotThere) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 1));
+    Play("wait 0.5 \n tap PhoneUI/Menu \n wait 0.5 \n tap Profile \n wait 0.6");
+    feeds->Answer(true, {});
+    Play("wait 0.3");
+    IPhoneUI& frame = *Phone().Resolve<Ref<IPhoneUI>>()->Live();
+    frame.SetTitle("Cazas de fotos");
+    Play("wait 0.1");
+    Text* title = nullptr;
+    for (Text* text : frame.GetGameObject().GetComponentsInChildren<Text>())
+        if (text->GetText() == "Cazas de fotos") title = text;
+    ASSERT_TRUE(title);
+    EXPECT_FLOAT_EQ(title->GetLayout().FontSize(), title->FontSize());
+}
+
 TEST_F(PhotoFeedTest, AFailedFirstPageOffersARetryThatAsksAgain) {
     OpenPhone();
     feeds->Answer(false);
@@ -281,6 +308,12 @@ TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {
     feeds->Answer(true, std::move(lateFirst));
     Play("wait 0.5");
     EXPECT_TRUE(lateFirstPicture.expired());
+
+    // And so does the close button, for a player without a back key.
+    OpenPhone();
+    Play("tap PhoneUI/Close \n until state Idle \n wait 0.5");
+    feeds->Answer(true, MakePosts(60, 1));
+    Play("wait 0.5 \n expect state Idle");
 }
 
 // The form covers the phone and has no way back of its own: the back key, and the frame's buttons once it is gone.
@@ -298,6 +331,7 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     OpenPhone();
     auto plain = MakePost(1, "", "");
     auto written = MakePost(2, "<b>Bo</b>", "Rain on the <color=red>roofs</color>");
+    written->PhotoTexture = std::make_shared<Texture>(Picture(1, 1));  // as the wire gives a picture it cannot read
     written->PhotoHuntId = 4;
     written->PlayerTitle = 2;
     feeds->Answer(true, {plain, written});
@@ -316,6 +350,8 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     EXPECT_FALSE(first.Find("Card/Caption")->IsActiveInHierarchy());
     EXPECT_FALSE(first.Find("Card/Header/Hunt")->IsActiveInHierarchy());
     EXPECT_TRUE(second.Find("Card/Header/Hunt")->IsActiveInHierarchy());
+    EXPECT_FALSE(first.Find("Card/Photo/Missing")->IsActiveInHierarchy());
+    EXPECT_TRUE(second.Find("Card/Photo/Missing")->IsActiveInHierarchy()) << "not a blank square";
     EXPECT_EQ(text(first, "Card/Header/Who/Title").GetText(), "");
     EXPECT_NE(text(second, "Card/Header/Who/Title").GetText(), "");
     EXPECT_FLOAT_EQ(RectTransform::Of(second)->SizeDelta().y - RectTransform::Of(first)->SizeDelta().y,

@@ -124,18 +124,6 @@ const Picture& Texture::Pixels() const {
     return picture;
 }
 
-void Texture::SetPicture(Picture value) {
-    file.clear();
-    holdsPixels = true;
-    picture = std::move(value);
-    width = picture.Width();
-    height = picture.Height();
-    hasTransparency.reset();
-    isClear.reset();
-    shownHeights.reset();
-    storage = {};
-}
-
 void Texture::Paste(const Picture& source, int x, int y) {
     Pixels();
     file.clear();

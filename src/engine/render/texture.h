@@ -49,9 +49,6 @@ public:
     /// holds them from then on, so that the reference stays good.
     const Picture& GetPicture() const;
 
-    /// The size may change.
-    void SetPicture(Picture value);
-
     /// Replaces a part, as `Picture::Paste` does. Only the changed rows are uploaded again.
     void Paste(const Picture& source, int x, int y);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,6 +43,17 @@ struct Word {
 
 /// Splits at every space; two spaces have an empty word between them.
 std::vector<Word> GetWords(std::string_view value);
+
+/// Replaces every occurrence from left to right. What a replacement puts in is not searched again, so `to` may hold
+/// `from`; an empty `from` changes nothing.
+template <class Char>
+void ReplaceAll(std::basic_string<Char>& text, std::type_identity_t<std::basic_string_view<Char>> from,
+                std::type_identity_t<std::basic_string_view<Char>> to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
 
 }  // namespace StringHelper
 

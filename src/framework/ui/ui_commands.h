@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/context_commands.h"
+#include "framework/helpers/command_condition.h"
 #include "framework/ui/canvas_ui.h"
 #include "framework/ui/container_view.h"
 #include "framework/ui/ui_view.h"
@@ -52,6 +53,16 @@ class DestroyUIViewRefCommand : public CommandWith<UIDestroyMode> {
         const auto view = uiViewRef->Live();
         if (view && mode == UIDestroyMode::Popout) view->PopoutAndDestroy();
         if (view && mode == UIDestroyMode::Instant) view->Destroy();
+    }
+};
+
+/// T is an `IUIView`. Ends the chain while its view is open (`IsAvailable`) or while it is not (`IsUnavailable`).
+template <class T>
+class AbortIfUIViewRefCommand : public CommandWith<CommandCondition> {
+    Inject<Ref<T>> uiViewRef{this, "uiViewRef"};
+
+    void Execute(CommandCondition condition) override {
+        if (MatchesPresence(condition, uiViewRef->Live() != nullptr)) Abort();
     }
 };
 

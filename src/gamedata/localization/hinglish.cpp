@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/utf8.h"
+#include "framework/helpers/text_helper.h"
 
 namespace wf {
 namespace {
@@ -38,8 +39,8 @@ constexpr Replacement kLayout[] = {
     {U"०", U"å"}, {U"१", U"ƒ"}, {U"२", U"„"}, {U"३", U"…"}, {U"४", U"†"}, {U"५", U"‡"},
     {U"६", U"ˆ"}, {U"७", U"‰"}, {U"८", U"Š"}, {U"९", U"‹"}, {U"x", U"Û"},
     // Letters with a nukta
-    {U"फ़्", U"¶"}, {U"क़", U"d"}, {U"ख़", U"[k"}, {U"ग़", U"x"}, {U"ज़्", U"T"}, {U"ज़", U"t"},
-    {U"ड़", U"M+"}, {U"ढ़", U"<+"}, {U"फ़", U"Q"}, {U"य़", U";"}, {U"\u0931", U"j"}, {U"\u0929", U"u"},
+    {U"फ़्", U"¶+"}, {U"क़", U"d+"}, {U"ख़", U"[k+"}, {U"ग़", U"x+"}, {U"ज़्", U"T+"}, {U"ज़", U"t+"},
+    {U"ड़", U"M+"}, {U"ढ़", U"<+"}, {U"फ़", U"Q+"}, {U"य़", U";+"}, {U"\u0931", U"j"}, {U"\u0929", U"u"},
     // Conjuncts and the forms of ra
     {U"त्त्", U"Ù"}, {U"त्त", U"Ùk"}, {U"क्त", U"Dr"}, {U"दृ", U"–"}, {U"कृ", U"—"}, {U"ह्न", U"à"},
     {U"ह्य", U"á"}, {U"हृ", U"â"}, {U"ह्म", U"ã"}, {U"ह्र", U"ºz"}, {U"ह्", U"º"}, {U"द्द", U"í"},
@@ -69,12 +70,6 @@ constexpr Replacement kLayout[] = {
     {U"ँ", U"¡"}, {U"ः", U"%"}, {U"ॅ", U"W"}, {U"ऽ", U"·"}, {U"् ", U"~ "}, {U"्", U"~"},
 };
 // clang-format on
-
-void ReplaceAll(std::u32string& text, const Replacement& rule) {
-    for (size_t at = text.find(rule.from); at != text.npos; at = text.find(rule.from, at + rule.to.size())) {
-        text.replace(at, rule.from.size(), rule.to);
-    }
-}
 
 void PairQuotes(std::u32string& text, char32_t straight, char32_t opening, char32_t closing) {
     for (char32_t& c : text) {
@@ -112,10 +107,10 @@ void MoveRephs(std::u32string& text) {
 std::u32string ToLayout(std::u32string text) {
     PairQuotes(text, U'\'', U'^', U'*');
     PairQuotes(text, U'"', U'ß', U'Þ');
-    for (const Replacement& rule : kNuktaForms) ReplaceAll(text, rule);
+    for (const Replacement& rule : kNuktaForms) StringHelper::ReplaceAll(text, rule.from, rule.to);
     MoveShortIs(text);
     MoveRephs(text);
-    for (const Replacement& rule : kLayout) ReplaceAll(text, rule);
+    for (const Replacement& rule : kLayout) StringHelper::ReplaceAll(text, rule.from, rule.to);
     return text;
 }
 

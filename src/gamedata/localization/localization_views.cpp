@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "framework/helpers/find.h"
+#include "framework/helpers/text_helper.h"
 #include "gamedata/localization/localization_model.h"
 
 namespace wf {
@@ -11,13 +12,6 @@ namespace {
 
 void LogMissingText() {
     Log::Error("Can't set text of localization view as the Text component is not available.");
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace
@@ -55,7 +49,7 @@ void LocalizationView::UpdateText() {
 void LocalizationView::SetLocalizedText(std::string text) {
     unreplacedText = std::move(text);
     std::string shown = unreplacedText;
-    for (const auto& [placeholder, value] : replacements) ReplaceAll(shown, placeholder, value);
+    for (const auto& [placeholder, value] : replacements) StringHelper::ReplaceAll(shown, placeholder, value);
     SetText(std::move(shown));
 }
 

@@ -64,8 +64,7 @@ void SetPlayerMoodCheckInToGameStateCommand::Execute() {
 }
 
 void RecordMoodCheckInAnalyticCommand::Execute() {
-    AnalyticsServiceSender::SendDesignEvent(static_cast<float>(checkIn->Mood),
-                                            {"MoodCheckIn", "Completed", ToText(checkIn->Type)});
+    AnalyticsServiceSender::SendMoodCheckInCompleted(ToText(checkIn->Type), checkIn->Mood);
 }
 
 }  // namespace wf

@@ -15,8 +15,6 @@ void BindJournalBook(Context& root) {
     root.Bind<MyProgressPathPageEvent>();
     root.Bind<ShowProfilePicturePopupEvent>();
     root.Bind<ShowPlayerTitlePopupEvent>();
-    root.Bind<Ref<ITableOfContentNewPageIndicatorUI>>();
-    root.Bind<Ref<IOpenTableOfContentButtonNewPageIndicatorUI>>();
 }
 
 }  // namespace wf

@@ -90,23 +90,6 @@ protected:
     ~ISwitchPageInput() = default;
 };
 
-/// The marks for a new page, on the contents and on the button that opens them.
-class ITableOfContentNewPageIndicatorUI : public virtual IView {
-public:
-    virtual void SetVisible(bool visible, bool instant) = 0;
-
-protected:
-    ~ITableOfContentNewPageIndicatorUI() = default;
-};
-
-class IOpenTableOfContentButtonNewPageIndicatorUI : public virtual IView {
-public:
-    virtual void SetVisible(bool visible, bool instant) = 0;
-
-protected:
-    ~IOpenTableOfContentButtonNewPageIndicatorUI() = default;
-};
-
 // The special pages that a page view shows beside its own: each is a component on the root of its visual's template.
 
 /// The wisdoms found, in the order found; a key without a dialog gives none.

@@ -5,13 +5,13 @@
 #include "engine/core/utf8.h"
 #include "engine/platform/keyboard.h"
 #include "framework/helpers/find.h"
-#include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/language_status.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/session/login_model.h"
+#include "journal/polaroids/polaroid_camera_view.h"
 #include "progression/titles/player_title.h"
 
 namespace wf {
@@ -40,10 +40,6 @@ void SetJournalPageToOpenCommand::Execute() {
 
 void SetJournalSpecialPage::Execute(JournalModel::SpecialPage page) {
     gameStateRef->Get()->Journal.CurrentPageIndex = static_cast<int>(page);
-}
-
-void SetJournalPageToTOCCommand::Execute() {
-    gameStateRef->Get()->Journal.CurrentPageIndex = kToc;
 }
 
 void SetCurrentJournalPageCommand::Execute() {
@@ -204,11 +200,9 @@ void SendAnalyticsForJournalUpdateCommand::Execute() {
     if (!gameState || !library || !login) return;
     const JournalModel::Page page = gameState->Journal.GetCurrentPage();
     if (!page) return;
-    AnalyticsSender::AnalyticsEntry entry(*login, "journal", "update", TimestampHelper::GetTimeStamp());
-    entry.Add("pageKey", page->PageKey)
-        .Add("pageTitle", library->GetTitle(page->PageKey, Languages::FALLBACK_LANGUAGE))
-        .Add("answer", page->Answer);
-    StartRoutine(AnalyticsSender::Send(std::move(entry)));
+    StartRoutine(AnalyticsSender::Send(AnalyticsSender::JournalEntry(
+        *login, page->PageKey, library->GetTitle(page->PageKey, Languages::FALLBACK_LANGUAGE).value_or(""),
+        page->Answer, PolaroidCameraView::IdentifierOf(login->Username, page->PageKey))));
 }
 
 }  // namespace wf

@@ -30,12 +30,6 @@ class SetJournalSpecialPage : public CommandWith<JournalModel::SpecialPage> {
     void Execute(JournalModel::SpecialPage page) override;
 };
 
-class SetJournalPageToTOCCommand : public Command {
-    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-
-    void Execute() override;
-};
-
 /// The page with the tapped entry's key, or the blank page when the journal has none.
 class SetCurrentJournalPageCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

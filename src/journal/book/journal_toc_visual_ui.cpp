@@ -10,7 +10,6 @@
 #include "framework/helpers/find.h"
 #include "framework/helpers/ui_helper.h"
 #include "framework/ui/animated_button.h"
-#include "framework/ui/animated_panel.h"
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/language_status.h"
@@ -41,8 +40,6 @@ WF_COMPONENT(JournalTOCBlockTitle);
 WF_COMPONENT(JournalTOCPageTitle);
 WF_COMPONENT(JournalPageTitleButton);
 WF_COMPONENT(JournalTOCVisualUI);
-WF_COMPONENT(TableOfContentNewPageIndicatorUIView);
-WF_COMPONENT(OpenTableOfContentButtonNewPageIndicatorUIView);
 
 void JournalTOCBlockTitle::Describe(Fields& f) {
     f("titleText", titleText);
@@ -292,30 +289,6 @@ void JournalTOCVisualUI::SetMenuEntryShown(JournalPageMode mode, bool shown) {
                              : mode == JournalPageMode::TOC       ? foundPagesButton.Get()
                                                                   : nullptr;
     if (button) button->Object().SetActive(shown);
-}
-
-void TableOfContentNewPageIndicatorUIView::Describe(Fields& f) {
-    f("panel", panel);
-}
-
-void TableOfContentNewPageIndicatorUIView::Initialize() {
-    indicatorRef->Set(this);
-}
-
-void TableOfContentNewPageIndicatorUIView::SetVisible(bool visible, bool instant) {
-    if (panel) panel->SetPoppedIn(visible, instant);
-}
-
-void OpenTableOfContentButtonNewPageIndicatorUIView::Describe(Fields& f) {
-    f("panel", panel);
-}
-
-void OpenTableOfContentButtonNewPageIndicatorUIView::Initialize() {
-    indicatorRef->Set(this);
-}
-
-void OpenTableOfContentButtonNewPageIndicatorUIView::SetVisible(bool visible, bool instant) {
-    if (panel) panel->SetPoppedIn(visible, instant);
 }
 
 }  // namespace wf

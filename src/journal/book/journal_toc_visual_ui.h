@@ -12,7 +12,6 @@
 namespace wf {
 
 class AnimatedButton;
-class AnimatedPanel;
 class CanvasGroup;
 class Image;
 struct LocalizationModel;
@@ -124,30 +123,6 @@ private:
     Tween menuMove;
     Tween menuScale;
     Tween menuFade;
-};
-
-/// The mark for a new page on the contents.
-class TableOfContentNewPageIndicatorUIView : public View, public ITableOfContentNewPageIndicatorUI {
-public:
-    void Describe(Fields& f) override;
-    void Initialize() override;
-    void SetVisible(bool visible, bool instant) override;
-
-private:
-    Inject<Ref<ITableOfContentNewPageIndicatorUI>> indicatorRef{this, "indicatorRef"};
-    Handle<AnimatedPanel> panel;
-};
-
-/// The mark for a new page on the button that opens the contents.
-class OpenTableOfContentButtonNewPageIndicatorUIView : public View, public IOpenTableOfContentButtonNewPageIndicatorUI {
-public:
-    void Describe(Fields& f) override;
-    void Initialize() override;
-    void SetVisible(bool visible, bool instant) override;
-
-private:
-    Inject<Ref<IOpenTableOfContentButtonNewPageIndicatorUI>> indicatorRef{this, "indicatorRef"};
-    Handle<AnimatedPanel> panel;
 };
 
 }  // namespace wf

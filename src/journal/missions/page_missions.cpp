@@ -1,8 +1,8 @@
 #include "journal/missions/page_missions.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/fields.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
 #include "gamedata/libraries/page_libraries.h"
@@ -189,8 +189,8 @@ public:
         if (target.empty()) return;
         const auto split = target.find(seperator);
         if (split == std::string::npos || target.find(seperator, split + 1) != std::string::npos) return;
-        const auto start = Number(target.substr(0, split));
-        const auto goal = Number(target.substr(split + 1));
+        const auto start = ParseAs<int>(target.substr(0, split));
+        const auto goal = ParseAs<int>(target.substr(split + 1));
         if (!start || !goal) return;
         startWordCount = *start;
         wordCountTarget = *goal;
@@ -211,13 +211,6 @@ public:
 
 private:
     void AddSubMissions() override { subMissions.emplace_back(wordsWrittenCondition.Get()); }
-
-    static std::optional<int> Number(const std::string& text) {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
-    }
 
     /// From the words written so far to as many again as a page takes on average.
     std::string ChooseTarget() const {

@@ -39,7 +39,6 @@ public:
     /// Fills the bar from the game state and grants the path's current title, as entering the street does.
     void Setup(GameStateModel& gameState, const LocalizationModel& localizationModel);
     void OnClickInfoButton();
-    void OnForceClickButton() { OnClickInfoButton(); }
     /// Adds the title to the unlocked ones, and to the new ones when it was not had before.
     static void AddRewards(PlayerTitle title, GameStateModel& gameState);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/coroutine_helper.h"
 #include "framework/helpers/color_helper.h"
+#include "framework/helpers/text_helper.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/save/game_state_model.h"
 #include "world/phases/phase_conditions.h"
@@ -179,10 +180,7 @@ void SetTextToPhasePageAmountCondition::SetTextFromCondition() {
     const std::string shown = fmt::format("<color={}>{}</color>", ColorHelper::ColorToHex(pageAmountHighlightColor),
                                           amount->RequiredPagesAmount());
     std::string sentence = localizationModelRef->Get()->GetText(localizationKey);
-    for (size_t at = sentence.find("[value]"); at != std::string::npos;
-         at = sentence.find("[value]", at + shown.size())) {
-        sentence.replace(at, 7, shown);
-    }
+    StringHelper::ReplaceAll(sentence, "[value]", shown);
     text->SetText(sentence);
 }
 

@@ -1,19 +1,18 @@
 #include "journal/writing/write_session_commands.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "analytics/analytics_sender.h"
 #include "analytics/analytics_service_sender.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
-#include "framework/helpers/time_helpers.h"
 #include "gamedata/libraries/page_libraries.h"
 #include "gamedata/localization/language_status.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/session/application_time_status.h"
 #include "gamedata/session/login_model.h"
 #include "journal/pages/page.h"
+#include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
 #include "journal/writing/write_session_signals.h"
 
@@ -106,30 +105,25 @@ void RecordJournalTextLengthAnalyticCommand::Execute() {
     const auto library = pageMetaLibraryRef->Get();
     if (!window || !gameState || !library) return;
     const std::string key = PickedUpPageKey(*pagePickupStatus);
-    std::string title;
-    for (const char c : library->GetTitle(key, Languages::FALLBACK_LANGUAGE).value_or(key)) {
-        if (std::isalnum(static_cast<unsigned char>(c))) title += c;
-    }
-    const float words = static_cast<float>(CountWords(Utf8::Trim(window->Text())));
-    AnalyticsServiceSender::SendDesignEvent(
-        words, {"Journal", "Written", gameState->CurrentPhase, gameState->CurrentBlock, title});
+    const int words = CountWords(Utf8::Trim(window->Text()));
+    const std::string title = library->GetTitle(key, Languages::FALLBACK_LANGUAGE).value_or(key);
     if (key == "unique") {
         const std::int64_t seconds = std::int64_t{gameState->secondsPlayed} + timeStatus->SecondsPlayed();
         AnalyticsServiceSender::SendSessionEndEvent("StartToFirstPage", static_cast<float>(seconds));
     }
+    AnalyticsServiceSender::SendJournalWrittenEvent(gameState->CurrentPhase, gameState->CurrentBlock, title, words);
 }
 
 void SendAnalyticsForJournalEntryCommand::Execute() {
-    const auto window = Window();
     const auto library = pageMetaLibraryRef->Get();
     const auto login = loginModelRef->Get();
-    if (!window || !library || !login) return;
+    const auto gameState = gameStateRef->Get();
+    if (!library || !login || !gameState) return;
     const std::string key = PickedUpPageKey(*pagePickupStatus);
-    AnalyticsSender::AnalyticsEntry entry(*login, "journal", "entry", TimestampHelper::GetTimeStamp());
-    entry.Add("pageKey", key)
-        .Add("pageTitle", library->GetTitle(key, Languages::FALLBACK_LANGUAGE))
-        .Add("answer", window->Text());
-    StartRoutine(AnalyticsSender::Send(std::move(entry)));
+    const JournalModel::Page page = gameState->Journal.GetPage(key);
+    StartRoutine(AnalyticsSender::Send(AnalyticsSender::JournalEntry(
+        *login, key, library->GetTitle(key, Languages::FALLBACK_LANGUAGE).value_or(""),
+        page ? page->Answer : std::nullopt, PolaroidCameraView::IdentifierOf(login->Username, key))));
 }
 
 void AddWordWrittenToGameStateCommand::Execute() {

@@ -99,7 +99,8 @@ class RecordJournalTextLengthAnalyticCommand : public WriteSessionCommand<> {
 };
 
 /// Sends the answered page to the event hub; the send runs on after the chain.
-class SendAnalyticsForJournalEntryCommand : public WriteSessionCommand<> {
+class SendAnalyticsForJournalEntryCommand : public Command {
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
     Inject<PagePickupStatus> pagePickupStatus{this, "pagePickupStatus"};
     Inject<Ref<PageMetaLibraryModel>> pageMetaLibraryRef{this, "pageMetaLibraryRef"};
     Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};

@@ -28,14 +28,16 @@ void PhotoFeedContext::SetBindings() {
     Bind<PhotoSharedSignal>();
 
     On<EnterContextSignal>()
-        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<SetSetHospitalButtonVisibleCommand>(false)
+        .Do<SetNewPhotoHuntIndicatorVisibleCommand>()
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoFeedUI")
         .Dispatch<PhoneFeedTabClickEvent>();
 
     // A first page may still be on its way: what its load took from the frame is given back, so that a form that
-    // replaces the feed can always be closed.
+    // replaces the feed can always be closed. The offer to choose a hospital lies on the frame, not in the feed, so
+    // it goes too rather than cover the hunts or the camera.
     On<LeaveContextSignal>()
+        .Do<SetSetHospitalButtonVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<SetPhoneButtonsInteractableCommand>(true)
         .Do<SetPhoneLoadFeedRetryButtonVisibleCommand>(false)

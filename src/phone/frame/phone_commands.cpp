@@ -8,54 +8,37 @@
 #include "phone/frame/phone_ui.h"
 
 namespace wf {
+namespace {
+
+/// The phone's on and off operations come in pairs; a phone that is gone is left alone.
+void Switch(const Ref<IPhoneUI>& phoneUIRef, bool on, void (IPhoneUI::*turnOn)(), void (IPhoneUI::*turnOff)()) {
+    if (const auto phone = phoneUIRef.Live()) (*phone.*(on ? turnOn : turnOff))();
+}
+
+}  // namespace
 
 void SetPhoneTitleCommand::Execute(const std::string& key) {
     if (const auto phone = phoneUIRef->Live()) phone->SetTitle(localizationRef->Get()->GetText(key));
 }
 
 void SetPhoneButtonsInteractableCommand::Execute(bool interactable) {
-    const auto phone = phoneUIRef->Live();
-    if (!phone) return;
-    if (interactable)
-        phone->EnableButtons();
-    else
-        phone->DisableButtons();
+    Switch(*phoneUIRef, interactable, &IPhoneUI::EnableButtons, &IPhoneUI::DisableButtons);
 }
 
 void SetPhoneCloseButtonVisibleCommand::Execute(bool visible) {
-    const auto phone = phoneUIRef->Live();
-    if (!phone) return;
-    if (visible)
-        phone->ShowCloseButton();
-    else
-        phone->HideCloseButton();
+    Switch(*phoneUIRef, visible, &IPhoneUI::ShowCloseButton, &IPhoneUI::HideCloseButton);
 }
 
 void SetPhoneLoadBackgroundVisibleCommand::Execute(bool visible) {
-    const auto phone = phoneUIRef->Live();
-    if (!phone) return;
-    if (visible)
-        phone->ShowBackgroundLoadingOverlay();
-    else
-        phone->HideBackgroundLoadingOverlay();
+    Switch(*phoneUIRef, visible, &IPhoneUI::ShowBackgroundLoadingOverlay, &IPhoneUI::HideBackgroundLoadingOverlay);
 }
 
 void SetPhoneLoadOverlayVisibleCommand::Execute(bool visible) {
-    const auto phone = phoneUIRef->Live();
-    if (!phone) return;
-    if (visible)
-        phone->ShowLoadingOverlay();
-    else
-        phone->HideLoadingOverlay();
+    Switch(*phoneUIRef, visible, &IPhoneUI::ShowLoadingOverlay, &IPhoneUI::HideLoadingOverlay);
 }
 
 void SetPhoneLoadFeedRetryButtonVisibleCommand::Execute(bool visible) {
-    const auto phone = phoneUIRef->Live();
-    if (!phone) return;
-    if (visible)
-        phone->ShowLoadFeedRetryButton();
-    else
-        phone->HideLoadFeedRetryButton();
+    Switch(*phoneUIRef, visible, &IPhoneUI::ShowLoadFeedRetryButton, &IPhoneUI::HideLoadFeedRetryButton);
 }
 
 void SetSetHospitalButtonVisibleCommand::Execute(bool visible) {
@@ -88,10 +71,6 @@ void ResetPhoneStatusCommand::Execute() {
     phoneStatus->PostBeingMade = std::make_shared<PhotoPostModel>();
     phoneStatus->LoadedFeeds.clear();
     phoneStatus->LoadingFeeds.clear();
-}
-
-void AbortIfNoPostBeingMadeCommand::Execute() {
-    if (!phoneStatus->PostBeingMade) Abort();
 }
 
 void CleanUpPhoneTexturesCommand::Execute() {

@@ -100,13 +100,6 @@ class ResetPhoneStatusCommand : public Command {
     void Execute() override;
 };
 
-/// Aborts unless a post is being made.
-class AbortIfNoPostBeingMadeCommand : public Command {
-    Inject<PhoneStatus> phoneStatus{this, "phoneStatus"};
-
-    void Execute() override;
-};
-
 /// Frees the pictures of the unsent photo and of the World and personal feeds, and empties those feeds. The hospital
 /// and favourites feeds keep theirs.
 class CleanUpPhoneTexturesCommand : public Command {

@@ -19,6 +19,10 @@ namespace {
 
 constexpr size_t kTitleLength = 16;
 constexpr float kMenuSlideSeconds = 0.4f;
+/// The title stays in the middle, clear of the menu and close buttons on its right, or of the back and close buttons
+/// alone: a long title is shrunk to fit only when it must be.
+constexpr float kTitleSideBesideMenu = 330;
+constexpr float kTitleSideBesideBack = 170;
 
 /// The first `kTitleLength` letters and "..", never parting a letter from the marks written over it.
 std::string ShortTitle(const std::string& title) {
@@ -123,6 +127,10 @@ public:
         if (navigationGroup) navigationGroup->SetActive(showTabs);
         if (backButton) backButton->Object().SetActive(showBackButton);
         if (menuButton) menuButton->Object().SetActive(showMenuButton);
+        if (const auto title = headerText ? RectTransform::Of(headerText->Object()) : nullptr) {
+            const float side = showMenuButton ? kTitleSideBesideMenu : kTitleSideBesideBack;
+            title->SetOffsets({side, 0}, {-side, 0});
+        }
         SetMenuOpen(false);
     }
 
@@ -240,9 +248,10 @@ private:
         if (menuNewIndicator) menuNewIndicator->SetActive(menuNewIndicatorVisible > 0);
     }
 
+    // The close button stays live: a feed that is slow to come must never keep the player in the phone.
     void SetButtonsInteractable(bool interactable) {
         for (const Handle<AnimatedButton>* button :
-             {&closeButton, &profileButton, &favoritesButton, &hospitalButton, &photoHuntButton})
+             {&profileButton, &favoritesButton, &hospitalButton, &photoHuntButton})
             if (*button) (*button)->SetInteractable(interactable);
     }
 

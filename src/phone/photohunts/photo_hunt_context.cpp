@@ -24,7 +24,6 @@ void PhotoHuntContext::SetBindings() {
     Bind<PhotoHuntRewardClickedSignal>();
 
     On<EnterContextSignal>()
-        .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoHuntUI")
         .Do<MarkPhotoHuntsAsSeenCommand>()
         .Do<LoadSubmittedPhotoHuntPhotosCommand>()

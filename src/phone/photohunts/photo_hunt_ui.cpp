@@ -69,9 +69,10 @@ std::vector<std::shared_ptr<PhotoHuntModel>> PhotoHuntsToList(
     return listed;
 }
 
-std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern) {
-    return LongDateText(monthNames, pattern, hunt.Date) + " - " +
-           LongDateText(monthNames, pattern, hunt.Date + std::chrono::days(hunt.Duration));
+std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern,
+                              std::string_view firstDay) {
+    return LongDateText(monthNames, pattern, firstDay, hunt.Date) + " - " +
+           LongDateText(monthNames, pattern, firstDay, hunt.Date + std::chrono::days(hunt.Duration));
 }
 
 void PhotoHuntUIContainerItem::Describe(Fields& f) {
@@ -129,8 +130,10 @@ void PhotoHuntUIContainerItem::UpdateView(const PhotoHuntUIContainerData& data) 
 
     const auto* english = EnglishOf(hunt);
     const std::string title = english ? english->Title.value_or("") : "";
-    const std::string dates = PhotoHuntDateText(hunt, Global<UIHooks>().GetText(std::string(MONTH_NAMES_KEY), true),
-                                                Global<UIHooks>().GetText(std::string(LONG_DATE_KEY), true));
+    const UIHooks& texts = Global<UIHooks>();
+    const std::string dates = PhotoHuntDateText(hunt, texts.GetText(std::string(MONTH_NAMES_KEY), true),
+                                                texts.GetText(std::string(LONG_DATE_KEY), true),
+                                                texts.GetText(std::string(FIRST_DAY_KEY), true));
     SetText(titleText, title);
     SetText(activeTitleText, title);
     SetText(dateText, dates);

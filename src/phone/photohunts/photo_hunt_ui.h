@@ -114,6 +114,7 @@ private:
 std::vector<std::shared_ptr<PhotoHuntModel>> PhotoHuntsToList(
     const std::vector<std::shared_ptr<PhotoHuntModel>>& hunts);
 /// "d MMMM yyyy - d MMMM yyyy", with the month names of the current language.
-std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern);
+std::string PhotoHuntDateText(const PhotoHuntModel& hunt, std::string_view monthNames, std::string_view pattern,
+                              std::string_view firstDay);
 
 }  // namespace wf

@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
+#include "engine/core/utf8.h"
 #include "engine/net/crypto.h"
 #include "engine/render/texture.h"
 
 namespace wf {
-namespace {
-
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
-
-}  // namespace
 
 SharedPhotoPostModel SharedPhotoPostModel::ForPost(const PhotoPostModel& post, int jpegQuality) {
     SharedPhotoPostModel shared;
@@ -95,7 +86,7 @@ std::shared_ptr<PhotoPostModel> ToPhotoPost(const SharedPhotoPostModel& shared) 
     auto post = std::make_shared<PhotoPostModel>();
     post->Id = shared.PicID;
     post->PhotoTexture = std::move(*texture);
-    post->Text = Trimmed(shared.Name.value_or(""));
+    post->Text = std::string(Utf8::Trim(shared.Name.value_or("")));
     post->Nickname = shared.Nickname;
     post->PlayerTitle = shared.playerTitle;
     post->IsLiked = shared.IsLiked;

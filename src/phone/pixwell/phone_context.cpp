@@ -4,6 +4,7 @@
 #include "analytics/analytics_commands.h"
 #include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "online/profile/profile_contexts.h"
@@ -166,7 +167,8 @@ void PhoneContext::BindPosting() {
         .OnFinish<DispatchSignalCommand<UploadPhonePostDoneEvent>>()
         .OnAbort<DispatchSignalCommand<PhoneConnectionFailedEvent>>();
 
-    // An answer that comes after the phone has closed changes nothing.
+    // An answer that comes after the phone has closed changes nothing. The post is on the portal by now, so its count
+    // and its hunt are saved at once, with or without a stencil.
     On<UploadPhonePostDoneEvent>()
         .Do<AbortIfContextIsRemovedCommand>()
         .Do<IncreasePixwellPostsMadeInGameStateCommand>()
@@ -174,6 +176,7 @@ void PhoneContext::BindPosting() {
         .Do<AddPhonePostToFeedCommand>()
         .Do<AddPostIdToActivePhotoHuntIfNeededCommand>()
         .Do<UpdateActivePhotoHuntLocation>()
+        .Do<SaveGameStateCommand>()
         .Do<SendAnalyticsForPixwellEntryCommand>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<RewardStencilIfNeededCommand<PhotoFeedContext>>();
@@ -185,7 +188,7 @@ void PhoneContext::BindPosting() {
     On<PhoneConnectionFailedEvent>()
         .Do<SetPhoneLoadOverlayVisibleCommand>(false)
         .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
-        .Do<AbortIfNoPostBeingMadeCommand>()
+        .Do<AbortIfWasPostingCommand>(CommandCondition::IsFalse)
         .GotoState<PhoneConnectionFailedContext>();
 
     On<RetryPhoneConnectionInputEvent>()

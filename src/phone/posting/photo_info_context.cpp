@@ -20,7 +20,6 @@ void PhotoInfoContext::SetBindings() {
     On<EnterContextSignal>()
         .Do<SetPhoneCloseButtonVisibleCommand>(false)
         .Do<ShowNavigationButtonsCommand>(false, true, false)
-        .Do<SetPhoneLoadBackgroundVisibleCommand>(false)
         .Do<InstantiateViewToPhoneContentCommand>("Views/UI/Phone/PhotoInfoUI")
         .Do<SetPhotoHuntToggleVisibleCommand>()
         .Do<SetPhoneTitleCommand>("phone-title-add-info");

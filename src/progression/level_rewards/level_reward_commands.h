@@ -39,17 +39,4 @@ class AbortIfLevelRewardIsOpenCommand : public Command {
     void Execute() override;
 };
 
-/// Ends the chain while some level reward is reached and not yet claimed. No chain uses it yet.
-class AbortIfAnyRewardsClaimableCommand : public Command {
-    Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
-    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
-
-    void Execute() override;
-};
-
-/// Ends the chain while the reward popup stands over the list, so that the back key closes one of them at a time.
-class AbortIfLevelRewardPopupIsOpenCommand : public ContextCommand {
-    void Execute() override;
-};
-
 }  // namespace wf

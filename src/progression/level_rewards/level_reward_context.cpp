@@ -1,5 +1,6 @@
 #include "progression/level_rewards/level_reward_context.h"
 
+#include "framework/core/context_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/session/application_signals.h"
 #include "progression/inventory/inventory_commands.h"
@@ -35,7 +36,7 @@ void LevelRewardContext::SetBindings() {
 
     // The popup over the list takes the key first, one layer at a time.
     On<ApplicationBackEvent>()
-        .Do<AbortIfLevelRewardPopupIsOpenCommand>()
+        .Do<AbortIfContextHasChildrenCommand>()
         .Dispatch<LevelRewardCloseInputEvent>();
 
     // The root opens the list on the same tap, and only when it is closed.

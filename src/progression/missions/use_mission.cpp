@@ -1,5 +1,4 @@
-#include <charconv>
-
+#include "engine/core/fields.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
 #include "gamedata/localization/localized_text.h"
@@ -10,13 +9,6 @@
 
 namespace wf {
 namespace {
-
-std::optional<int> AsNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 /// The picture of that name in a folder and below it, or none.
 Asset<Sprite> PictureNamed(std::string_view folder, const std::string& name) {
@@ -51,7 +43,7 @@ public:
     void LoadMissionIdentifier(const std::string& id) override {
         TakeIdentifier(id.empty() ? ChooseTarget() : id);
         if (!usedArtItemCondition || Id().empty()) return;
-        const std::optional<int> pack = AsNumber(Id());
+        const std::optional<int> pack = ParseAs<int>(Id());
         const bool isSticker = std::ranges::any_of(GameState().UnlockedStickers,
                                                    [&](const auto& each) { return each.StencilName == Id(); });
         const ConditionArtItemType type = pack        ? ConditionArtItemType::Color

@@ -4,20 +4,32 @@
 #include "progression/my_progress/my_progress_popup.h"
 
 #include "analytics/analytics_commands.h"
+#include "framework/helpers/wait_commands.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "graffiti/surface/wall.h"
 #include "graffiti/surface/wall_commands.h"
 #include "guides/dialog/dialog_ui.h"
+#include "guides/dialog/guardian.h"
+#include "guides/dialog/guardian_commands.h"
 #include "guides/guardians/guardian_dialog_context.h"
+#include "guides/quests/quest_commands.h"
 #include "journal/liveliness_commands.h"
 #include "journal/pages/page.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/connectivity/connectivity_views.h"
+#include "phone/photohunts/photo_hunt_commands.h"
+#include "progression/inventory/inventory_commands.h"
 #include "progression/inventory/inventory_hud_commands.h"
+#include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/titles/title_commands.h"
 #include "progression/xp/xp_commands.h"
+#include "social/messaging/messaging_commands.h"
+#include "social/messaging/messaging_signals.h"
+#include "social/sharedwalls/shared_wall_lock_commands.h"
+#include "social/sharedwalls/shared_wall_signals.h"
+#include "social/sharedwalls/shared_wall_views.h"
 #include "tutorial/tutorial_commands.h"
 #include "tutorial/tutorial_navigation.h"
 #include "world/actors/trigger_commands.h"
@@ -50,6 +62,9 @@ void IdleContext::SetBindings() {
     Bind<MovementInputEndEvent>();
     Bind<SwitchAreaLeftInputEvent>();
     Bind<SwitchAreaRightInputEvent>();
+    Bind<SharedWallCheckLocksEvent>();
+    Bind<SharedWallNotificationCancelEvent>();
+    Bind<SharedWallPoll>();
     Bind<Ref<IMovementInput>>();
     Bind<Ref<IDisconnectedUI>>();
     Bind<Ref<IReconnectPopupUIView>>();
@@ -59,8 +74,8 @@ void IdleContext::SetBindings() {
     Bind<Ref<IDialogGreetingUI>>();
 
     BindEntry();
-    BindBackpack();
     BindLeaving();
+    BindBackpack();
     BindConnection();
     BindMovement();
     BindWisdoms();
@@ -79,6 +94,9 @@ ICommandBinder IdleContext::OnEntry() {
     return On<EnterContextSignal>().Do<AbortIfContextIsRemovedCommand>();
 }
 
+// Each response stands on its own, but their order is kept: the indicators are filled before the obstruction hint
+// refreshes them, the message widget asks about the talking guardian before his response clears the flag, the
+// experience is granted before the save, and the title's popup, which leaves the state, comes last.
 void IdleContext::BindEntry() {
     OnEntry()
         .Do<ActivateNextUITutorialCommand>();
@@ -94,12 +112,26 @@ void IdleContext::BindEntry() {
         .Do<ResetCameraZoomCommand>(false)
         .Do<SetNextAreaIndicatorTextCommand>()
         .Do<PlayPhaseProgressionParticlesOfPageOfCurrentArea>()
+        .Dispatch<RefreshMessagesEvent>()
         .Do<RepositionCitySoundCommand>()
         .InstantiateView<SingleTouchMovementInputView>()
         .Do<UpdateCameraZoomValuesCommand>();
 
     OnEntry()
         .Do<ToggleTutorialNavigationCommand>(true, false);
+
+    OnEntry()
+        .Do<SetInventoryButtonOpenedCommand>(false);
+
+    OnEntry()
+        .Do<CheckActiveMissionsCommand>()
+        .Do<AddNewMissionsIfNeededCommand>();
+
+    OnEntry()
+        .Do<CheckPathRewardsCommand>();
+
+    OnEntry()
+        .Do<UpdatePhotoHuntNearbyIndicatorCommand>();
 
     OnEntry()
         .Do<AbortIfInternetAvailableCommand>()
@@ -118,14 +150,25 @@ void IdleContext::BindEntry() {
         .Do<AddXPCommand>(XPModel::XP_FOR_NEW_BLOCK, XPReason::newblock)
         .Do<ResetBlockStatusGiveXPCommand>();
 
-    BindMissions();
+    // Shown once something is owned, never in a cinematic; only mission news lights its badge.
+    OnEntry()
+        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsFalse)
+        .Do<SetInventoryNewIndicatorVisibleCommand>(true, false);
 
     OnEntry()
-        .Do<CheckPathRewardsCommand>();
+        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsTrue)
+        .Do<SetInventoryNewIndicatorVisibleCommand>(false, false);
 
     OnEntry()
-        .Do<AbortIfNoNewTitleCommand>()
-        .Dispatch<MyProgressRewardEvent>();
+        .Do<AbortIfCurrentAreaIsCinematicCommand>()
+        .Do<AbortIfNoItemUnlockedCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(true)
+        .Do<SetInventoryButtonVisibleCommand>(true, false);
+
+    OnEntry()
+        .Do<AbortIfCurrentAreaIsNotCinematicCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(false)
+        .Do<SetInventoryButtonVisibleCommand>(false, false);
 
     OnEntry()
         .Do<AbortIfAreaHasAutoTransistionCommand>()
@@ -136,7 +179,18 @@ void IdleContext::BindEntry() {
         .Do<AbortIfAreaTitleScreenCommand>(CommandCondition::IsUnavailable)
         .Do<SetPauseButtonVisibleCommand>(false, false);
 
-    BindGuardianBubble();
+    OnEntry()
+        .Do<AbortIfItemIsLockedCommand>(InventoryItem::Messaging)
+        .Do<AbortIfCurrentAreaIsCinematicCommand>()
+        .Do<AbortIfAreaHasAutoTransistionCommand>()
+        .Do<AbortIfAutoTalkToGuardianCommand>()
+        .Do<AbortIfUITutorialStatusIsActiveCommand>()
+        .Do<AbortIfGuardianInCurrentAreaCommand>()
+        .Do<DisplayMessageWidgetCommand>();
+
+    OnEntry()
+        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
+        .Do<InstantiateDialogGreetingUICommand>();
 
     OnEntry()
         .Do<AbortIfAreaHasNoAutoBlockSwitchCommand>()
@@ -154,7 +208,21 @@ void IdleContext::BindEntry() {
     OnEntry()
         .Do<RequestMoveToAutoTransitionAreaIfNeededCommand>();
 
-    BindGuardianArrival();
+    // Either the guardian greets once he is seen, or, in an area that talks by itself, he begins at once.
+    OnEntry()
+        .Do<AbortIfGuardianIsOutOfViewCommand>()
+        .Do<AbortIfAutoTalkToGuardianCommand>()
+        .Do<SetCurrentAreaGuardianVisibleCommand>(true)
+        .Do<WaitForSecondsCommand>(1.f)
+        .Do<AbortIfGuardianIsOutOfViewCommand>()
+        .Do<ShowDialogGreetingUIIfAvailableCommand>();
+
+    OnEntry()
+        .Do<AbortIfNotAutoTalkToGuardianCommand>()
+        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
+        .Do<AbortIfAutoTalkGuardianIsInHallAndHasSpokenCommand>()
+        .Do<SetCurrentAreaGuardianVisibleCommand>(true)
+        .Dispatch<GuardianApproachedEvent>();
 
     OnEntry()
         .Do<SetUnlockedEntrancesOfCurrentAreaVisibleIfInViewCommand>();
@@ -179,49 +247,29 @@ void IdleContext::BindEntry() {
         .Do<AbortIfIdleHintStatusNodeIsNullCommand>()
         .Do<DispatchSpawnIdleHintOverTimeEventCommand>();
 
+    OnEntry()
+        .Do<UpdateQuestItemsCommand>()
+        .Do<GrabAttentionQuestItemInAreaCommand>();
+
+    // Also when a guardian who talks by himself has already left the state: the street is kept as it was found.
     On<EnterContextSignal>()
         .Do<SaveGameStateCommand>();
+
+    OnEntry()
+        .Do<ShowInventoryNotificationCommand>();
+
+    OnEntry()
+        .Do<DispatchCheckLocksEventCommand>();
 
     OnEntry()
         .Do<ToggleRightArrowTutorialNavigationCommand>(true, false);
 
     OnEntry()
         .Do<ToggleLeftArrowTutorialNavigationCommand>(true, false);
-}
-
-// Shown once something is owned, never in a cinematic; only mission news lights its badge.
-void IdleContext::BindBackpack() {
-    OnEntry()
-        .Do<SetInventoryButtonOpenedCommand>(false);
 
     OnEntry()
-        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsFalse)
-        .Do<SetInventoryNewIndicatorVisibleCommand>(true, false);
-
-    OnEntry()
-        .Do<AbortIfNewItemInInventoryCommand>(CommandCondition::IsTrue)
-        .Do<SetInventoryNewIndicatorVisibleCommand>(false, false);
-
-    OnEntry()
-        .Do<AbortIfCurrentAreaIsCinematicCommand>()
-        .Do<AbortIfNoItemUnlockedCommand>()
-        .Do<SetInventoryButtonEnabledCommand>(true)
-        .Do<SetInventoryButtonVisibleCommand>(true, false);
-
-    OnEntry()
-        .Do<AbortIfCurrentAreaIsNotCinematicCommand>()
-        .Do<SetInventoryButtonEnabledCommand>(false)
-        .Do<SetInventoryButtonVisibleCommand>(false, false);
-
-    OnEntry()
-        .Do<ShowInventoryNotificationCommand>();
-
-    // The first page brings the journal while the player stands in the street.
-    On<PageCollectedEvent>()
-        .Do<AbortIfCurrentAreaIsCinematicCommand>()
-        .Do<AbortIfNoItemUnlockedCommand>()
-        .Do<SetInventoryButtonEnabledCommand>(true)
-        .Do<SetInventoryButtonVisibleCommand>(true, false);
+        .Do<AbortIfNoNewTitleCommand>()
+        .Dispatch<MyProgressRewardEvent>();
 }
 
 void IdleContext::BindLeaving() {
@@ -229,7 +277,8 @@ void IdleContext::BindLeaving() {
         .Do<ToggleTutorialNavigationCommand>(false, false);
 
     On<LeaveContextSignal>()
-        .Do<DestroyUIViewRefCommand<IReconnectPopupUIView>>(UIDestroyMode::Popout);
+        .Do<DestroyUIViewRefCommand<IReconnectPopupUIView>>(UIDestroyMode::Popout)
+        .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout);
 
     On<LeaveContextSignal>()
         .Do<HideUITutorialCommand>();
@@ -246,6 +295,10 @@ void IdleContext::BindLeaving() {
         .Do<ResetCameraPushCommand>();
 
     On<LeaveContextSignal>()
+        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
+        .Do<DestroyUIViewRefCommand<IDialogGreetingUI>>(UIDestroyMode::Popout);
+
+    On<LeaveContextSignal>()
         .Do<AbortIfIdleHintUIIsNullCommand>()
         .Do<ResetIdleHintStatusNodeCommand>()
         .Do<DestroyUIViewRefCommand<IIdleHintUI>>(UIDestroyMode::Popout);
@@ -255,6 +308,22 @@ void IdleContext::BindLeaving() {
 
     On<LeaveContextSignal>()
         .Do<ResetIdleHintStatusNodeCommand>();
+
+    On<LeaveContextSignal>()
+        .Do<HidePhotoHuntNearbyIndicatorCommand>();
+
+    // The lock poll belongs to this stay in the street: a later one starts its own.
+    On<LeaveContextSignal>()
+        .Do<StopSharedWallPollCommand>();
+}
+
+void IdleContext::BindBackpack() {
+    // The first page brings the journal while the player stands in the street.
+    On<PageCollectedEvent>()
+        .Do<AbortIfCurrentAreaIsCinematicCommand>()
+        .Do<AbortIfNoItemUnlockedCommand>()
+        .Do<SetInventoryButtonEnabledCommand>(true)
+        .Do<SetInventoryButtonVisibleCommand>(true, false);
 }
 
 // The reconnect popup's button is answered by the root, which leaves this state.
@@ -279,6 +348,7 @@ void IdleContext::BindMovement() {
     On<MovementInputUpdateEvent>()
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<MoveCameraBasedOnSwitchInputCommand>()
+        .Do<UpdatePhotoHuntNearbyIndicatorCommand>()
         .Do<UpdateGameSaveAreaPositionCommand>();
 
     On<MovementInputEndEvent>()

@@ -21,13 +21,9 @@ class IdleContext : public Context {
     void BindTriggers();
     void BindEntrances();
     void BindHints();
-    void BindGuardianBubble();
-    void BindGuardianArrival();
     void BindGuardians();
     void BindQuestItems();
     void BindPhotoHunts();
-    /// Refreshes what can be claimed and offers new missions, before the responses that show mission news.
-    void BindMissions();
     void BindMessages();
     /// The lock poll of the shared walls, and the notice that one has been painted.
     void BindSharedWalls();

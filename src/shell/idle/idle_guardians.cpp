@@ -10,35 +10,7 @@
 // clang-format off
 namespace wf {
 
-void IdleContext::BindGuardianBubble() {
-    OnEntry()
-        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
-        .Do<InstantiateDialogGreetingUICommand>();
-}
-
-// Either the guardian greets once it is seen, or, in an area that talks by itself, it begins at once.
-void IdleContext::BindGuardianArrival() {
-    OnEntry()
-        .Do<AbortIfGuardianIsOutOfViewCommand>()
-        .Do<AbortIfAutoTalkToGuardianCommand>()
-        .Do<SetCurrentAreaGuardianVisibleCommand>(true)
-        .Do<WaitForSecondsCommand>(1.f)
-        .Do<AbortIfGuardianIsOutOfViewCommand>()
-        .Do<ShowDialogGreetingUIIfAvailableCommand>();
-
-    OnEntry()
-        .Do<AbortIfNotAutoTalkToGuardianCommand>()
-        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
-        .Do<AbortIfAutoTalkGuardianIsInHallAndHasSpokenCommand>()
-        .Do<SetCurrentAreaGuardianVisibleCommand>(true)
-        .Dispatch<GuardianApproachedEvent>();
-}
-
 void IdleContext::BindGuardians() {
-    On<LeaveContextSignal>()
-        .Do<AbortIfNoGuardianInCurrentAreaCommand>()
-        .Do<DestroyUIViewRefCommand<IDialogGreetingUI>>(UIDestroyMode::Popout);
-
     On<GuardianTappedEvent>()
         .Do<AbortIfGuardianIsNotInCurrentAreaCommand>()
         .Dispatch<GuardianApproachedEvent>();

@@ -13,18 +13,6 @@
 namespace wf {
 
 void IdleContext::BindMessages() {
-    OnEntry()
-        .Dispatch<RefreshMessagesEvent>();
-
-    OnEntry()
-        .Do<AbortIfItemIsLockedCommand>(InventoryItem::Messaging)
-        .Do<AbortIfCurrentAreaIsCinematicCommand>()
-        .Do<AbortIfAreaHasAutoTransistionCommand>()
-        .Do<AbortIfAutoTalkToGuardianCommand>()
-        .Do<AbortIfUITutorialStatusIsActiveCommand>()
-        .Do<AbortIfGuardianInCurrentAreaCommand>()
-        .Do<DisplayMessageWidgetCommand>();
-
     On<NewMessagesReceivedEvent>()
         .Do<AbortIfItemIsLockedCommand>(InventoryItem::Messaging)
         .Do<AbortIfCurrentAreaIsCinematicCommand>()

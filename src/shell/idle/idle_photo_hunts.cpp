@@ -6,19 +6,10 @@
 // clang-format off
 namespace wf {
 
-// The nearby indicator follows the player through the street and leaves with the state.
+// A step at an arrow's tap strafes without a finger on the street, so the nearby indicator follows every strafe.
 void IdleContext::BindPhotoHunts() {
-    OnEntry()
-        .Do<UpdatePhotoHuntNearbyIndicatorCommand>();
-
-    On<MovementInputUpdateEvent>()
-        .Do<UpdatePhotoHuntNearbyIndicatorCommand>();
-
     On<CameraStrafedEvent>()
         .Do<UpdatePhotoHuntNearbyIndicatorCommand>();
-
-    On<LeaveContextSignal>()
-        .Do<HidePhotoHuntNearbyIndicatorCommand>();
 }
 
 }  // namespace wf

@@ -9,10 +9,6 @@
 namespace wf {
 
 void IdleContext::BindQuestItems() {
-    OnEntry()
-        .Do<UpdateQuestItemsCommand>()
-        .Do<GrabAttentionQuestItemInAreaCommand>();
-
     // At the end of the frame, so that every item that came into view with it has spawned.
     On<QuestItemEnteredViewEvent>()
         .Do<AbortIfViewNotInAreaCommand<IQuestItem>>()

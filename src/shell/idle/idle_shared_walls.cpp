@@ -10,13 +10,6 @@
 namespace wf {
 
 void IdleContext::BindSharedWalls() {
-    Bind<SharedWallCheckLocksEvent>();
-    Bind<SharedWallNotificationCancelEvent>();
-    Bind<SharedWallPoll>();
-
-    OnEntry()
-        .Do<DispatchCheckLocksEventCommand>();
-
     On<SharedWallCheckLocksEvent>()
         .Do<CheckSharedWallLocksCommand>()
         .Do<UpdateSharedWallLockVisualCommand>();
@@ -27,10 +20,6 @@ void IdleContext::BindSharedWalls() {
         .Do<InstantiateUnlockSharedWallNotificationCommand>();
 
     On<SharedWallNotificationCancelEvent>()
-        .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout);
-
-    On<LeaveContextSignal>()
-        .Do<StopSharedWallPollCommand>()
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout);
 }
 

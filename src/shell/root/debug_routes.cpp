@@ -1,5 +1,4 @@
 #include "diagnostics/debug_commands.h"
-#include "diagnostics/test_button.h"
 #include "gamedata/build/build_parameters.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
@@ -9,9 +8,6 @@
 namespace wf {
 
 void RouteDebug(Context& root) {
-    root.Bind<Ref<ITestButtonUI>>();
-    root.Bind<TestButtonSignal>();
-
     if (BuildParameters::DebugBuild()) {
         root.On<EnterContextSignal>()
             .Do<InitializeDebugPanelCommand>();

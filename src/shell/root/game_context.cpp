@@ -116,7 +116,7 @@ void GameContext::SetBindings() {
     RouteWorld(*this);
     RouteMap(*this);
     RoutePhases(*this);
-    RouteFeatures(*this);
+    RoutePause(*this);
     RouteProgression(*this);
     RouteLevelRewards(*this);
     RouteProfile(*this);

@@ -19,7 +19,7 @@ void RouteGraffiti(Context& root);
 void RoutePages(Context& root);
 void RoutePolaroids(Context& root);
 void RouteWriting(Context& root);
-void RouteFeatures(Context& root);
+void RoutePause(Context& root);
 void RouteProgression(Context& root);
 void RouteLevelRewards(Context& root);
 void RouteProfile(Context& root);

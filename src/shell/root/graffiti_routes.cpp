@@ -42,11 +42,11 @@ void RouteGraffiti(Context& root) {
         .Do<AbortIfNotFoundFirstPage>()
         .Do<ForceStartStencilTutorial>()
         .Dispatch<PaintableObjectTappedEvent>()
+        .Do<AbortIfSharedWallIsLockedCommand>()
+        .Do<LoadTappedSharedWallCommand>()
         .Do<WaitFrameCommand>()
         .Do<SetInventoryButtonEnabledCommand>(false)
         .Do<SetInventoryButtonVisibleCommand>(false, false)
-        .Do<AbortIfSharedWallIsLockedCommand>()
-        .Do<LoadTappedSharedWallCommand>()
         .GotoState<GraffitiContext>();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/core/context_commands.h"
 #include "framework/ui/general_button_commands.h"
+#include "guides/dialog/dialog_commands.h"
 #include "guides/dialog/dialog_signals.h"
 #include "guides/guardians/guardian_dialog_commands.h"
 #include "guides/guardians/guardian_dialog_context.h"
@@ -13,6 +14,10 @@
 namespace wf {
 
 void RouteGuardians(Context& root) {
+    // Every dialog that ends is counted, a guardian's or any other.
+    root.On<DialogFinishedEvent>()
+        .Do<RecordDialogCompletedAnalyticCommand>();
+
     root.OnChild<IdleContext, GuardianApproachedEvent>()
         .Do<SetGeneralButtonsVisibleCommand>(false, false)
         .GotoState<GuardianDialogContext>();
@@ -30,12 +35,10 @@ void RouteGuardians(Context& root) {
         .GotoState<HospitalContext>();
 
     // The hospital choice ends itself; the player goes on exploring, as after any dialog.
-    root.On<CancelHospitalTapEvent>()
-        .Do<AbortUnlessStateIsCommand<HospitalContext>>()
+    root.OnChild<HospitalContext, CancelHospitalTapEvent>()
         .GotoState<IdleContext>();
 
-    root.On<UpdateInfoProcessFinishedEvent>()
-        .Do<AbortUnlessStateIsCommand<HospitalContext>>()
+    root.OnChild<HospitalContext, UpdateInfoProcessFinishedEvent>()
         .GotoState<IdleContext>();
 }
 

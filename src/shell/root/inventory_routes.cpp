@@ -5,8 +5,6 @@
 #include "progression/level_rewards/level_reward_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
-#include "shell/scenes/load_scene_context.h"
-#include "shell/scenes/load_scene_signals.h"
 #include "world/input/touch_signals.h"
 
 // Into the inventory from exploring, and back; and the backpack where other states leave it.
@@ -33,9 +31,6 @@ void RouteInventory(Context& root) {
         .Do<SetGeneralButtonsEnabledCommand>(true)
         .Do<SetInventoryButtonOpenedCommand>(false)
         .GotoState<IdleContext>();
-
-    root.OnChild<LoadSceneContext, LoadSceneUIPopupDoneEvent>()
-        .Do<SetInventoryNewIndicatorVisibleCommand>(false, true);
 }
 
 }  // namespace wf

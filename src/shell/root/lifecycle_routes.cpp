@@ -37,6 +37,7 @@ void RouteLifecycle(Context& root) {
     root.On<ApplicationFocusEvent>()
         .Do<StartStopAllAnalyticSessionsCommand>();
 
+    // A window can be closed in the middle of painting: what is on the walls goes to their files first.
     root.On<ApplicationQuitEvent>()
         .Do<SavePaintOfDirtyWallsCommand>();
 

@@ -1,5 +1,4 @@
 #include "framework/ui/general_button_commands.h"
-#include "gamedata/signals/xp_signals.h"
 #include "progression/inventory/inventory_commands.h"
 #include "progression/inventory/inventory_context.h"
 #include "progression/inventory/inventory_hud_commands.h"
@@ -9,7 +8,7 @@
 #include "social/messaging/messaging_context.h"
 #include "social/messaging/messaging_signals.h"
 
-// Into the messaging app from the widget or the device's menu, and back to the street. A new level may bring a message.
+// Into the messaging app from the widget or the device's menu, and back to the street.
 // clang-format off
 namespace wf {
 
@@ -29,9 +28,6 @@ void RouteMessaging(Context& root) {
 
     root.OnChild<MessagingContext, MessagingCloseButtonClickEvent>()
         .GotoState<IdleContext>();
-
-    root.On<LevelIncreasedEvent>()
-        .Dispatch<RefreshMessagesEvent>();
 }
 
 }  // namespace wf

@@ -27,8 +27,10 @@ void RoutePhases(Context& root) {
     root.OnChild<PhaseSwitchContext, ClosePhaseSwitchEvent>()
         .GotoState<IdleContext>();
 
-    // Exactly one of these two runs. The order matters, as the second marks the cinematic as played. Neither runs on the
-    // road through the account forms, which ends by loading the saved game in the area that asked, and so asks again.
+    // Exactly one of these two runs. The order matters, as the second marks the cinematic as played. No load follows the
+    // cinematic in the same dispatch, since that would end it before its first frame: it asks for the phase again when
+    // it is over, and then the first one loads it. Neither runs on the road through the account forms, which ends by
+    // loading the saved game in the area that asked, and so asks again.
     root.On<RequestPhaseSwitchEvent>()
         .Do<AbortIfStateIsCommand<UserContext, SyncGameSaveContext>>()
         .Do<AbortIfCinematicIsAlreadyCompletedCommand>(false)

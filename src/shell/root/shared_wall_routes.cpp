@@ -9,7 +9,6 @@
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/scenes/load_scene_context.h"
-#include "shell/scenes/load_scene_signals.h"
 #include "social/prompt/graffiti_prompt_context.h"
 #include "social/prompt/graffiti_prompt_signals.h"
 #include "social/sharedwalls/shared_wall_commands.h"
@@ -19,7 +18,8 @@
 #include "world/phases/phase_switch_commands.h"
 
 // Walls that several players paint in turn: the lock around a visit of graffiti mode, the errors, the newly created
-// session's panel, the notice that leads to the hall, and the lock that a crash left behind.
+// session's panel and the notice that leads to the hall. The lock that a crash left behind is lifted after each scene
+// load.
 // clang-format off
 namespace wf {
 
@@ -68,14 +68,13 @@ void RouteSharedWalls(Context& root) {
     root.On<SharedWallErrorMessageClosedEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallErrorWallUI>>(UIDestroyMode::Popout);
 
+    // The notice is shown in the street alone. Its way to the hall saves the walls' paint, as every way out of a block
+    // does.
     root.OnChild<IdleContext, SharedWallNotificationGoToEvent>()
         .Do<DestroyUIViewRefCommand<ISharedWallNotification>>(UIDestroyMode::Popout)
         .Do<SetGameStateToHallCommand>()
         .Do<SavePaintOfWallsInCurrentAreaCommand>()
         .GotoState<LoadSceneContext>();
-
-    root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
-        .Do<ClearSharedWallLockIfPossibleCommand>();
 }
 
 }  // namespace wf

@@ -19,6 +19,7 @@
 #include "online/sync/transfer_commands.h"
 #include "phone/likes/like_commands.h"
 #include "phone/photohunts/photo_hunt_commands.h"
+#include "progression/inventory/inventory_hud_commands.h"
 #include "progression/missions/mission_commands.h"
 #include "progression/rewards/reward_commands.h"
 #include "progression/xp/xp_bar_commands.h"
@@ -32,6 +33,7 @@
 #include "shell/screens/pause/pause_context.h"
 #include "social/messaging/messaging_signals.h"
 #include "social/notifications/notification_service.h"
+#include "social/sharedwalls/shared_wall_lock_commands.h"
 #include "world/audio/audio_commands.h"
 #include "world/camera/camera_commands.h"
 #include "world/scenes/scene_commands.h"
@@ -82,12 +84,13 @@ void RouteLaunch(Context& root) {
         .Do<InstantiateViewPrefabCommand>("Views/CameraTrain")
         .Do<InstantiateViewPrefabCommand>("Views/PostProcessVolumeView")
         .Do<InstantiateViewPrefabCommand>("Views/Missions")
-        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/InventoryButtonUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PauseButtonUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/NextAreaIndicatorUI", CanvasLayer::UI)
-        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/Messaging/MessagingWidgetUI", CanvasLayer::UI)
+        .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/AreaTitleUI", CanvasLayer::UI)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/PhotoHuntNearbyIndicatorUI", CanvasLayer::UI)
+        // The tutorial's dimming lies over the strip, so that a tap on the strip cannot slip past a step.
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/XPUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UITutorialUI", CanvasLayer::Overlay)
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/TutorialNavigation/TutorialArrows", CanvasLayer::UI)
@@ -150,7 +153,6 @@ void RouteLoading(Context& root) {
         .Do<ClearLocalNotificationsCommand>()
         .Do<SetOverrideFadeOutCommand>()
         .Do<LoadGameStateCommand>()
-        .Do<UnlockDefaultProfilePicturesCommand>()
         .Do<RecordOneTimeBrandCodeAnalyticsCommand>()
         .Do<SetAudioMutedFromGameStateCommand>()
         .Do<SetActiveBrandCodesFromGameStateCommand>()
@@ -163,6 +165,7 @@ void RouteLoading(Context& root) {
         .Do<LoadQuestionMetaLibraryCommand>()
         .Do<PopulateJournalCommand>()
         .Do<DownloadPhotoHuntCommand>()
+        .Do<UnlockDefaultProfilePicturesCommand>()
         .Do<ResetAllDynamicMissionIdentifiersCommand>()
         .Do<AddNewMissionsIfNeededCommand>()
         .Do<LoadDynamicMissionTargetsCommand>()
@@ -173,6 +176,17 @@ void RouteLoading(Context& root) {
         .Do<SetXPBarNotifyLevelUpVisibleIfRequiredCommand>()
         .Dispatch<RefreshMessagesEvent>()
         .GotoState<LoadSceneContext>();
+
+    root.OnChild<LoadSceneContext, LoadSceneUIPopupDoneEvent>()
+        .Do<SetInventoryNewIndicatorVisibleCommand>(false, true)
+        .Do<SetGeneralButtonsVisibleCommand>(false, true);
+
+    // The save's lock is read before the street can take a new one; the street does not wait for the portal's answer.
+    root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
+        .Do<ClearSharedWallLockIfPossibleCommand>();
+
+    root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
+        .GotoState<IdleContext>();
 
     root.On<UnreadableSaveEvent>()
         .Do<InstantiateViewToCanvasLayerCommand>("Views/UI/UnreadableSavePopupUI", CanvasLayer::Overlay);
@@ -202,12 +216,6 @@ void RouteStorage(Context& root) {
 
     root.On<UnreadableWallOkClickedEvent>()
         .Do<DestroyUIViewRefCommand<IUnreadableWallPopupUI>>(UIDestroyMode::Popout);
-
-    root.OnChild<LoadSceneContext, LoadSceneUIPopupDoneEvent>()
-        .Do<SetGeneralButtonsVisibleCommand>(false, true);
-
-    root.OnChild<LoadSceneContext, LoadSceneUIPopoutDoneEvent>()
-        .GotoState<IdleContext>();
 }
 
 }  // namespace

@@ -100,11 +100,13 @@ void LoadSceneContext::SetBindings() {
         .Do<UpdateMoodCommand>()
         .Do<StartupActorsCommand>()
         .Do<LoadLocalWallPaintCommand>()
+        // A shared wall shows its session's picture, not what the player last stored on this device.
         .Do<LoadSharedWallsCommand>()
-        .Do<FindAllPhotoHuntLocationsCommand>()
-        .Do<UpdateActivePhotoHuntLocation>()
         .Do<SetCurrentAreaWallsResolutionModeCommand>(true)
         .Do<SetPaintEmissionBasedOnPhaseCommand>()
+        .Do<FindAllPhotoHuntLocationsCommand>()
+        .Do<UpdateActivePhotoHuntLocation>()
+        // After the actors, whose saved states may show a page again.
         .Do<HideFoundPagesCommand>()
         .Do<EnableWindowsCommand>()
         .Do<UpdateCitySoundCommand>()

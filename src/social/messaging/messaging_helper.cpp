@@ -1,5 +1,6 @@
 #include "social/messaging/messaging_helper.h"
 
+#include "framework/helpers/text_helper.h"
 #include "gamedata/localization/date_text.h"
 #include "gamedata/localization/localization_model.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr std::string_view kOpen = "<url>";
 constexpr std::string_view kClose = "</url>";
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 }  // namespace
 
@@ -33,7 +28,9 @@ LinkedText ReplaceUrlTags(std::string_view text) {
         result.Text = std::string(text);
         return result;
     }
-    result.Text = ReplaceAll(ReplaceAll(std::string(text), kOpen, "<b><i><color=teal>"), kClose, "</color></i></b>");
+    result.Text = std::string(text);
+    StringHelper::ReplaceAll(result.Text, kOpen, "<b><i><color=teal>");
+    StringHelper::ReplaceAll(result.Text, kClose, "</color></i></b>");
     return result;
 }
 
@@ -44,7 +41,8 @@ std::string WebAddressOf(std::string_view link) {
 }
 
 std::string LongDate(const LocalizationModel& localization, DateTime date) {
-    return LongDateText(localization.GetText(MONTH_NAMES_KEY), localization.GetText(LONG_DATE_KEY), date);
+    return LongDateText(localization.GetText(MONTH_NAMES_KEY), localization.GetText(LONG_DATE_KEY),
+                        localization.GetText(FIRST_DAY_KEY), date);
 }
 
 }  // namespace wf::MessageHelper

@@ -5,6 +5,7 @@
 #include "framework/ui/ui_commands.h"
 #include "gamedata/save/save_commands.h"
 #include "gamedata/session/application_signals.h"
+#include "guides/dialog/guardian.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "social/prompt/graffiti_prompt_commands.h"
 #include "social/prompt/graffiti_prompt_session_views.h"
@@ -117,15 +118,34 @@ void GraffitiPromptContext::SetBindings() {
     On<GraffitiPromptShareDoneEvent>()
         .Do<DestroyUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(UIDestroyMode::Popout);
 
-    // The root shows the error and closes it; closing it ends the prompt too.
+    // The root shows the error and closes it; closing it ends the prompt too. It takes the place of the code's
+    // panel, which would otherwise stand out around it.
+    CloseJoinAndNew(On<SharedWallErrorEvent>());
+
     On<SharedWallErrorMessageClosedEvent>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 
+    // The back key takes the topmost panel as its own last button does: the share sheet, then a new code's panel,
+    // then the prompt. Each chain asks before the one after it closes anything.
     On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsAvailable)
         .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 
+    On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsAvailable)
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallNewlyCreatedUI>>(CommandCondition::IsUnavailable)
+        .Dispatch<GraffitiPromptNewlyCreatedDoneEvent>();
+
+    On<ApplicationBackEvent>()
+        .Do<AbortIfUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(CommandCondition::IsUnavailable)
+        .Dispatch<GraffitiPromptShareDoneEvent>();
+
     On<EmptyTapEvent>()
+        .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
+        .Dispatch<GraffitiPromptCanceledEvent>();
+
+    On<GuardianTappedEvent>()
         .Do<AbortIfGraffitiPromptProcessingVisibleCommand>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 

@@ -30,8 +30,11 @@ void RequestPhaseSwitchTransitionCommand::Execute() {
     if (transition) moveToAreaRequest->Dispatch({transition});
 }
 
+// The cinematic phase stays until the next pick, which always sets it anew.
 void ResetPhaseSwitchStatusCommand::Execute() {
-    *phaseSwitchStatus = {};
+    phaseSwitchStatus->PhaseSwitchTransition = {};
+    phaseSwitchStatus->WantedPhase.clear();
+    phaseSwitchStatus->AreaToGoTo.clear();
 }
 
 void AbortIfAreaHasNoAutoPhaseSwitchCommand::Execute() {

@@ -5,6 +5,7 @@
 #include "framework/helpers/easing_helper.h"
 #include "framework/helpers/list_helper.h"
 #include "framework/helpers/math_helper.h"
+#include "framework/helpers/text_helper.h"
 #include "support/engine_test.h"
 
 namespace wf {
@@ -78,6 +79,23 @@ TEST_F(ValueHelpersTest, PowersOfTwoDropTheFractionFirst) {
     for (const auto& [input, expected] : {std::pair{0.5f, 0}, {1, 1}, {4.9f, 4}, {5, 8}, {1025, 2048}}) {
         EXPECT_EQ(MathHelper::CeilToPowerOfTwo(input), expected) << input;
     }
+}
+
+TEST_F(ValueHelpersTest, ReplacingEveryOccurrenceNeverSearchesWhatItPutIn) {
+    struct Case {
+        std::string text, from, to, expected;
+    };
+    for (const auto& [text, from, to, expected] : std::vector<Case>{{"[v] of [v]", "[v]", "3", "3 of 3"},
+                                                                    {"aa", "a", "aa", "aaaa"},
+                                                                    {"abc", "", "x", "abc"},
+                                                                    {"abc", "d", "x", "abc"}}) {
+        std::string replaced = text;
+        StringHelper::ReplaceAll(replaced, from, to);
+        EXPECT_EQ(replaced, expected) << text << " " << from << " " << to;
+    }
+    std::u32string wide = U"क्क";
+    StringHelper::ReplaceAll(wide, U"क्", U"D");
+    EXPECT_EQ(wide, U"Dक");
 }
 
 }  // namespace

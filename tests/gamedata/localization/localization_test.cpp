@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/text/font.h"
 #include "gamedata/game_data_test.h"
+#include "gamedata/localization/date_text.h"
 #include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/localization_commands.h"
 #include "gamedata/localization/localization_model.h"
@@ -61,20 +62,31 @@ TEST_F(LocalizationTest, PlaceholdersAreFilledOnceAndOtherBracesStay) {
     EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {0:D} {", {"{1}", "b"}), "b{1} {2} {x} {0:D} {");
 }
 
+TEST_F(LocalizationTest, LongDatesWriteTheFirstOfAMonthAsTheLanguageDoes) {
+    const DateTime first{std::chrono::local_days(std::chrono::year(2027) / 1 / 1)};
+    const struct {
+        const char *locale, *first, *second;
+    } cases[] = {{"en_US", "1 January 2027", "2 January 2027"},
+                 {"fr_FR", "1er janvier 2027", "2 janvier 2027"},
+                 {"pt_BR", "1º de janeiro de 2027", "2 de janeiro de 2027"},
+                 {"de_DE", "1. Januar 2027", "2. Januar 2027"}};
+    for (const auto& [locale, onTheFirst, onTheSecond] : cases) {
+        const LocalizationModel& model = Start(locale);
+        const auto longDate = [&](DateTime day) {
+            return LongDateText(model.GetText(MONTH_NAMES_KEY), model.GetText(LONG_DATE_KEY),
+                                model.GetText(FIRST_DAY_KEY), day);
+        };
+        EXPECT_EQ(longDate(first), onTheFirst);
+        EXPECT_EQ(longDate(first + std::chrono::days(1)), onTheSecond);
+    }
+}
+
 TEST_F(LocalizationTest, DevanagariBecomesTheLegacyLayout) {
-    const std::pair<const char*, const char*> cases[] = {{"कि", "fd"},
-                                                         {"स्कि", "fLd"},
-                                                         {"कि स्कि", "fd fLd"},
-                                                         {"कर्म", "deZ"},
-                                                         {"कर्म शर्मा", "deZ 'kekZ"},
-                                                         {"िक", "िd"},
-                                                         {"्कि", "~fd"},
-                                                         {"कर्", "dj~"},
-                                                         {"'''", "^*^"},
-                                                         {"\u095C", "M+"},
-                                                         {"ड\u093C", "M+"},
-                                                         {"ड\u093Cि", "fM+"},
-                                                         {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"कि", "fd"},      {"स्कि", "fLd"},      {"कि स्कि", "fd fLd"}, {"कर्म", "deZ"},  {"कर्म शर्मा", "deZ 'kekZ"},
+        {"िक", "िd"},      {"्कि", "~fd"},       {"कर्", "dj~"},        {"'''", "^*^"},  {"\u095C", "M+"},
+        {"ड\u093C", "M+"}, {"ड\u093Cि", "fM+"}, {"\u095B", "t+"},     {"ज़्या", "T+;k"}, {"फ़ि", "fQ+"},
+        {"", ""}};
     for (const auto& [unicode, legacy] : cases) EXPECT_EQ(UnicodeToKrutidev::UnicodeToKrutiDev(unicode), legacy);
 }
 
@@ -84,17 +96,26 @@ TEST_F(LocalizationTest, TheHinglishFontDrawsWhatWasWritten) {
         EXPECT_EQ(AsDrawn(ToHinglishFontText(text)), text);
     }
 
-    // The layout has the nukta only under two letters, and Hindi is commonly written without the others.
-    const auto withoutNuktas = [](std::string_view text) {
-        std::u32string letters = Utf8::Decode(text);
-        std::erase(letters, U'\u093C');
+    // Letters with a nukta are drawn as the letter followed by its sign, however the text spells them.
+    const auto decomposed = [](std::string_view text) {
+        std::u32string letters;
+        for (const char32_t c : Utf8::Decode(text)) {
+            constexpr std::u32string_view kBases = U"कखगजडढफय";
+            if (c >= U'\u0958' && c <= U'\u095F') {
+                letters += kBases[c - U'\u0958'];
+                letters += U'\u093C';
+            } else {
+                letters += c;
+            }
+        }
         return Utf8::Encode(letters);
     };
+    EXPECT_EQ(AsDrawn(ToHinglishFontText("ज़िंदगी, फ़ोटो, ख़ुशी, ज़्यादा")),
+              "ज\u093Cिंदगी, फ\u093Cोटो, ख\u093Cुशी, ज\u093C्यादा");
     const LocalizationModel& model = Start("hi_IN");
     EXPECT_NE(model.GetText("yes"), model.GetText("yes", false));
     for (const LocalizationMap& map : model.LocalizationMaps) {
-        EXPECT_EQ(withoutNuktas(AsDrawn(model.GetText(map.Key))), withoutNuktas(model.GetText(map.Key, false)))
-            << map.Key;
+        EXPECT_EQ(AsDrawn(model.GetText(map.Key)), decomposed(model.GetText(map.Key, false))) << map.Key;
     }
 }
 

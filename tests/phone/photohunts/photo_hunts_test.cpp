@@ -416,8 +416,9 @@ TEST_F(PhotoHuntTest, TheTabListsBegunHuntsLatestFirstWithTheirDays) {
     EXPECT_FALSE(endless->IsActive());
     EXPECT_THAT(PhotoHuntsToList({endless, b}), ElementsAre(b));
 
-    EXPECT_EQ(PhotoHuntDateText(*a, "January February March", "{0} {1} {2}"), "1 March 2026 - 8 March 2026");
-    EXPECT_EQ(PhotoHuntDateText(*a, "Januar Februar März", "{0}. {1} {2}"), "1. März 2026 - 8. März 2026");
+    EXPECT_EQ(PhotoHuntDateText(*a, "January February March", "{0} {1} {2}", "1"), "1 March 2026 - 8 March 2026");
+    EXPECT_EQ(PhotoHuntDateText(*a, "Januar Februar März", "{0}. {1} {2}", "1"), "1. März 2026 - 8. März 2026");
+    EXPECT_EQ(PhotoHuntDateText(*a, "janvier février mars", "{0} {1} {2}", "1er"), "1er mars 2026 - 8 mars 2026");
 }
 
 TEST_F(PhotoHuntTest, EachItemShowsTheHuntAsItStands) {

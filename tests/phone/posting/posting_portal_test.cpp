@@ -1,9 +1,11 @@
 #include <chrono>
 
+#include "engine/core/files.h"
 #include "engine/render/texture.h"
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/session/login_model.h"
+#include "gamedata/xml/serialize_helper.h"
 #include "phone/frame/phone_status.h"
 #include "phone/posting/photo_info_context.h"
 #include "play/playthrough.h"
@@ -116,6 +118,20 @@ TEST_F(PostingPortalTest, AStampedCaptionedPhotoReachesThePortalHeadsTheFeedAndE
     EXPECT_EQ(Status().Feed.front(), second);
     EXPECT_EQ(GameState().UnlockedStencils.size(), stencilsBefore + 1);
     EXPECT_EQ(GameState().PixwellPostsMade, 2);
+}
+
+// A post that earns nothing is on the disk too, once the feed shows it: a game killed then has not lost it.
+TEST_F(PostingPortalTest, APostIsSavedAsSoonAsItIsInTheFeed) {
+    OpenPhone();
+    TakePhoto();
+    game.Play("tap Post \n until state StencilReward \n wait 1.5 \n tap 0.5 0.5 \n until state PhotoFeed \n wait 1");
+    TakePhoto();
+    game.Play("tap Post \n until state PhotoFeed \n wait 1");
+    const auto saved = Files::Read(game.DataFolder() / "GameSaves/ada_GameSave.xml");
+    ASSERT_TRUE(saved);
+    const auto onDisk = SerializeHelper::DeserializeString<GameStateModel>(*saved);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->PixwellPostsMade, 2);
 }
 
 TEST_F(PostingPortalTest, WithThePortalDownTheRetryKeepsThePictureAndTheCaption) {

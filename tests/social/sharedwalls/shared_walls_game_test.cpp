@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "guides/dialog/guardian.h"
 #include "social/prompt/graffiti_prompt_ui.h"
 #include "social/sharedwalls/local_shared_wall_service.h"
 #include "social/sharedwalls/shared_wall_signals.h"
@@ -82,6 +83,34 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     // The next tap, answered at once, opens it with the count.
     Root().Bind<ISharedWallService, LocalSharedWallService>();
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
+}
+
+TEST_F(SharedWallGameTest, ACountThatFailsShowsNoNumberRatherThanAnOldOne) {
+    GameState().SharedWallModel.SetWallUserCount(kWall, 3);
+    auto& slow = dynamic_cast<SlowCount&>(Root().Bind<ISharedWallService, SlowCount>());
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n wait 0.5");
+    ASSERT_EQ(slow.held.size(), 1u);
+    slow.held.back().Fire(500, 0);
+    Play("until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\" \n expect no-object GraffitiPromptUI/Users");
+    Play("key back \n until state Idle \n wait 1 \n tap GalleryWall1/Surface \n wait 0.5");
+    ASSERT_EQ(slow.held.size(), 2u);
+    slow.held.back().Fire(200, 2);
+    Play("until object GraffitiPromptUI/Users \n wait 1 \n expect text \"2\"");
+}
+
+TEST_F(SharedWallGameTest, ATapOnAGuardianClosesThePromptAndStartsNoDialog) {
+    Play("tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Root().Resolve<GuardianTappedEvent>()->Dispatch(Handle<IGuardian>());
+    Play("expect state Idle \n wait 1 \n expect no-object GraffitiPromptUI \n expect state Idle");
+}
+
+TEST_F(SharedWallGameTest, TheBackKeyClosesTheShareSheetBeforeThePrompt) {
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
+    Play(
+        "tap GraffitiPromptUI/Share \n until object GraffitiPromptSharedWallShareUIView \n wait 1 \n key back \n wait "
+        "1");
+    Play("expect no-object GraffitiPromptSharedWallShareUIView \n expect state GraffitiPrompt \n key back \n wait 1");
+    Play("expect state Idle \n expect no-object GraffitiPromptUI");
 }
 
 TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {

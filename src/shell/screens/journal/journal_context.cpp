@@ -19,6 +19,7 @@
 #include "progression/rewards/reward_commands.h"
 #include "progression/rewards/stencil_reward_context.h"
 #include "progression/titles/title_signals.h"
+#include "progression/xp/xp_bar.h"
 #include "shell/screens/pause/pause_commands.h"
 #include "tutorial/tutorial_commands.h"
 #include "world/camera/camera_commands.h"
@@ -48,6 +49,10 @@ void JournalContext::SetBindings() {
         .Do<SetCollectedPagesInJournalWindowCommand>()
         .Do<ResetHasNewItemCommand>(InventoryItem::Journal)
         .Dispatch<JournalPageChangedEvent>();
+
+    // The level strip lies above every window: one still showing a gain would cover the journal's header.
+    On<EnterContextSignal>()
+        .Dispatch<HideXPBarEvent>();
 
     // A profile popup's buttons answer only here.
     On<LeaveContextSignal>()

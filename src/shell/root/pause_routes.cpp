@@ -1,25 +1,17 @@
 #include "framework/ui/ui_commands.h"
-#include "gamedata/save/save_commands.h"
-#include "gamedata/signals/reward_signals.h"
-#include "guides/dialog/dialog_commands.h"
 #include "online/connectivity/connectivity_commands.h"
 #include "online/forms/register_popup.h"
 #include "online/user/user_signals.h"
-#include "progression/rewards/reward_commands.h"
-#include "progression/xp/xp_commands.h"
 #include "shell/idle/idle_context.h"
 #include "shell/root/game_context.h"
 #include "shell/screens/pause/pause_context.h"
 #include "world/hud/pause_button.h"
 
-// Into each feature from the idle state, and back.
+// Into the pause menu from exploring, and back; and from its account button to the login.
 // clang-format off
 namespace wf {
 
-void RouteFeatures(Context& root) {
-    root.On<DialogFinishedEvent>()
-        .Do<RecordDialogCompletedAnalyticCommand>();
-
+void RoutePause(Context& root) {
     root.OnChild<IdleContext, GamePauseButtonClickedEvent>()
         .GotoState<PauseContext>();
 
@@ -36,13 +28,7 @@ void RouteFeatures(Context& root) {
 
     root.OnChild<PauseContext, PopupRegisterDeclineClickedEvent>()
         .Do<DestroyUIViewRefCommand<IRegisterPopupUIView>>(UIDestroyMode::Popout);
-
-    root.On<UnlockRewardEvent>()
-        .Do<UnlockRewardCommand>();
-
-    root.On<IncreaseXPEvent>()
-        .Do<AddXPFromEventCommand>()
-        .Do<SaveGameStateCommand>();
 }
 
 }  // namespace wf
+// clang-format on
