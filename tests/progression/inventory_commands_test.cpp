@@ -48,11 +48,6 @@ TEST_F(InventoryGuardTest, GuardsStopAChainByWhatIsOwned) {
     EXPECT_FALSE(GoesOn<AbortIfAppIsUnlockedCommand>(Missions));
     EXPECT_TRUE(GoesOn<AbortIfNotAppCommand>(Missions, Missions));
     EXPECT_FALSE(GoesOn<AbortIfNotAppCommand>(Smartphone, Missions));
-    EXPECT_FALSE(GoesOn<AbortIfAppCommand>(Missions, Missions));
-    // Only the truth values act; presence never aborts.
-    EXPECT_FALSE(GoesOn<AbortIfHasNewItemCommand>(Map, Map, CommandCondition::IsTrue));
-    EXPECT_TRUE(GoesOn<AbortIfHasNewItemCommand>(Map, Missions, CommandCondition::IsTrue));
-    EXPECT_TRUE(GoesOn<AbortIfHasNewItemCommand>(Map, Map, CommandCondition::IsAvailable));
     EXPECT_TRUE(GoesOn<AbortIfInventoryOpenedCommand>(Map));
 
     gameState().Inventory = {};

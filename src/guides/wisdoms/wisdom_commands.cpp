@@ -67,24 +67,8 @@ void SetWisdomExerciseAvailabilityCommand::Execute(bool available) {
     if (const Ptr<IWisdom> wisdom = Wisdom()) wisdom->SetExerciseAvailable(available);
 }
 
-void OpenWisdomCommand::Execute() {
-    if (const Ptr<IWisdom> wisdom = Wisdom()) wisdom->Open();
-}
-
 void CloseWisdomCommand::Execute() {
     if (const Ptr<IWisdom> wisdom = Wisdom()) wisdom->Close();
-}
-
-void SetWisdomDiscoveredCommand::Execute() {
-    const Ptr<IWisdom> wisdom = Wisdom();
-    if (!wisdom) return Log::Error("{}", kNoWisdomInCurrentArea);
-    wisdom->SetDiscovered();
-}
-
-void SetDialogStatusToWisdomDialogCommand::Execute() {
-    const Ptr<IWisdom> wisdom = Wisdom();
-    if (!wisdom) return Log::Error("{}", kNoWisdomInCurrentArea);
-    dialogStatus->DialogKey = wisdom->WisdomKey();
 }
 
 }  // namespace wf

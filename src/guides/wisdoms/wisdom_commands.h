@@ -7,7 +7,6 @@ namespace wf {
 
 class ICamera;
 struct BlockStatus;
-struct DialogStatus;
 struct ExerciseStatus;
 struct GameStateModel;
 
@@ -74,21 +73,7 @@ class SetWisdomExerciseAvailabilityCommand : public CurrentAreaWisdomCommand<boo
     void Execute(bool available) override;
 };
 
-class OpenWisdomCommand : public CurrentAreaWisdomCommand<> {
-    void Execute() override;
-};
-
 class CloseWisdomCommand : public CurrentAreaWisdomCommand<> {
-    void Execute() override;
-};
-
-class SetWisdomDiscoveredCommand : public CurrentAreaWisdomCommand<> {
-    void Execute() override;
-};
-
-class SetDialogStatusToWisdomDialogCommand : public CurrentAreaWisdomCommand<> {
-    Inject<DialogStatus> dialogStatus{this, "dialogStatus"};
-
     void Execute() override;
 };
 

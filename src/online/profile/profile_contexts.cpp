@@ -97,7 +97,13 @@ void StudyCodeContext::SetBindings() {
 
 void HospitalContext::SetBindings() {
     Context::SetBindings();
+    Bind<GetHospitalsFinishedEvent>();
     Bind<GetHospitalsFailedEvent>();
+    Bind<UpdateUserInfoTapEvent>();
+    Bind<UpdateInfoProcessStartedEvent>();
+    Bind<UpdateInfoProcessFailedEvent>();
+    Bind<UpdateInfoProcessFinishedEvent>();
+    Bind<CancelHospitalTapEvent>();
     Bind<Ref<IHospitalUI>>();
     Bind<UserLoginStatus>();
 

@@ -77,8 +77,4 @@ void AbortIfAppIsOpenableOrLockedCommand::Execute() {
     if (!inventory.HasItem(*app) || AppIsOpenable(inventory, *app)) Abort();
 }
 
-void AbortIfAppLockedPopupIsOpenCommand::Execute(CommandCondition condition) {
-    if (MatchesTruth(condition, popupRef->Live() != nullptr)) Abort();
-}
-
 }  // namespace wf

@@ -60,13 +60,6 @@ class AbortIfAppIsOpenableOrLockedCommand : public Command {
     void Execute() override;
 };
 
-/// Lets the back key close the app-locked popup first, and the backpack only once no popup is left.
-class AbortIfAppLockedPopupIsOpenCommand : public CommandWith<CommandCondition> {
-    Inject<Ref<IAppLockedPopupUI>> popupRef{this, "popupRef"};
-
-    void Execute(CommandCondition condition) override;
-};
-
 bool HasMessagingNews(const GameStateModel& gameState);
 /// The phone is owned and something in it is new: the phone itself, or favourites of the player's posts.
 bool HasPhoneNews(const GameStateModel& gameState, const LikeStatus& likeStatus);

@@ -69,14 +69,6 @@ void AbortIfNotAppCommand::Execute(InventoryItem item) {
     if (*app != item) Abort();
 }
 
-void AbortIfAppCommand::Execute(InventoryItem item) {
-    if (*app == item) Abort();
-}
-
-void AbortIfHasNewItemCommand::Execute(InventoryItem item, CommandCondition condition) {
-    if (MatchesTruth(condition, Inventory().HasNewItem(item))) Abort();
-}
-
 void AbortIfInventoryOpenedCommand::Execute() {
     const auto inventory = inventoryUIRef->Live();
     if (inventory && inventory->IsOpen()) Abort();

@@ -57,17 +57,6 @@ class AbortIfNotAppCommand : public CommandWith<InventoryItem> {
     void Execute(InventoryItem item) override;
 };
 
-class AbortIfAppCommand : public CommandWith<InventoryItem> {
-    InjectParameter<InventoryItem> app{this, "app"};
-
-    void Execute(InventoryItem item) override;
-};
-
-/// Acts only on `IsTrue` (the item is new) and `IsFalse` (it is not).
-class AbortIfHasNewItemCommand : public InventoryCommandWith<InventoryItem, CommandCondition> {
-    void Execute(InventoryItem item, CommandCondition condition) override;
-};
-
 /// An inventory that is not there is not open.
 class AbortIfInventoryOpenedCommand : public Command {
     Inject<Ref<IInventoryUI>> inventoryUIRef{this, "inventoryUIRef"};

@@ -23,11 +23,11 @@ void InventoryContext::SetBindings() {
 
     // The back key closes the app-locked popup first, as its OK does, and then the backpack.
     On<ApplicationBackEvent>()
-        .Do<AbortIfAppLockedPopupIsOpenCommand>(CommandCondition::IsTrue)
+        .Do<AbortIfUIViewRefCommand<IAppLockedPopupUI>>(CommandCondition::IsAvailable)
         .Dispatch<InventoryButtonClickedEvent>();
 
     On<ApplicationBackEvent>()
-        .Do<AbortIfAppLockedPopupIsOpenCommand>(CommandCondition::IsFalse)
+        .Do<AbortIfUIViewRefCommand<IAppLockedPopupUI>>(CommandCondition::IsUnavailable)
         .Dispatch<PopupAppLockedOkClickedEvent>();
 
     On<EnterContextSignal>()

@@ -49,16 +49,6 @@ void SetLevelRewardStatusToClaimedRewardCommand::Execute() {
     status.RewardsLibrary->LevelRewards[index].Claimed = true;
 }
 
-void AbortIfAnyRewardsClaimableCommand::Execute() {
-    const auto gameState = gameStateModelRef->Get();
-    const auto& table = rewardStatus->RewardsLibrary;
-    if (!gameState || !table) return;
-    const int level = gameState->XP.CurrentLevel();
-    for (const RewardModel& reward : table->LevelRewards) {
-        if (reward.RequiredLevel <= level && !reward.Claimed) return Abort();
-    }
-}
-
 void AbortIfLevelRewardIsOpenCommand::Execute() {
     const auto list = levelRewardUIRef->Live();
     if (list && list->IsOpen()) Abort();

@@ -39,12 +39,4 @@ class AbortIfLevelRewardIsOpenCommand : public Command {
     void Execute() override;
 };
 
-/// Ends the chain while some level reward is reached and not yet claimed. No chain uses it yet.
-class AbortIfAnyRewardsClaimableCommand : public Command {
-    Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
-    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
-
-    void Execute() override;
-};
-
 }  // namespace wf

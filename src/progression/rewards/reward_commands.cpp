@@ -104,10 +104,6 @@ void SetLevelRewardStatusToMissionRewardCommand::Execute() {
     rewardStatus->IsLevelUp = false;
 }
 
-void AbortIfRewardStatusIsNotNoneCommand::Execute() {
-    if (rewardStatus->RewardType != RewardType::NONE) Abort();
-}
-
 void AbortIfNoItemUnlockedCommand::Execute() {
     if (!gameStateRef->Get()->Inventory.HasAnyItem()) Abort();
 }

@@ -60,12 +60,6 @@ class SetLevelRewardStatusToMissionRewardCommand : public Command {
     void Execute() override;
 };
 
-class AbortIfRewardStatusIsNotNoneCommand : public Command {
-    Inject<RewardStatus> rewardStatus{this, "rewardStatus"};
-
-    void Execute() override;
-};
-
 /// Goes on only once the player owns an item of the inventory.
 class AbortIfNoItemUnlockedCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

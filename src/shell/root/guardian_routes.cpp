@@ -35,12 +35,10 @@ void RouteGuardians(Context& root) {
         .GotoState<HospitalContext>();
 
     // The hospital choice ends itself; the player goes on exploring, as after any dialog.
-    root.On<CancelHospitalTapEvent>()
-        .Do<AbortUnlessStateIsCommand<HospitalContext>>()
+    root.OnChild<HospitalContext, CancelHospitalTapEvent>()
         .GotoState<IdleContext>();
 
-    root.On<UpdateInfoProcessFinishedEvent>()
-        .Do<AbortUnlessStateIsCommand<HospitalContext>>()
+    root.OnChild<HospitalContext, UpdateInfoProcessFinishedEvent>()
         .GotoState<IdleContext>();
 }
 
