@@ -9,10 +9,6 @@ void AbortIfStrafeIsNotEnabledCommand::Execute() {
     if (!blockStatus->CurrentArea || !blockStatus->CurrentArea->StrafeEnabled()) Abort();
 }
 
-void AbortIfAreaHasNoZoomCommand::Execute() {
-    if (!blockStatus->CurrentArea || blockStatus->CurrentArea->ZoomDistance() <= 0) Abort();
-}
-
 void AbortIfMoveCameraReachedEnd::Execute() {
     if (blockStatus->CurrentArea->IsRightOpen()) return;
     Log::Info("{}", ToText(*state));

@@ -14,12 +14,6 @@ class AbortIfStrafeIsNotEnabledCommand : public Command {
     void Execute() override;
 };
 
-class AbortIfAreaHasNoZoomCommand : public Command {
-    Inject<BlockStatus> blockStatus{this, "blockStatus"};
-
-    void Execute() override;
-};
-
 /// Ends the chain when the strafer is at the right end and no open way leads on from there.
 class AbortIfMoveCameraReachedEnd : public Command {
     Inject<BlockStatus> blockStatus{this, "blockStatus"};

@@ -12,7 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class ZoomGuardEvent : public Signal<> {};
 class EndGuardEvent : public Signal<StraferState> {};
 class StartGuardEvent : public Signal<StraferState> {};
 class IdleGuardEvent : public Signal<StraferState> {};
@@ -29,9 +28,6 @@ class MovementRigContext : public CameraRigContext {
         Bind<SwitchAreaRightInputEvent>();
 
         // clang-format off
-        On<ZoomGuardEvent>()
-            .Do<AbortIfAreaHasNoZoomCommand>()
-            .Do<DispatchSignalCommand<PassedEvent>>();
         On<EndGuardEvent>()
             .Do<AbortIfMoveCameraReachedEnd>()
             .Do<DispatchSignalCommand<PassedEvent>>();
@@ -50,7 +46,7 @@ class MovementRigContext : public CameraRigContext {
     }
 };
 
-/// Three areas: one with open ways on both sides and a zoom, one with no ways, and one whose ways are obstructed.
+/// Three areas: one with open ways on both sides, one with no ways, and one whose ways are obstructed.
 class MovementCommandsTest : public CameraRigTest {
 public:
     MovementCommandsTest() : CameraRigTest(std::make_shared<MovementRigContext>()) {
@@ -80,7 +76,7 @@ public:
     }
 };
 
-TEST_F(MovementCommandsTest, GuardsStopTheChainWhereTheAreaEndsOrHasNoZoom) {
+TEST_F(MovementCommandsTest, GuardsStopTheChainWhereTheAreaEnds) {
     const struct {
         std::string_view area;
         StraferState state;
@@ -102,15 +98,6 @@ TEST_F(MovementCommandsTest, GuardsStopTheChainWhereTheAreaEndsOrHasNoZoom) {
     TakeLog(LogLevel::Info);
     Passes<EndGuardEvent>(StraferState::Left);
     EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre(HasSubstr("Left")));
-
-    const struct {
-        std::string_view area;
-        bool passes;
-    } zooms[] = {{"Open", true}, {"Closed", false}, {"Obstructed", false}, {"", false}};
-    for (const auto& [area, passes] : zooms) {
-        StandIn(area);
-        EXPECT_EQ(Passes<ZoomGuardEvent>(), passes) << area;
-    }
 }
 
 TEST_F(MovementCommandsTest, ADragPushesOnlyOutwardsAndAFarPushAsksForTheNextArea) {
