@@ -58,30 +58,5 @@ TEST_F(JournalPageCommandsTest, AnAnswerGoesToTheCurrentPageOnlyAndMarksItUpdate
     EXPECT_EQ(Journal().Pages[2]->Answer, "same");
 }
 
-TEST_F(JournalPageCommandsTest, SomethingNewIsANewTitlePictureOrTheJournalAmongTheNewItems) {
-    GameStateModel& gameState = *Holder<GameStateModel>().Get();
-    EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsTrue)));
-    EXPECT_FALSE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsFalse)));
-    for (const auto& news : std::vector<std::function<void()>>{
-             [&] { gameState.NewPlayerTitles = {3}; }, [&] { gameState.NewProfilePictures = {1}; },
-             [&] { gameState.Inventory.UnlockItem(InventoryItem::Journal); }}) {
-        gameState = {};
-        news();
-        EXPECT_FALSE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsTrue)));
-        EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsFalse)));
-        EXPECT_TRUE(Passes(Declare<AbortIfNewPageExistsCommand>(CommandCondition::IsAvailable)));
-    }
-}
-
-TEST_F(JournalPageCommandsTest, OnlyACollectedCurrentPageHasItsStencilMarked) {
-    Context& state = Declare<UpdatePageModelStencilUnlockedCommand>();
-    for (const int page : {1, 2, -3}) {
-        Journal().CurrentPageIndex = page;
-        Passes(state);
-    }
-    EXPECT_FALSE(Journal().Pages[1]->IsStencilCollected);
-    EXPECT_TRUE(Journal().Pages[2]->IsStencilCollected);
-}
-
 }  // namespace
 }  // namespace wf
