@@ -261,7 +261,7 @@ public:
                 <Item phaseType="Disruption" conditions="#Phase #Amount"/>
                 <Item phaseType="Discovery" conditions="#Phase"/>
             </phaseSwitchConditionsNodes></GlobalPhaseSwitchConditionContainer>
-            <Object name="Phase"><PhaseCondition phaseName="normal"/></Object>
+            <Object name="Phase"><VisitedCondition phaseType="Normal"/></Object>
             <Object name="Amount"><PageAmountCondition requiredPagesAmount="6"/></Object>
             </Object>)");
     }
