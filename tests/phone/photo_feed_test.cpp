@@ -241,27 +241,20 @@ TEST_F(PhotoFeedTest, TheOfferToChooseAHospitalStaysOnTheHospitalTab) {
         "until state TakePhoto \n wait 0.5 \n expect no-object PhoneUI/SetHospital");
 }
 
-TEST_F(PhotoFeedTest, TheTitleTakesTheRoomThatTheButtonsBesideItLeave) {
+TEST_F(PhotoFeedTest, ATitleBesideTheBackButtonIsNotShrunkForTheMenuThatIsNotThere) {
     OpenPhone();
     feeds->Answer(true, MakePosts(1, 1));
-    Play("wait 0.5");
-    Ptr<SceneObject> frame = Feed().Object().Parent();
-    while (frame && frame->Name() != "PhoneUI") frame = frame->Parent();
-    ASSERT_TRUE(frame);
-    const auto screenRect = [&frame](std::string_view button) {
-        return RectTransform::Of(*frame->Find(fmt::format("Body/Screen/Header/{}", button)))->ScreenRect();
-    };
-    const Rect besideMenu = screenRect("Title");
-    EXPECT_LE(besideMenu.Max().x, screenRect("Menu").Min().x);
-
-    Play("tap PhoneUI/Menu \n wait 0.5 \n tap Profile \n wait 0.6");
+    Play("wait 0.5 \n tap PhoneUI/Menu \n wait 0.5 \n tap Profile \n wait 0.6");
     feeds->Answer(true, {});
     Play("wait 0.3");
-    const Rect besideBack = screenRect("Title");
-    EXPECT_GE(besideBack.Min().x, screenRect("Back").Max().x);
-    EXPECT_LE(besideBack.Max().x, screenRect("Close").Min().x);
-    EXPECT_GT(besideBack.width, besideMenu.width * 1.5f) << "a title such as \"Cazas de fotos\" needs no shrinking";
-    EXPECT_NEAR(besideBack.Center().x, besideMenu.Center().x, 1);
+    IPhoneUI& frame = *Phone().Resolve<Ref<IPhoneUI>>()->Live();
+    frame.SetTitle("Cazas de fotos");
+    Play("wait 0.1");
+    Text* title = nullptr;
+    for (Text* text : frame.GetGameObject().GetComponentsInChildren<Text>())
+        if (text->GetText() == "Cazas de fotos") title = text;
+    ASSERT_TRUE(title);
+    EXPECT_FLOAT_EQ(title->GetLayout().FontSize(), title->FontSize());
 }
 
 TEST_F(PhotoFeedTest, AFailedFirstPageOffersARetryThatAsksAgain) {
@@ -315,6 +308,12 @@ TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {
     feeds->Answer(true, std::move(lateFirst));
     Play("wait 0.5");
     EXPECT_TRUE(lateFirstPicture.expired());
+
+    // And so does the close button, for a player without a back key.
+    OpenPhone();
+    Play("tap PhoneUI/Close \n until state Idle \n wait 0.5");
+    feeds->Answer(true, MakePosts(60, 1));
+    Play("wait 0.5 \n expect state Idle");
 }
 
 // The form covers the phone and has no way back of its own: the back key, and the frame's buttons once it is gone.
@@ -332,6 +331,7 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     OpenPhone();
     auto plain = MakePost(1, "", "");
     auto written = MakePost(2, "<b>Bo</b>", "Rain on the <color=red>roofs</color>");
+    written->PhotoTexture = std::make_shared<Texture>(Picture(1, 1));  // as the wire gives a picture it cannot read
     written->PhotoHuntId = 4;
     written->PlayerTitle = 2;
     feeds->Answer(true, {plain, written});
@@ -350,6 +350,8 @@ TEST_F(PhotoFeedTest, APostShowsWhatOthersWroteAsItStands) {
     EXPECT_FALSE(first.Find("Card/Caption")->IsActiveInHierarchy());
     EXPECT_FALSE(first.Find("Card/Header/Hunt")->IsActiveInHierarchy());
     EXPECT_TRUE(second.Find("Card/Header/Hunt")->IsActiveInHierarchy());
+    EXPECT_FALSE(first.Find("Card/Photo/Missing")->IsActiveInHierarchy());
+    EXPECT_TRUE(second.Find("Card/Photo/Missing")->IsActiveInHierarchy()) << "not a blank square";
     EXPECT_EQ(text(first, "Card/Header/Who/Title").GetText(), "");
     EXPECT_NE(text(second, "Card/Header/Who/Title").GetText(), "");
     EXPECT_FLOAT_EQ(RectTransform::Of(second)->SizeDelta().y - RectTransform::Of(first)->SizeDelta().y,

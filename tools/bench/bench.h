@@ -19,6 +19,9 @@ inline constexpr const char* kAwayOption = "--away";
 /// Reaches the street, loses the focus, stops itself for the parent to start counting, and plays on until told to quit.
 void StayAway();
 
+/// For the data folders whose writes a benchmark times: there the disk's sync counts for nothing.
+inline constexpr std::string_view kMemoryFolder = "/dev/shm";
+
 /// Prints the figure's `name value` line.
 void Report(std::string_view name, double value);
 

@@ -8,13 +8,13 @@
 #include "framework/helpers/label.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
+#include "gamedata/session/session_info.h"
 #include "guides/dialog/guardian.h"
 #include "play/playthrough.h"
 
 namespace wf {
 namespace {
 
-constexpr std::string_view kGuest = "_guest_";
 /// The busiest view of the street benchmark, where Tyler comes to stand for this one.
 constexpr std::string_view kAreaId = "{guid('Central', 'BookNook')}";
 constexpr int kRisingFrames = 150;
@@ -25,10 +25,6 @@ constexpr const char* kTyler = R"(<Object name='Tyler' position='62.5 0 -2' rota
     <GuardianTemplateView parentAreaReference='{}' guardianType='Disruption' initialDialogKey='h01'/>
     <Object name='PromptLocation' position='0 2.9 0' rotation='0 180 0'/></Object>)";
 
-Context& Root() {
-    return *Context::Roots().at(0);
-}
-
 /// A guardian rising out of the pavement in the busiest street, then framed by the camera and talking, each of its
 /// sentences typed out and tapped past: a drawn frame of all that.
 void Dialog() {
@@ -38,20 +34,21 @@ void Dialog() {
     state.CurrentAreaId = ExpandExpressions(kAreaId, {});
     state.PositionInArea = 0.5f;
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, SessionInfo::GUEST_USERNAME))
+        throw std::runtime_error("the save could not be written");
     game.Play("until state IdleContext \n wait 3");
 
     Resources::Provide("Bench/Tyler.xml", fmt::format(kTyler, state.CurrentAreaId));
-    const Ptr<View> view = InstantiateViewPrefab(Root(), "Bench/Tyler");
+    const Ptr<View> view = InstantiateViewPrefab(Playthrough::Root(), "Bench/Tyler");
     IGuardian* tyler = view ? view->GetComponent<IGuardian>().Get() : nullptr;
-    if (!tyler) throw std::runtime_error("Tyler could not be made.");
-    Root().Resolve<Ref<IGuardian>>(Label::OfCurrentArea)->Set(tyler);
+    if (!tyler) throw std::runtime_error("Tyler could not be made");
+    Playthrough::Root().Resolve<Ref<IGuardian>>(Label::OfCurrentArea)->Set(tyler);
     Bench::RunFrame(game);
 
     tyler->Show();
     std::vector<double> frames = Bench::SampleMs(kRisingFrames, [&] { Bench::RunFrame(game); });
 
-    Root().Resolve<GuardianTappedEvent>()->Dispatch(tyler);
+    Playthrough::Root().Resolve<GuardianTappedEvent>()->Dispatch(tyler);
     for (int sentence = 0; sentence < kSentences; ++sentence) {
         std::ranges::copy(Bench::SampleMs(kFramesPerSentence, [&] { Bench::RunFrame(game); }),
                           std::back_inserter(frames));

@@ -14,7 +14,6 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kFinger = 0;
 /// The background covers the city over 3 s before the scene loads: a wait of the visit, not work.
 constexpr int kBackgroundFadeFrames = 180;
@@ -22,13 +21,9 @@ constexpr int kMostFramesToLoad = 600;
 constexpr int kExerciseFrames = 600;
 constexpr int kWarmFrames = 5;
 
-Context& Root() {
-    return *Context::Roots().at(0);
-}
-
 Context& State() {
-    const Ptr<IContext> state = Root().State();
-    if (!state || state->Name() != "ExerciseContext") throw std::runtime_error("The visit is not on.");
+    const Ptr<IContext> state = Playthrough::Root().State();
+    if (!state || state->Name() != "ExerciseContext") throw std::runtime_error("the visit is not on");
     return static_cast<Context&>(*state);
 }
 
@@ -40,7 +35,7 @@ Vec2 PlaceOf(Playthrough& game, const std::function<Target()>& find) {
         if (const std::optional<Vec2> point = find().Point) return *point;
         Bench::RunFrame(game);
     }
-    throw std::runtime_error("Nothing to tap.");
+    throw std::runtime_error("nothing to tap");
 }
 
 /// The two drawn frames of a tap at that place: the finger lands in the first and lifts in the second.
@@ -56,11 +51,11 @@ double TapFrameMs(Playthrough& game, const Vec2 place) {
 /// first picture; the visit's own waits between them (the pigeon's flight, the background's fade) are left out. Then
 /// a drawn frame while the breaths go on.
 void Exercise() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Playthrough game({.DataFolder = folder.Path()});
     game.StartFrom("pigeon-met");
     game.Play("until state Idle \n wait 2");
-    Root().Resolve<Ref<GameStateModel>>()->Get()->ExerciseLogs.clear();
+    Playthrough::Root().Resolve<Ref<GameStateModel>>()->Get()->ExerciseLogs.clear();
     game.Play("tap Pigeon/Bird \n until text \"slow down\" \n wait 3");
 
     double loading = TapFrameMs(game, PlaceOf(game, [] { return Sight::FindText("Yes"); }));
@@ -73,7 +68,7 @@ void Exercise() {
     for (int frame = 0; frame < kMostFramesToLoad && !background->Live(); ++frame) {
         backgroundFrame = Bench::TimeMs([&] { Bench::RunFrame(game); });
     }
-    if (!background->Live()) throw std::runtime_error("The exercise background did not come.");
+    if (!background->Live()) throw std::runtime_error("the exercise background did not come");
     loading += backgroundFrame;
     // Undrawn but for the last few, whose drawing the scene's first frames would otherwise pay for.
     for (int frame = 0; frame < kBackgroundFadeFrames; ++frame) {
@@ -83,7 +78,7 @@ void Exercise() {
     for (int frame = 0; frame < kMostFramesToLoad && loaded->DispatchCount() == 0; ++frame) {
         loading += Bench::TimeMs([&] { Bench::RunFrame(game); });
     }
-    if (loaded->DispatchCount() == 0) throw std::runtime_error("The exercise scene did not load.");
+    if (loaded->DispatchCount() == 0) throw std::runtime_error("the exercise scene did not load");
     loading += Bench::TimeMs([&] { Bench::RunFrame(game); });
     Bench::Report("exercise_load_ms", loading);
 

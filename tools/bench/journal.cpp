@@ -5,6 +5,7 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/persistent_texture_helper.h"
+#include "gamedata/session/session_info.h"
 #include "journal/book/journal_book_signals.h"
 #include "journal/book/journal_book_ui.h"
 #include "journal/polaroids/polaroid_camera_view.h"
@@ -15,7 +16,6 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kAnsweredPages = 12;
 constexpr int kFramesPerPage = 20;
 constexpr int kOpenings = 5;
@@ -24,16 +24,12 @@ constexpr int kRoundsShowingPages = 2;
 constexpr int kMostFramesToOpen = 120;
 constexpr int kFinger = 0;
 
-Context& Root() {
-    return *Context::Roots().at(0);
-}
-
 GameStateModel& GameState() {
-    return *Root().Resolve<Ref<GameStateModel>>()->Get();
+    return *Playthrough::Root().Resolve<Ref<GameStateModel>>()->Get();
 }
 
 bool IsOpen() {
-    const Ptr<IContext> state = Root().State();
+    const Ptr<IContext> state = Playthrough::Root().State();
     if (!state || state->Name() != "JournalContext") return false;
     const auto active = static_cast<Context&>(*state).Resolve<Ref<IJournalPageUIView>>(PageLabel::Active)->Live();
     return active && active->CurrentMode() == JournalPageMode::TOC;
@@ -48,7 +44,8 @@ void AnswerPages() {
         page.Answer = "Some mornings are slow, and that is fine. I make tea and watch the street wake up.";
         Picture picture(PolaroidCameraView::RESOLUTION_WIDTH, PolaroidCameraView::RESOLUTION_HEIGHT,
                         {static_cast<uint8_t>(40 + index * 15), 120, 200, 255});
-        PersistentTextureHelper::StoreTexture2D(picture, PolaroidCameraView::IdentifierOf("_guest_", page.PageKey));
+        PersistentTextureHelper::StoreTexture2D(
+            picture, PolaroidCameraView::IdentifierOf(std::string(SessionInfo::GUEST_USERNAME), page.PageKey));
     }
 }
 
@@ -56,7 +53,7 @@ void AnswerPages() {
 /// polaroids: the frame in which it opens and first draws its contents. Then a drawn frame while the pages are shown
 /// one after another, twenty frames each.
 void Journal() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Playthrough game({.DataFolder = folder.Path()});
     game.StartFrom("journal-shelf");
     game.Play("until state Idle \n wait 2");
@@ -76,9 +73,9 @@ void Journal() {
             opening = Bench::TimeMs([&] { Bench::RunFrame(game); });
         }
         opens.push_back(opening);
-        if (!IsOpen()) throw std::runtime_error("The journal did not open on its contents.");
+        if (!IsOpen()) throw std::runtime_error("the journal did not open on its contents");
         game.Play("wait 1");
-        auto& journal = static_cast<Context&>(*Root().State());
+        auto& journal = static_cast<Context&>(*Playthrough::Root().State());
         for (int page = 0; round < kRoundsShowingPages && page < kAnsweredPages; ++page) {
             const std::string key = GameState().Journal.Pages.at(page)->PageKey;
             journal.Resolve<TOCPageTitleTappedEvent>()->Dispatch(key);

@@ -18,6 +18,7 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
+#include "gamedata/session/session_info.h"
 #include "play/temporary_folder.h"
 
 namespace wf {
@@ -25,7 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view kGuest = "_guest_";
 constexpr std::string_view kAreaId = "{guid('Central', 'BookNook')}";
 constexpr int kMostFramesToTheStreet = 1200;
 /// Long enough for what the street loads in the background to be done, as it is long before a player leaves.
@@ -88,15 +88,15 @@ void Bench::StayAway() {
     state.CurrentAreaId = ExpandExpressions(kAreaId, {});
     state.PositionInArea = 0.5f;
     Files::SetDataFolder(folder.Path());
-    if (!LocalGameStateService().Save(state, std::string(kGuest)))
-        throw std::runtime_error("The save was not written.");
+    if (!LocalGameStateService().Save(state, std::string(SessionInfo::GUEST_USERNAME)))
+        throw std::runtime_error("the save was not written");
 
     Game game(
         {.DataFolder = folder.Path(), .Locale = "en_US", .DeviceName = "phone", .Seed = 1, .SteppedClock = false});
     for (int frame = 0; frame < kMostFramesToTheStreet && !IsInTheStreet(); ++frame) {
         game.Step(kSecondsPerFrame, Drawing::Skipped);
     }
-    if (!IsInTheStreet()) throw std::runtime_error("The away game did not reach the street.");
+    if (!IsInTheStreet()) throw std::runtime_error("the away game did not reach the street");
     for (int frame = 0; frame < kDrawnFramesInTheStreet; ++frame) game.Step(kSecondsPerFrame, Drawing::Drawn);
     // The device's threads would otherwise draw the last frames while the count runs.
     Graphics::Finish();

@@ -11,6 +11,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
 #include "gamedata/save/persistent_texture_helper.h"
+#include "gamedata/session/session_info.h"
 #include "graffiti/surface/wall.h"
 #include "play/playthrough.h"
 #include "play/sight.h"
@@ -19,7 +20,6 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view kGuest = "_guest_";
 /// A back yard with a wall at each side, both in view.
 constexpr std::string_view kAreaId = "{guid('Central', 'WashingYard')}";
 constexpr std::string_view kWallIds[] = {"{guid('Central', 'LaundryWall')}", "{guid('Central', 'YardWall')}"};
@@ -27,7 +27,6 @@ constexpr const char* kLessons[] = {"tutorial-sticker-done", "tutorial-painting-
                                     "tutorial-stencil-done"};
 constexpr int kWallPixels = 512;
 /// Here a sync costs nothing, so the figures leave out the disk.
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr int kFinger = 0;
 constexpr int kFramesPerWall = 300;
 constexpr int kFramesPerFlick = 10;
@@ -59,16 +58,17 @@ void StartInTheYard(Playthrough& game) {
     state.PositionInArea = 0.5f;
     for (const char* lesson : kLessons) state.DialogLogs.push_back({.DialogKey = lesson, .DialogCompletedCount = 1});
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, SessionInfo::GUEST_USERNAME))
+        throw std::runtime_error("the save could not be written");
 
     PersistentTextureHelper::CreateDirectoriesIfNeeded();
     int seed = 1;
     for (const std::string_view id : kWallIds) {
-        const std::string identifier = std::string(kGuest) + "_" + ExpandExpressions(id, {});
+        const std::string identifier = std::string(SessionInfo::GUEST_USERNAME) + "_" + ExpandExpressions(id, {});
         const Picture paint = SprayedWall(seed++);
         if (!PersistentTextureHelper::StoreTexture2D(paint, identifier + "-HighRes") ||
             !PersistentTextureHelper::StoreTexture2D(paint, identifier)) {
-            throw std::runtime_error("The walls' paint could not be written.");
+            throw std::runtime_error("the walls' paint could not be written");
         }
     }
     game.Play(
@@ -76,7 +76,7 @@ void StartInTheYard(Playthrough& game) {
 }
 
 Refs<IWall>& WallsOfTheArea() {
-    return *Context::Roots().front()->Resolve<Refs<IWall>>(Label::OfCurrentArea);
+    return *Playthrough::Root().Resolve<Refs<IWall>>(Label::OfCurrentArea);
 }
 
 /// Both walls, so that the figures are of what they say.
@@ -105,14 +105,14 @@ std::vector<double> Scribble(Playthrough& game, float stripLeft) {
 }
 
 void Paint() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Playthrough game({.DataFolder = folder.Path()});
     StartInTheYard(game);
-    RequireOfBothWalls(&IWall::IsDynamic, true, "The yard's two walls are not both dynamic.");
+    RequireOfBothWalls(&IWall::IsDynamic, true, "the yard's two walls are not both dynamic");
 
     std::vector<double> frames;
     for (const float stripLeft : kStripLeft) std::ranges::copy(Scribble(game, stripLeft), std::back_inserter(frames));
-    RequireOfBothWalls(&IWall::IsDirty, true, "The scribbles missed a wall.");
+    RequireOfBothWalls(&IWall::IsDirty, true, "the scribbles missed a wall");
     Bench::Report("paint_frame_p99_ms", Bench::Percentile(frames, 0.99));
 
     const Vec2 close = Sight::FindObject("GraffitiToolUI/CloseButton").Point.value();
@@ -127,8 +127,8 @@ void Paint() {
         closing.push_back(Bench::TimeMs([&] { Bench::RunFrame(game); }));
         if (Sight::Meets({.Kind = Expectation::Type::State, .Subject = "IdleContext"})) ++idleFrames;
     }
-    if (idleFrames == 0) throw std::runtime_error("The painting mode did not close.");
-    RequireOfBothWalls(&IWall::IsDirty, false, "The walls were not stored.");
+    if (idleFrames == 0) throw std::runtime_error("the painting mode did not close");
+    RequireOfBothWalls(&IWall::IsDirty, false, "the walls were not stored");
     Bench::Report("paint_close_ms", *std::ranges::max_element(closing));
 }
 WF_BENCHMARK(Paint);

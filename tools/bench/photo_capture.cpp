@@ -24,7 +24,7 @@ void PhotoCapture() {
     const Ptr<SceneObject> object = Instantiate("Views/PhotoCamera");
     PhotoCamera* camera = object ? object->GetComponent<PhotoCamera>().Get() : nullptr;
     const Ptr<Camera> main = Camera::Main();
-    if (!camera || !main) throw std::runtime_error("No camera to take a photo with.");
+    if (!camera || !main) throw std::runtime_error("no camera to take a photo with");
     camera->Initialize(main->Object().Position(), main->Object().Forward());
     camera->CycleToNextPostProcessProfile();
 
@@ -33,7 +33,7 @@ void PhotoCapture() {
         Bench::RunFrame(game);
         std::string jpeg;
         captures.push_back(Bench::TimeMs([&] { jpeg = camera->TakePhoto()->GetPicture().EncodeJpeg(kJpegQuality); }));
-        if (jpeg.empty()) throw std::runtime_error("The photo made no JPEG.");
+        if (jpeg.empty()) throw std::runtime_error("the photo made no JPEG");
     }
     object->Destroy();
     Bench::RunFrame(game);

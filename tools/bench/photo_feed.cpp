@@ -2,6 +2,7 @@
 #include <string>
 
 #include "bench/bench.h"
+#include "engine/net/crypto.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/picture.h"
@@ -14,6 +15,7 @@
 #include "phone/feed/photo_feed_ui_view.h"
 #include "phone/feed/photo_post_view.h"
 #include "phone/photos/photo_feed_service.h"
+#include "phone/photos/photo_wire.h"
 #include "phone/pixwell/phone_context.h"
 #include "play/playthrough.h"
 #include "shell/idle/idle_context.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kPosts = 40;
 constexpr int kPictureSize = 512;
+constexpr int kJpegQuality = 75;
 constexpr int kFinger = 0;
 constexpr int kFlicks = 24;
 constexpr int kFramesPerFlick = 12;
@@ -47,7 +50,8 @@ public:
             for (int y = 0; y < kPictureSize; y += 8)
                 for (int x = (y / 8 % 2) * 8; x < kPictureSize; x += 16)
                     picture.Paste(Picture(8, 8, {250, static_cast<uint8_t>(200 - index * 3), 90, 255}), x, y);
-            post->PhotoTexture = std::make_shared<Texture>(std::move(picture));
+            // As a portal sends it.
+            post->PhotoTexture = DecodePhoto(Base64::Encode(picture.EncodeJpeg(kJpegQuality)), true).value();
             page.push_back(std::move(post));
         }
         onDone.Fire(true, std::move(page));
@@ -74,12 +78,8 @@ public:
     }
 };
 
-Context& Root() {
-    return *Context::Roots().at(0);
-}
-
 PhotoFeedUIView* Feed() {
-    const Ptr<IContext> phone = Root().State();
+    const Ptr<IContext> phone = Playthrough::Root().State();
     const Ptr<IContext> feed = phone ? static_cast<Context&>(*phone).State() : nullptr;
     if (!feed || feed->Name() != "PhotoFeedContext") return nullptr;
     return dynamic_cast<PhotoFeedUIView*>(static_cast<Context&>(*feed).Resolve<Ref<IPhotoFeedUI>>()->Live().Get());
@@ -91,17 +91,17 @@ void PhotoFeed() {
     Playthrough game;
     game.StartFrom("mission-news");
     game.Play("until state Idle \n wait 2");
-    Root().Bind<IPhotoFeedService>(std::make_shared<FortyPosts>());
-    Root().Resolve<Ref<GameStateModel>>()->Get()->NicknameSet = 1;
-    Root().SetContextState<PhoneContext>();
+    Playthrough::Root().Bind<IPhotoFeedService>(std::make_shared<FortyPosts>());
+    Playthrough::Root().Resolve<Ref<GameStateModel>>()->Get()->NicknameSet = 1;
+    Playthrough::Root().SetContextState<PhoneContext>();
     game.Play("until state PhotoFeed \n wait 1.5");
     for (int page = 1; page < kPosts / IPhotoFeedService::FEED_SIZE; ++page) {
         PhotoFeedUIView* feed = Feed();
-        if (!feed) throw std::runtime_error("The feed is not shown.");
+        if (!feed) throw std::runtime_error("the feed is not shown");
         feed->Object().Find("List/Items/LoadMore")->GetComponent<AnimatedButton>()->ClickSignal.Invoke();
         game.Play("wait 1.5");
     }
-    if (!Feed() || Feed()->Posts().size() != kPosts) throw std::runtime_error("The feed did not reach forty posts.");
+    if (!Feed() || Feed()->Posts().size() != kPosts) throw std::runtime_error("the feed did not reach forty posts");
 
     const Vec2 size = Screen::Size();
     RectTransform& items = *RectTransform::Of(*Feed()->Object().Find("List/Items"));
@@ -126,8 +126,8 @@ void PhotoFeed() {
     }
     // Most of the way down, or the figure is not that of the whole feed.
     const float length = items.Size().y - RectTransform::Of(*Feed()->Object().Find("List"))->Size().y;
-    if (furthest < kLeastShareScrolled * length) throw std::runtime_error("The feed was not scrolled through.");
-    Root().SetContextState<IdleContext>();
+    if (furthest < kLeastShareScrolled * length) throw std::runtime_error("the feed was not scrolled through");
+    Playthrough::Root().SetContextState<IdleContext>();
     game.Play("wait 1");
     Bench::Report("feed_frame_p99_ms", Bench::Percentile(frames, 0.99));
 }

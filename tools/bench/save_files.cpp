@@ -12,7 +12,6 @@ constexpr int kSentencesPerAnswer = 30;
 constexpr int kMessageLogs = 500;
 constexpr int kSamples = 30;
 /// Here a sync costs nothing, so the figures leave out the disk.
-constexpr std::string_view kMemoryFileSystem = "/dev/shm";
 constexpr std::string_view kUser = "bench";
 constexpr std::string_view kSentence = "Today was long & grey, but I painted a flower by the café.\n";
 
@@ -36,17 +35,17 @@ GameStateModel LateGame() {
 }
 
 void RequireLateGame(std::shared_ptr<GameStateModel> state, bool success) {
-    if (!success || state->MessageLogs.size() != kMessageLogs) throw std::runtime_error("The save did not come back.");
+    if (!success || state->MessageLogs.size() != kMessageLogs) throw std::runtime_error("the save did not come back");
 }
 
 void SaveFiles() {
-    const TemporaryFolder folder(kMemoryFileSystem);
+    const TemporaryFolder folder(Bench::kMemoryFolder);
     Files::SetDataFolder(folder.Path());
     LocalGameStateService service;
     const GameStateModel state = LateGame();
 
     const auto save = [&] {
-        if (!service.Save(state, kUser)) throw std::runtime_error("The benchmark's save could not be written.");
+        if (!service.Save(state, kUser)) throw std::runtime_error("the benchmark's save could not be written");
     };
     Bench::Report("save_ms", Bench::Median(Bench::SampleMs(kSamples, save)));
     Bench::Report("load_ms", Bench::Median(Bench::SampleMs(kSamples, [&] { service.Load(kUser, RequireLateGame); })));

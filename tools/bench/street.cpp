@@ -8,13 +8,13 @@
 #include "framework/core/context.h"
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
+#include "gamedata/session/session_info.h"
 #include "play/playthrough.h"
 #include "world/areas/area_signals.h"
 
 namespace wf {
 namespace {
 
-constexpr std::string_view kGuest = "_guest_";
 /// The busiest view: lit shops in front, and down the lane a second street.
 constexpr std::string_view kAreaId = "{guid('Central', 'BookNook')}";
 constexpr int kFinger = 0;
@@ -33,7 +33,8 @@ void StartInTheStreet(Playthrough& game) {
     // The path's first titles are had and seen, so that no announcement stops the way downtown.
     state.UnlockedPlayerTitles = {46, 43, 44, 45};
     Files::SetDataFolder(game.DataFolder());
-    if (!LocalGameStateService().Save(state, kGuest)) throw std::runtime_error("The save could not be written.");
+    if (!LocalGameStateService().Save(state, SessionInfo::GUEST_USERNAME))
+        throw std::runtime_error("the save could not be written");
     game.Play(kSettle);
 }
 
@@ -53,14 +54,14 @@ std::vector<double> Strafe(Playthrough& game, Drawing drawing) {
     });
     Input::PostTouchUp(kFinger, middle);
     game.Play(kSettle);
-    if (furthest < kLeastMetresStrafed) throw std::runtime_error("The camera did not follow the finger.");
+    if (furthest < kLeastMetresStrafed) throw std::runtime_error("the camera did not follow the finger");
     return samples;
 }
 
 /// The curtain's waits are on the stepped clock, so they cost only their frames. The first picture is part of the work.
 double TimeSwitch(Playthrough& game, const std::string& block) {
     const double milliseconds = Bench::TimeMs([&] {
-        Context::Roots().front()->Resolve<RequestBlockSwitchEvent>()->Dispatch(block);
+        Playthrough::Root().Resolve<RequestBlockSwitchEvent>()->Dispatch(block);
         game.Play("until state LoadSceneContext\nuntil state IdleContext");
         Bench::RunFrame(game, Drawing::Drawn);
     });

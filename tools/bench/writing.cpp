@@ -25,7 +25,7 @@ std::string LongAnswer() {
 }
 
 const std::string& AnswerShown() {
-    return Context::Roots().front()->Resolve<Ref<IWriteSessionUI>>()->Get()->Text();
+    return Playthrough::Root().Resolve<Ref<IWriteSessionUI>>()->Get()->Text();
 }
 
 /// A letter typed at the end of a long answer, up to the frame that shows it, drawn.
@@ -35,7 +35,7 @@ void Writing() {
     Input::PostText(LongAnswer());
     game.Player().Frame(Drawing::Drawn);
     const size_t length = AnswerShown().size();
-    if (length < LongAnswer().size()) throw std::runtime_error("The long answer did not reach the field.");
+    if (length < LongAnswer().size()) throw std::runtime_error("the long answer did not reach the field");
 
     int typed = 0;
     const std::vector<double> keystrokes = Bench::SampleMs(kKeystrokes, [&] {
@@ -43,7 +43,7 @@ void Writing() {
         game.Player().Frame(Drawing::Drawn);
         Graphics::Finish();
     });
-    if (AnswerShown().size() != length + kKeystrokes) throw std::runtime_error("Not every keystroke was taken.");
+    if (AnswerShown().size() != length + kKeystrokes) throw std::runtime_error("not every keystroke was taken");
     Bench::Report("write_keystroke_ms", Bench::Median(keystrokes));
 }
 WF_BENCHMARK(Writing);

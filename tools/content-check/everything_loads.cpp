@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/xml.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/template.h"
 
@@ -23,6 +24,15 @@ void FilesLoad() {
     }
 }
 WF_CONTENT_RULE(FilesLoad);
+
+/// A picture is read only as far as its size until it is first drawn, so the rest is read here.
+void PicturesDecode() {
+    for (const std::string& path : Resources::List<Texture>("")) {
+        if (const auto texture = Resources::Load<Texture>(path)) texture->GetPicture();
+        Resources::UnloadUnused();
+    }
+}
+WF_CONTENT_RULE(PicturesDecode);
 
 void CollectUses(const XmlElement& element, std::set<std::string>& used) {
     if (const std::string* path = element.Attribute("template"); path && element.Name == "Use") used.insert(*path);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the include rules of src/: the layers, the order of the game layer's features, folders that include each other
-in a circle, and device libraries outside the engine. docs/architecture.md explains the order."""
+"""Checks the include rules of src/: the layers, the order of the game layer's features and of the folders inside the
+lower layers, folders that include each other in a circle, and device libraries outside the engine. docs/architecture.md
+explains the orders."""
 
 import re
 import sys
@@ -30,6 +31,16 @@ FEATURES = [
     ("shell",),  # the root, the idle state's routing, scene loading and the screens: it knows every feature
 ]
 FEATURE_RANK = {folder: rank for rank, row in enumerate(FEATURES) for folder in row}
+
+# The folders inside the lower layers, lowest first. A folder includes only those before it in its own layer.
+PARTS = {
+    "engine": [
+        "core", "net", "platform", "scene", "physics", "render", "text", "audio", "animation", "ui", "input", "host",
+    ],
+    "framework": ["core", "helpers", "ui"],
+    "gamedata": ["xml", "localization", "build", "session", "records", "save", "libraries", "signals"],
+}
+PART_RANK = {layer: {folder: rank for rank, folder in enumerate(parts)} for layer, parts in PARTS.items()}
 
 # The engine's own headers: the frame loop's steps and the insides of the graphics device, the renderer, the sound
 # driver, the font rasteriser and the desktop's service records. Code outside src/engine goes through the public ones.
@@ -130,6 +141,39 @@ def unplaced_folders():
         yield f"src/{folder}: in the order in {Path(__file__).name}, but there is no such folder"
 
 
+def part_of(path):
+    """The layer and the folder inside it of a path below src/, for the layers whose folders stand in an order."""
+    parts = Path(path).parts
+    if parts[0] in PARTS and len(parts) > 2:
+        return parts[0], parts[1]
+    return None
+
+
+def part_faults(files):
+    for file in files:
+        own = part_of(file.relative_to(SOURCES))
+        if not own:
+            continue
+        layer_name, folder = own
+        for number, header in includes(file):
+            target = part_of(header)
+            if target and target[0] == layer_name and target[1] != folder:
+                ranks = PART_RANK[layer_name]
+                if ranks.get(target[1], -1) > ranks.get(folder, -1):
+                    yield (f"{file.relative_to(SOURCES.parent)}:{number}: {layer_name}/{folder} may not include "
+                           f'"{header}": {target[1]} stands above it')
+
+
+def unplaced_parts():
+    """Folders of the lower layers missing from PARTS, and names in PARTS that are no folder."""
+    for layer_name, parts in PARTS.items():
+        folders = {path.name for path in (SOURCES / layer_name).iterdir() if path.is_dir()}
+        for folder in sorted(folders - set(parts)):
+            yield f"src/{layer_name}/{folder}: a folder that is missing from the order in {Path(__file__).name}"
+        for folder in sorted(set(parts) - folders):
+            yield f"src/{layer_name}/{folder}: in the order in {Path(__file__).name}, but there is no such folder"
+
+
 def include_faults(files):
     verdicts = {}
     for file in files:
@@ -215,7 +259,14 @@ def missing_engine_headers():
 
 def main():
     files = sources()
-    report = [*unplaced_folders(), *include_faults(files), *circle_faults(files), *missing_engine_headers()]
+    report = [
+        *unplaced_folders(),
+        *unplaced_parts(),
+        *include_faults(files),
+        *part_faults(files),
+        *circle_faults(files),
+        *missing_engine_headers(),
+    ]
     return "\n".join(report) or None
 
 

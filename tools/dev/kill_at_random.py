@@ -9,9 +9,9 @@ whole, and it must go on from the last save or, when that was cut off, the one b
 game (each save's time played may not fall below that of the save before the last). One round in four types the answer
 to the first page, word by word, on a data folder of its own: the answer that the save holds must begin with the one it
 held before, and the next write session must open with all of it. One in four writes that page's answer from its first
-word to its end, on a fresh copy, and is killed within a while after the answer is first stored or after the page is
-kept: whatever the save holds was typed, the next start loses none of it, and once the page has flown into the journal
-on screen the save holds all of it, in the journal.
+word to its end, on a fresh copy, and is killed between the answer's first store and the page's flight into the
+journal, or a while after it: whatever the save holds was typed, the next start loses none of it, and once the page has
+flown into the journal on screen the save holds all of it, in the journal.
 
 With --portal the player is registered first and then leaves the game and comes back again and again, so that saves,
 logins and cloud syncs are cut off instead. In three rounds of four it plays, on data folders of its own, a second
@@ -528,6 +528,8 @@ def main():
                                                         lambda folder: page_state(folder, WRITER_PAGE))
                 if status != 0 or not kept_at:
                     return f"could not finish the first page:\n{output}"
+                # From the first stored words to the page in the journal: a fraction of a second on the wall's clock.
+                finishing_span = max(kept_at[-1] - kept_at[0], 0.1)
             else:
                 shutil.copytree(JOURNEYS / "saves" / "phone", poster)
                 status, output = play(programs, poster, BECOME_CLEO.format(journeys=JOURNEYS), extra, 0, environment)
@@ -570,9 +572,11 @@ def main():
                     shutil.copytree(finisher_start, finisher)
                     histories[finisher] = {}
                     script, whole = finishing(chance, 25, failing)
-                    # Some words stored, or the page in the journal.
-                    stage = chance.choice([lambda answer, kept: bool(answer), lambda answer, kept: kept])
-                    trigger = (lambda folder: stage(*page_state(folder, WRITER_PAGE)), chance.uniform(0, 3))
+                    # Soon after some words are stored, which the typing soon leaves behind, or a while after the
+                    # page is in the journal.
+                    stage, delay = chance.choice([(lambda answer, kept: bool(answer), finishing_span * 1.2),
+                                                  (lambda answer, kept: kept, 3)])
+                    trigger = (lambda folder: stage(*page_state(folder, WRITER_PAGE)), chance.uniform(0, delay))
                     ended, output = play(programs, finisher, script, [], seed, None, None, histories[finisher],
                                          trigger)
                     unkilled += ended is not None

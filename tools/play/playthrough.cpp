@@ -1,5 +1,7 @@
 #include "play/playthrough.h"
 
+#include "framework/core/context.h"
+
 namespace wf {
 namespace {
 
@@ -17,6 +19,10 @@ GameOptions Repeatable(GameOptions options, const fs::path& dataFolder) {
 
 Playthrough::Playthrough(GameOptions options)
     : player(Repeatable(std::move(options), folder.Path()), LogLevel::Warning) {}
+
+Context& Playthrough::Root() {
+    return *Context::Roots().at(0);
+}
 
 void Playthrough::StartFrom(const std::string& save) {
     fs::copy(fs::path(WF_JOURNEYS) / "saves" / save, DataFolder(),

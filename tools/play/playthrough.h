@@ -7,9 +7,16 @@
 
 namespace wf {
 
+inline namespace Corvane {
+class Context;
+}
+
 /// The real game in a data folder of its own, for C++ that plays it: tests and benchmarks.
 class Playthrough {
 public:
+    /// The root of the game that plays.
+    static Context& Root();
+
     /// The data folder is a temporary one, and the locale, device name and seed are fixed, unless `options` has them.
     explicit Playthrough(GameOptions options = {});
 

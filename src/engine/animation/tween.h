@@ -105,10 +105,8 @@ public:
     }
 
     static Tween FieldOfView(Camera* target, float to, float duration);
-    /// A material has no lifetime of its own, so these belong to `target`, usually its renderer.
+    /// A material has no lifetime of its own, so this belongs to `target`, usually its renderer.
     static Tween MaterialFloat(const Owner* target, std::shared_ptr<Material> material, std::string property, float to,
-                               float duration);
-    static Tween MaterialColor(const Owner* target, std::shared_ptr<Material> material, std::string property, Color to,
                                float duration);
 
     // Each of these replaces the earlier setting, and does nothing once the tween is done.

@@ -15,11 +15,4 @@ Tween Tween::MaterialFloat(const Owner* target, std::shared_ptr<Material> materi
     return Property(material ? target : nullptr, get, set, to, duration);
 }
 
-Tween Tween::MaterialColor(const Owner* target, std::shared_ptr<Material> material, std::string property, Color to,
-                           float duration) {
-    const auto get = [=](const Owner*) { return material->GetColor(property); };
-    const auto set = [=](const Owner*, Color value) { material->SetColor(property, value); };
-    return Property(material ? target : nullptr, get, set, to, duration);
-}
-
 }  // namespace wf

@@ -113,8 +113,6 @@ float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float value, float length);
 /// Runs from 0 up to `length` and back again as `value` grows.
 float PingPong(float value, float length);
-/// The shortest turn from one angle to the other, in -180..180.
-float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);

@@ -2,18 +2,18 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <openssl/sha.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <thread>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/net/crypto.h"
 
 namespace wf::Device {
 namespace {
@@ -29,10 +29,9 @@ std::string FirstLine(const char* path, const std::string& fallback) {
 }
 
 std::string DeriveId(const std::string& machineId) {
-    const std::string salted = "wallflower:" + machineId;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + kIdBytes, ""));
+    const std::string digest = Secrets::Sha256("wallflower:" + machineId);
+    const std::span bytes(reinterpret_cast<const unsigned char*>(digest.data()), kIdBytes);
+    return fmt::format("{:02x}", fmt::join(bytes.begin(), bytes.end(), ""));
 }
 
 std::string PreferredLocale() {

@@ -88,9 +88,4 @@ void DeleteKey(std::string_view key) {
     if (Global<Store>().Values.erase(std::string(key)) > 0) Global<Store>().Save();
 }
 
-void DeleteAll() {
-    Global<Store>().Values.clear();
-    Global<Store>().Save();
-}
-
 }  // namespace wf::Preferences

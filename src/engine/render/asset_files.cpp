@@ -87,13 +87,12 @@ WF_RESOURCE(Material);
 
 std::shared_ptr<Texture> Texture::Load(const ResourceFile& file) {
     std::string error;
-    std::optional<Picture> picture = Picture::Decode(file.Bytes, &error);
-    if (!picture) {
+    const std::optional<Vec2i> size = Picture::ReadSize(file.Bytes, &error);
+    if (!size) {
         Log::Error("{}: {}", file.Name, error);
         return nullptr;
     }
-    picture->BleedEdges();
-    auto texture = std::make_shared<Texture>(std::move(*picture), TextureFilter::Mipmapped);
+    std::shared_ptr<Texture> texture(new Texture(file.Bytes, *size));
     texture->name = BareName(file);
     return texture;
 }

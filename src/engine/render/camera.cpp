@@ -93,10 +93,6 @@ void Camera::SetClipPlanes(float near, float far) {
     farPlane = far;
 }
 
-float Camera::Aspect() const {
-    return aspect.value_or(PixelSize().x / PixelSize().y);
-}
-
 Vec2 Camera::PixelSize() const {
     return target ? target->Size() : Screen::Size();
 }

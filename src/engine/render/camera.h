@@ -39,8 +39,7 @@ public:
     float NearPlane() const { return nearPlane; }
     float FarPlane() const { return farPlane; }
     void SetClipPlanes(float near, float far);
-    /// Width over height: that of the target, unless one was set.
-    float Aspect() const;
+    /// Width over height, in place of the target's.
     void SetAspect(float value) { aspect = value; }
 
     /// With an empty mask the camera draws only its background, and sees nothing.

@@ -42,6 +42,9 @@ public:
 
     /// Reads the bytes of a PNG or JPEG file. None for anything corrupt, cut short or enormous; `error` then says why.
     static std::optional<Picture> Decode(std::string_view bytes, std::string* error = nullptr);
+    /// The size that a file's header gives, without decoding the rest: none where `Decode` would refuse it from the
+    /// header alone.
+    static std::optional<Vec2i> ReadSize(std::string_view bytes, std::string* error = nullptr);
 
     /// The bytes of a file; empty for an empty picture. `Rgb` and JPEG drop alpha without blending.
     std::string EncodePng(PictureChannels channels = PictureChannels::Rgba) const;

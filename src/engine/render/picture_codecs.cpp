@@ -21,21 +21,24 @@ bool CheckSize(std::uint64_t width, std::uint64_t height, std::string& error) {
     return false;
 }
 
-bool DecodePng(std::string_view bytes, Picture& picture, std::string& error) {
+/// Without a picture to fill, only the header is read, for the size.
+bool DecodePng(std::string_view bytes, Picture* picture, Vec2i& size, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         error = image.message;
         return false;
     }
-    if (!CheckSize(image.width, image.height, error)) {
+    const bool fits = CheckSize(image.width, image.height, error);
+    size = {image.width, image.height};
+    if (!fits || !picture) {
         png_image_free(&image);
-        return false;
+        return fits;
     }
     image.format = PNG_FORMAT_RGBA;
-    picture = Picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    *picture = Picture(static_cast<int>(image.width), static_cast<int>(image.height));
     const int bottomUpStride = -static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
-    if (png_image_finish_read(&image, nullptr, picture.Pixels().data(), bottomUpStride, nullptr)) return true;
+    if (png_image_finish_read(&image, nullptr, picture->Pixels().data(), bottomUpStride, nullptr)) return true;
     error = image.message;
     return false;
 }
@@ -63,23 +66,26 @@ struct JpegTrap {
     }
 };
 
-bool ReadJpeg(jpeg_decompress_struct& codec, std::string_view bytes, Picture& picture, std::string& error) {
+bool ReadJpeg(jpeg_decompress_struct& codec, std::string_view bytes, Picture* picture, Vec2i& size,
+              std::string& error) {
     jpeg_create_decompress(&codec);
     jpeg_mem_src(&codec, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&codec, TRUE);
     if (!CheckSize(codec.image_width, codec.image_height, error)) return false;
+    size = {codec.image_width, codec.image_height};
+    if (!picture) return true;
     codec.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&codec);
-    picture = Picture(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
-    for (int y = picture.Height() - 1; y >= 0; --y) {
-        auto* row = reinterpret_cast<JSAMPLE*>(&picture.At(0, y));
+    *picture = Picture(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
+    for (int y = picture->Height() - 1; y >= 0; --y) {
+        auto* row = reinterpret_cast<JSAMPLE*>(&picture->At(0, y));
         jpeg_read_scanlines(&codec, &row, 1);
     }
     jpeg_finish_decompress(&codec);
     return true;
 }
 
-bool DecodeJpeg(std::string_view bytes, Picture& picture, std::string& error) {
+bool DecodeJpeg(std::string_view bytes, Picture* picture, Vec2i& size, std::string& error) {
     JpegTrap trap;
     jpeg_decompress_struct codec{};
     codec.err = &trap.Manager;
@@ -88,7 +94,7 @@ bool DecodeJpeg(std::string_view bytes, Picture& picture, std::string& error) {
         error = trap.Message;
         return false;
     }
-    const bool isRead = ReadJpeg(codec, bytes, picture, error);
+    const bool isRead = ReadJpeg(codec, bytes, picture, size, error);
     jpeg_destroy_decompress(&codec);
     return isRead;
 }
@@ -139,14 +145,26 @@ bool WritePng(png_structp png, png_infop info, std::string& bytes, png_bytepp ro
     return true;
 }
 
+bool Read(std::string_view bytes, Picture* picture, Vec2i& size, std::string* error) {
+    std::string reason;
+    if (bytes.starts_with(kPngSignature) && DecodePng(bytes, picture, size, reason)) return true;
+    if (bytes.starts_with(kJpegSignature) && DecodeJpeg(bytes, picture, size, reason)) return true;
+    if (error) *error = reason.empty() ? "not a PNG or JPEG picture" : reason;
+    return false;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes, std::string* error) {
     Picture picture;
-    std::string reason = "not a PNG or JPEG picture";
-    if (bytes.starts_with(kPngSignature) && DecodePng(bytes, picture, reason)) return picture;
-    if (bytes.starts_with(kJpegSignature) && DecodeJpeg(bytes, picture, reason)) return picture;
-    if (error) *error = reason;
+    Vec2i size;
+    if (Read(bytes, &picture, size, error)) return picture;
+    return std::nullopt;
+}
+
+std::optional<Vec2i> Picture::ReadSize(std::string_view bytes, std::string* error) {
+    Vec2i size;
+    if (Read(bytes, nullptr, size, error)) return size;
     return std::nullopt;
 }
 

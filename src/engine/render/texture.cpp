@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/graphics.h"
 
@@ -74,6 +75,21 @@ Texture::Texture(Picture picture, TextureFilter filter)
     ++liveTextures;
 }
 
+Texture::Texture(Picture picture, std::string file, TextureFilter filter) : Texture(std::move(picture), filter) {
+    this->file = std::move(file);
+    holdsPixels = false;
+}
+
+Texture::Texture(std::string file, Vec2i size)
+    : width(size.x),
+      height(size.y),
+      filter(TextureFilter::Mipmapped),
+      file(std::move(file)),
+      holdsPixels(false),
+      bleedsEdges(true) {
+    ++liveTextures;
+}
+
 Texture::Texture(int width, int height, TextureFilter filter)
     : width(width), height(height), filter(filter), hasTransparency(true) {
     ++liveTextures;
@@ -87,17 +103,31 @@ int Texture::LiveCount() {
     return liveTextures;
 }
 
-void Texture::SetPicture(Picture value) {
-    picture = std::move(value);
-    width = picture.Width();
-    height = picture.Height();
-    hasTransparency.reset();
-    isClear.reset();
-    shownHeights.reset();
-    storage = {};
+const Picture& Texture::GetPicture() const {
+    holdsPixels = true;
+    return Pixels();
+}
+
+const Picture& Texture::Pixels() const {
+    if (picture.IsEmpty() && !file.empty()) {
+        std::string error;
+        std::optional<Picture> decoded = Picture::Decode(file, &error);
+        if (decoded) {
+            if (bleedsEdges) decoded->BleedEdges();
+            picture = std::move(*decoded);
+        } else {
+            Log::Error("{}: {}", name, error);
+            file.clear();
+            holdsPixels = true;
+        }
+    }
+    return picture;
 }
 
 void Texture::Paste(const Picture& source, int x, int y) {
+    Pixels();
+    file.clear();
+    holdsPixels = true;
     picture.Paste(source, x, y);
     hasTransparency.reset();
     isClear.reset();
@@ -110,21 +140,22 @@ void Texture::Paste(const Picture& source, int x, int y) {
 
 bool Texture::IsClear() const {
     if (!isClear) {
+        const Picture& pixels = Pixels();
         isClear =
-            !picture.IsEmpty() && std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel == Pixel{}; });
+            !pixels.IsEmpty() && std::ranges::all_of(pixels.Pixels(), [](Pixel pixel) { return pixel == Pixel{}; });
     }
     return *isClear;
 }
 
 bool Texture::HasTransparency() const {
     if (!hasTransparency) {
-        hasTransparency = std::ranges::any_of(picture.Pixels(), [](Pixel pixel) { return pixel.A < kBlackPixel.A; });
+        hasTransparency = std::ranges::any_of(Pixels().Pixels(), [](Pixel pixel) { return pixel.A < kBlackPixel.A; });
     }
     return *hasTransparency;
 }
 
 std::span<const Vec2> Texture::ShownHeights() const {
-    if (!shownHeights) shownHeights = FindShownHeights(picture);
+    if (!shownHeights) shownHeights = FindShownHeights(Pixels());
     return *shownHeights;
 }
 
@@ -140,13 +171,14 @@ void Texture::Bind(int unit, TextureWrap wrap, bool atFullSize) const {
 unsigned Texture::Upload() const {
     if (!storage) Allocate();
     glBindTexture(GL_TEXTURE_2D, storage.Id());
-    if (firstStaleRow < endStaleRow && !picture.IsEmpty()) {
+    if (firstStaleRow < endStaleRow && !Pixels().IsEmpty()) {
         const Pixel* rows = &picture.Pixels()[static_cast<std::size_t>(firstStaleRow) * width];
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, width, endStaleRow - firstStaleRow, GL_RGBA,
                         GL_UNSIGNED_BYTE, rows);
         if (filter == TextureFilter::Mipmapped) UploadSmallerSizes();
     }
     firstStaleRow = endStaleRow = 0;
+    if (!holdsPixels) picture = {};
     return storage.Id();
 }
 

@@ -24,12 +24,17 @@ WF_ENUM(TextureWrap, Clamp, Repeat);
 class Texture {
 public:
     explicit Texture(Picture picture, TextureFilter filter = TextureFilter::Linear);
+    /// The picture decoded from `file`, the bytes of a PNG or JPEG file. Once the device holds the pixels, they are let
+    /// go, and decoded again from the file if they are asked for.
+    Texture(Picture picture, std::string file, TextureFilter filter = TextureFilter::Linear);
     virtual ~Texture();
 
     /// How many textures exist, render textures included, whether or not they have reached the device.
     static int LiveCount();
 
-    /// For `Resources`: a mipmapped texture whose clear pixels have been given their neighbours' colours.
+    /// For `Resources`: a mipmapped texture whose clear pixels have been given their neighbours' colours. Only the
+    /// file's header is read here. The pixels are decoded when first needed, and let go once the device holds them,
+    /// since the file gives them again: most of the pictures that the game loads are seldom or never drawn.
     static std::shared_ptr<Texture> Load(const ResourceFile& file);
     static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
 
@@ -40,11 +45,9 @@ public:
     Vec2 Size() const { return Vec2(width, height); }
     bool IsMipmapped() const { return filter == TextureFilter::Mipmapped; }
 
-    /// The pixels as they were given. A render texture keeps none: see `RenderTexture::ReadBack`.
-    const Picture& GetPicture() const { return picture; }
-
-    /// The size may change.
-    void SetPicture(Picture value);
+    /// The pixels as they were given. A render texture keeps none: see `RenderTexture::ReadBack`. A texture of a file
+    /// holds them from then on, so that the reference stays good.
+    const Picture& GetPicture() const;
 
     /// Replaces a part, as `Picture::Paste` does. Only the changed rows are uploaded again.
     void Paste(const Picture& source, int x, int y);
@@ -63,7 +66,7 @@ public:
     void Bind(int unit, TextureWrap wrap, bool atFullSize = false) const;
 
     /// Whether there is nothing to sample yet, as in a render texture that was never drawn into.
-    virtual bool IsBlank() const { return picture.IsEmpty(); }
+    virtual bool IsBlank() const { return picture.IsEmpty() && file.empty(); }
 
 protected:
     Texture(int width, int height, TextureFilter filter);
@@ -72,6 +75,11 @@ protected:
     unsigned Upload() const;
 
 private:
+    /// Of a file whose pixels are decoded when first needed, with their clear pixels given their neighbours' colours.
+    Texture(std::string file, Vec2i size);
+
+    /// The pixels, decoded from the file if they are not held; empty if there are none.
+    const Picture& Pixels() const;
     void Allocate() const;
     void UploadSmallerSizes() const;
 
@@ -79,7 +87,11 @@ private:
     int width;
     int height;
     TextureFilter filter;
-    Picture picture;
+    /// The bytes of the picture file that this texture was loaded from, while they are what it shows.
+    mutable std::string file;
+    mutable Picture picture;
+    mutable bool holdsPixels = true;
+    bool bleedsEdges = false;
     mutable std::optional<bool> hasTransparency;
     mutable std::optional<bool> isClear;
     mutable std::optional<std::vector<Vec2>> shownHeights;

@@ -216,7 +216,6 @@ const Mat4& SceneObject::LocalToWorld() const {
         localToWorld = ComposeMatrix(localPosition, localRotation, localScale);
         if (parent) localToWorld = parent->LocalToWorld() * localToWorld;
         isPoseStale = false;
-        ++poseVersion;
     }
     return localToWorld;
 }
@@ -224,11 +223,6 @@ const Mat4& SceneObject::LocalToWorld() const {
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideOrZero(glm::inverse(localRotation) * (inParent - localPosition), localScale);
-}
-
-unsigned SceneObject::PoseVersion() const {
-    LocalToWorld();
-    return poseVersion;
 }
 
 // Everything below a stale object is stale, so the walk can stop there.

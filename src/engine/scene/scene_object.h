@@ -91,8 +91,6 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
-    /// Changes whenever the world pose may have, for those who cache what depends on it.
-    unsigned PoseVersion() const;
 
     /// On an active object the component wakes inside the call, after `configure` has given it its settings.
     template <class T>
@@ -195,7 +193,6 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable Mat4 localToWorld;
-    mutable unsigned poseVersion = 0;
     mutable bool isPoseStale = true;
 
     bool isActiveSelf = true;

@@ -41,16 +41,6 @@ void Image::SetFillAmount(float value) {
     SetMeshDirty();
 }
 
-void Image::SetFillMethod(FillMethod value) {
-    fill = value;
-    SetMeshDirty();
-}
-
-void Image::SetPreserveAspect(bool value) {
-    preserveAspect = value;
-    SetMeshDirty();
-}
-
 void Image::BuildMesh(UiMesh& mesh) {
     const Rect rect = DrawnRect();
     if (GetColor().a <= 0 || rect.width <= 0 || rect.height <= 0) return;
@@ -119,11 +109,6 @@ void RawImage::Describe(Fields& f) {
 
 void RawImage::SetTexture(std::shared_ptr<Texture> value) {
     texture = std::move(value);
-    SetMeshDirty();
-}
-
-void RawImage::SetUvRect(const Rect& value) {
-    uvRect = value;
     SetMeshDirty();
 }
 

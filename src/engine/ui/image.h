@@ -20,10 +20,6 @@ public:
     /// The part that is drawn, 0..1, when there is a fill method.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
-    void SetFillMethod(FillMethod value);
-
-    /// Shows the whole sprite undistorted, centred in the rectangle.
-    void SetPreserveAspect(bool value);
 
 protected:
     bool IsPlainRect() const override { return !sprite && fill == FillMethod::None; }
@@ -36,6 +32,7 @@ private:
     void BuildRadialFill(UiMesh& mesh, const Rect& rect) const;
 
     Asset<Sprite> sprite;
+    /// Shows the whole sprite undistorted, centred in the rectangle.
     bool preserveAspect = false;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
@@ -52,7 +49,6 @@ public:
     void SetTexture(std::shared_ptr<Texture> value);
 
     const Rect& UvRect() const { return uvRect; }
-    void SetUvRect(const Rect& value);
 
 protected:
     void BuildMesh(UiMesh& mesh) override;

@@ -115,10 +115,6 @@ void LayoutElement::SetIgnoreLayout(bool value) {
     Layout::MarkDirty(Object());
 }
 
-void LayoutElement::SetMinSize(UiAxis axis, std::optional<float> value) {
-    if (std::exchange(min[axis], value) != value) Layout::MarkDirty(Object());
-}
-
 void LayoutElement::SetPreferredSize(UiAxis axis, std::optional<float> value) {
     if (std::exchange(preferred[axis], value) != value) Layout::MarkDirty(Object());
 }

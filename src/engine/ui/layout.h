@@ -49,7 +49,6 @@ public:
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool value);
 
-    void SetMinSize(UiAxis axis, std::optional<float> value);
     std::optional<float> PreferredSize(UiAxis axis) const { return preferred[axis]; }
     void SetPreferredSize(UiAxis axis, std::optional<float> value);
 

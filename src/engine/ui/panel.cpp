@@ -103,26 +103,6 @@ void Panel::Describe(Fields& f) {
     f("shadowColor", shadowColor);
 }
 
-void Panel::SetRadius(float value) {
-    radius = value;
-    SetMeshDirty();
-}
-
-void Panel::SetOutline(float width) {
-    outline = width;
-    SetMeshDirty();
-}
-
-void Panel::SetOutlineColor(const Color& value) {
-    outlineColor = value;
-    SetMeshDirty();
-}
-
-void Panel::SetShadow(float depth) {
-    shadow = depth;
-    SetMeshDirty();
-}
-
 void Panel::BuildMesh(UiMesh& mesh) {
     const Rect& rect = GetRectTransform().LocalRect();
     const float halfSide = std::min(rect.width, rect.height) / 2;

@@ -10,18 +10,13 @@ class Panel : public Graphic {
 public:
     void Describe(Fields& f) override;
 
-    /// At most half the shorter side is used, so a large radius gives a pill or a disc.
-    void SetRadius(float value);
-    void SetOutline(float width);
-    void SetOutlineColor(const Color& value);
-    void SetShadow(float depth);
-
 protected:
     void BuildMesh(UiMesh& mesh) override;
 
 private:
     static constexpr Color kInk{0x22 / 255.f, 0x20 / 255.f, 0x3a / 255.f, 1};
 
+    /// At most half the shorter side is used, so a large radius gives a pill or a disc.
     float radius = 0;
     float outline = 0;
     Color outlineColor = kInk;

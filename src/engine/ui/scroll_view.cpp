@@ -72,11 +72,6 @@ float ScrollView::HorizontalNormalizedPosition() const {
     return InverseLerp(0, Range().x, Offset().x);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) {
-    Layout::Update();
-    SetOffset({value * Range().x, Offset().y});
-}
-
 void ScrollView::ScrollIntoView(const RectTransform& target) {
     Layout::Update();
     const Rect view = RectTransform::Of(*this)->LocalRect();

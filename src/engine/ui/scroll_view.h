@@ -32,7 +32,6 @@ public:
     void SetVerticalNormalizedPosition(float value);
     /// 0 is the left end and 1 the right.
     float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float value);
 
     /// Moves no further than it takes to show a descendant of the content.
     void ScrollIntoView(const RectTransform& target);

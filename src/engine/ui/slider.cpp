@@ -28,12 +28,6 @@ void Slider::SetValueWithoutNotify(float newValue) {
     ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     OnDrag(event);

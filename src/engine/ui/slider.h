@@ -22,7 +22,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent& event) const override;

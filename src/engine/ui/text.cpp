@@ -50,24 +50,12 @@ void Text::SetFont(std::shared_ptr<Font> value) {
     Reshape();
 }
 
-void Text::SetFontSize(float value) {
-    Change(style.Size, value);
-}
-
-void Text::SetBold(bool value) {
-    Change(style.Bold, value);
-}
-
 void Text::SetRichText(bool value) {
     Change(style.RichText, value);
 }
 
 void Text::SetWrap(bool value) {
     Change(wrap, value);
-}
-
-void Text::SetAlignment(Vec2 value) {
-    Change(align, Anchor{value, value});
 }
 
 void Text::SetBestFit(bool value) {

@@ -28,15 +28,11 @@ public:
     void SetFont(std::shared_ptr<Font> value);
 
     float FontSize() const { return style.Size; }
-    void SetFontSize(float value);
-    void SetBold(bool value);
 
     /// Switch it off for anything that a player wrote.
     void SetRichText(bool value);
     bool IsRichText() const { return style.RichText; }
     void SetWrap(bool value);
-    /// Fractions of the rectangle from its bottom left.
-    void SetAlignment(Vec2 value);
 
     /// With best fit the text shrinks, as far as its least size, until the rectangle holds it.
     bool IsBestFit() const { return bestFit; }

@@ -43,10 +43,6 @@ Ptr<Text> TextField::TextRenderer() const {
     return text.Get();
 }
 
-Ptr<Text> TextField::PlaceholderRenderer() const {
-    return placeholder.Get();
-}
-
 Ptr<RectTransform> TextField::CaretTransform() const {
     return caret.Get();
 }

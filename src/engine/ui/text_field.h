@@ -40,7 +40,6 @@ public:
     void EndEdit();
 
     Ptr<Text> TextRenderer() const;
-    Ptr<Text> PlaceholderRenderer() const;
     Ptr<RectTransform> CaretTransform() const;
 
     void OnSelect() override;

@@ -132,8 +132,10 @@ void WallView::ShowPageIndicator(bool show) {
     }
 }
 
+// While another player holds a shared wall, it does not invite paint; the invitation comes back with the wall.
 void WallView::ShowPaintIndicator(bool show) {
-    if (paintableSurface && !notEditable) paintableSurface->ShowPaintIndicator(show);
+    paintIndicatorWanted = show;
+    if (paintableSurface && !notEditable) paintableSurface->ShowPaintIndicator(show && !isSharedWallLocked);
 }
 
 void WallView::SavePaint(const std::string& username) {
@@ -200,6 +202,7 @@ void WallView::SetPaintEmission(float emission) {
 void WallView::SetLockedState(bool isLocked) {
     if (!lockMarkerObject || isLocked == isSharedWallLocked) return;
     isSharedWallLocked = isLocked;
+    if (paintIndicatorWanted) ShowPaintIndicator(*paintIndicatorWanted);
     // Away, the marker is inactive rather than drawn at no size.
     lockMarkerTween.Kill();
     if (isLocked) lockMarkerObject->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -99,6 +100,8 @@ private:
     float paintedDuration = 0;
     bool isPaintable = true;
     bool isSharedWallLocked = false;
+    /// What the walls' commands last asked of the invitation to paint, which the lock may hold back.
+    std::optional<bool> paintIndicatorWanted;
 };
 
 }  // namespace wf

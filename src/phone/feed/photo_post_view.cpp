@@ -37,6 +37,7 @@ void PhotoPost::Describe(Fields& f) {
     f("defaultNameKey", defaultNameKey);
     f("playerTitleText", playerTitleText);
     f("photoHuntIcon", photoHuntIcon);
+    f("missingPicture", missingPicture);
     f("favoriteButton", favoriteButton);
     f("favoriteOn", favoriteOn);
     f("favoriteCounter", favoriteCounter);
@@ -95,6 +96,9 @@ void PhotoPost::Initialize(std::shared_ptr<PhotoPostModel> post, bool inPersonal
     }
 
     if (photoImage) ImageHelper::SetSprite(*photoImage, model->PhotoTexture);
+    // A picture that could not be read arrives as a single pixel.
+    const bool pictureMissing = !model->PhotoTexture || model->PhotoTexture->Size().x <= 1;
+    if (missingPicture) missingPicture->SetActive(pictureMissing);
     if (photoHuntIcon) photoHuntIcon->SetActive(model->PhotoHuntId != PhotoPostModel::kNoPhotoHunt);
     if (favoriteOn) favoriteOn->SetActive(inPersonalFeed ? model->LikeCount != 0 : isFavorite);
 

@@ -65,6 +65,8 @@ private:
     std::string defaultNameKey = "phone-default-name";
     Handle<Text> playerTitleText;
     Handle<SceneObject> photoHuntIcon;
+    /// Stands in for a picture that came in but could not be read.
+    Handle<SceneObject> missingPicture;
     Handle<Button> favoriteButton;
     Handle<SceneObject> favoriteOn;
     Handle<SceneObject> favoriteCounter;

@@ -26,7 +26,7 @@ public:
     virtual void SetNewLikeAmount(int amount) = 0;
     virtual void SetNewPhotoHuntIndicatorVisible(bool visible) = 0;
     virtual void HideLoadingOverlay() = 0;
-    /// The close, profile, favourites, hospital and photo-hunt buttons.
+    /// The profile, favourites, hospital and photo-hunt buttons; the close button is always live.
     virtual void EnableButtons() = 0;
     virtual void DisableButtons() = 0;
     virtual void ShowCloseButton() = 0;

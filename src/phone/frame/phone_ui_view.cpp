@@ -248,9 +248,10 @@ private:
         if (menuNewIndicator) menuNewIndicator->SetActive(menuNewIndicatorVisible > 0);
     }
 
+    // The close button stays live: a feed that is slow to come must never keep the player in the phone.
     void SetButtonsInteractable(bool interactable) {
         for (const Handle<AnimatedButton>* button :
-             {&closeButton, &profileButton, &favoritesButton, &hospitalButton, &photoHuntButton})
+             {&profileButton, &favoritesButton, &hospitalButton, &photoHuntButton})
             if (*button) (*button)->SetInteractable(interactable);
     }
 

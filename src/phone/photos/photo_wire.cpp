@@ -70,12 +70,14 @@ void PhotoResponseRequest::Describe(Fields& f) {
 }
 
 std::optional<std::shared_ptr<Texture>> DecodePhoto(const std::optional<std::string>& base64, bool strict) {
-    const std::optional<std::string> bytes = Base64::Decode(base64.value_or(""));
+    std::optional<std::string> bytes = Base64::Decode(base64.value_or(""));
     if (!bytes) return std::nullopt;
     std::optional<Picture> picture = Picture::Decode(*bytes);
     if (picture && std::max(picture->Width(), picture->Height()) > kLargestPhotoSide) picture.reset();
     if (!picture && strict) return std::nullopt;
-    return std::make_shared<Texture>(picture ? std::move(*picture) : Picture(1, 1));
+    if (!picture) return std::make_shared<Texture>(Picture(1, 1));
+    // A page of photos would otherwise hold each one twice, here and on the device.
+    return std::make_shared<Texture>(std::move(*picture), std::move(*bytes));
 }
 
 std::shared_ptr<PhotoPostModel> ToPhotoPost(const SharedPhotoPostModel& shared) {

@@ -118,7 +118,10 @@ void GraffitiPromptContext::SetBindings() {
     On<GraffitiPromptShareDoneEvent>()
         .Do<DestroyUIViewRefCommand<IGraffitiPromptSharedWallShareUI>>(UIDestroyMode::Popout);
 
-    // The root shows the error and closes it; closing it ends the prompt too.
+    // The root shows the error and closes it; closing it ends the prompt too. It takes the place of the code's
+    // panel, which would otherwise stand out around it.
+    CloseJoinAndNew(On<SharedWallErrorEvent>());
+
     On<SharedWallErrorMessageClosedEvent>()
         .Dispatch<GraffitiPromptCanceledEvent>();
 

@@ -76,9 +76,13 @@ void GraffitiPromptUIView::SetWall(const Handle<IWall>& tapped) {
     for (const Handle<SceneObject>& visual : sharedWallVisuals)
         if (visual) visual->SetActive(!session.empty());
     if (roomcodeTextfield) roomcodeTextfield->SetText(session);
-    if (amountUsersTextfield)
-        amountUsersTextfield->SetText(
-            std::to_string(gameState ? gameState->SharedWallModel.GetWallUserCount(wall->Id()) : 0));
+    // A session has at least its maker, so no painters means that the count did not come.
+    const int painters = gameState ? gameState->SharedWallModel.GetWallUserCount(wall->Id()) : 0;
+    if (amountUsersTextfield) {
+        amountUsersTextfield->SetText(std::to_string(painters));
+        if (const Ptr<SceneObject> users = amountUsersTextfield->Object().Parent())
+            users->SetActive(!session.empty() && painters > 0);
+    }
 }
 
 void GraffitiPromptUIView::SetPosition(Vec2 canvasPosition, const Rect& canvas, bool isRightSide) {

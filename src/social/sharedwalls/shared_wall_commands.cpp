@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_service_sender.h"
 #include "engine/render/texture.h"
+#include "framework/helpers/time_helpers.h"
 #include "framework/ui/ui_commands.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/localization/localized_text.h"
@@ -124,6 +125,20 @@ void SetSharedWallSessionCodeCommand::Execute() {
 void LoadSharedWallCommand::ExecuteOverTime() {
     const Handle<IWall> target = *wall;
     const std::string typed = *code;
+    // The lock time is asked before the picture, so that a store between the two is still news to the poll.
+    service->IsWallLocked(typed,
+                          {this, [this, target, typed](int64_t result, bool locked, std::string, DateTime lockTime) {
+                               const std::shared_ptr<GameStateModel> gameState = GameState();
+                               if (result == 200 && gameState && target) {
+                                   const bool young = locked && LockAgeInDays(lockTime) <= 0;
+                                   gameState->SharedWallModel.SetWallLockTime(target->Id(), young,
+                                                                              DateTimeHelper::ToUnixTime(lockTime));
+                               }
+                               LoadPicture(target, typed);
+                           }});
+}
+
+void LoadSharedWallCommand::LoadPicture(const Handle<IWall>& target, const std::string& typed) {
     const std::string user = UsernameOf(Login());
     service->Load(typed, {this, [this, target, typed, user](int64_t result, std::shared_ptr<Texture> high,
                                                             std::shared_ptr<Texture> low) {
@@ -199,7 +214,8 @@ void UpdateSharedWallUserCountCommand::ExecuteOverTime() {
     const std::string session = gameState->SharedWallModel.GetSessionId(wallId);
     if (session.empty()) return Release();
     service->GetUserCount(session, {this, [this, gameState, wallId](int64_t result, int count) {
-                                        if (result == 200) gameState->SharedWallModel.SetWallUserCount(wallId, count);
+                                        // An old count is not shown as today's: none is shown until one comes.
+                                        gameState->SharedWallModel.SetWallUserCount(wallId, result == 200 ? count : 0);
                                         Release();
                                     }});
 }

@@ -93,12 +93,14 @@ class SetSharedWallSessionCodeCommand : public SharedWallCommand {
     void Execute() override;
 };
 
-/// Puts the typed session's picture on the wall. A failure is told, but the chain goes on. Over time.
+/// Puts the typed session's picture on the wall, and keeps the session's lock time with it, so that the first poll
+/// does not take the same picture for news. A failure is told, but the chain goes on. Over time.
 class LoadSharedWallCommand : public SharedWallCommand {
     InjectParameter<Handle<IWall>> wall{this, "wall"};
     InjectParameter<std::string> code{this, "code"};
 
     void ExecuteOverTime() override;
+    void LoadPicture(const Handle<IWall>& target, const std::string& typed);
 };
 
 /// Puts the session's picture on the tapped wall before it is painted; a failure is told and aborts. A session whose

@@ -143,6 +143,16 @@ TEST_F(BatchTest, FaultyContentIsReportedOnceWithItsPlace) {
     EXPECT_FALSE(Resources::Load<Texture>("Torn"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Torn.png")));
 
+    // Only the header is read on loading, so the rest fails when the picture is first drawn.
+    const std::string png = Picture(8, 8, kRed).EncodePng();
+    Resources::Provide("Cut.png", png.substr(0, png.size() - 20));
+    const auto cut = Resources::Load<Texture>("Cut");
+    ASSERT_TRUE(cut);
+    RenderTexture canvas(2, 2);
+    for (int i = 0; i < 2; ++i) Fill(canvas, {.MainTexture = cut.get()}, Color::White);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut")));
+    EXPECT_TRUE(cut->GetPicture().IsEmpty());
+
     Resources::Provide("Shaders/Broken.glsl", "nonsense");
     Resources::Provide("Broken.material", "<Material shader='Broken'/>");
     RenderTexture target(2, 2);
@@ -164,6 +174,39 @@ TEST_F(ContextTest, TexturesNeedNoContextAndOutliveOne) {
         target.CopyFrom(texture);
         EXPECT_EQ(target.ReadBack().At(0, 0), kRed);
     }
+}
+
+TEST_F(ContextTest, APictureFileIsDrawnInEveryContextAfterItsPixelsAreLetGo) {
+    Picture file(2, 1, kRed);
+    file.At(1, 0) = {};
+    Resources::Provide("Half.png", file.EncodePng());
+    const auto texture = Resources::Load<Texture>("Half");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), Vec2(2, 1));
+    EXPECT_TRUE(texture->HasTransparency());
+
+    RenderTexture target(2, 1);
+    for (int i = 0; i < 2; ++i) {
+        const Window window(WindowMode::Offscreen, 2, 1);
+        target.CopyFrom(*texture);
+        EXPECT_EQ(target.ReadBack().At(0, 0), kRed);
+    }
+    // Decoded again, with the clear pixel coloured by its neighbour as on the device.
+    EXPECT_EQ(texture->GetPicture().At(1, 0), (Pixel{255, 0, 0, 0}));
+}
+
+TEST_F(ContextTest, ADecodedPictureIsDecodedAgainOnceTheDeviceHoldsIt) {
+    const Picture photo(2, 1, kRed);
+    const Texture texture(Picture(photo), photo.EncodePng());
+    RenderTexture target(2, 1);
+    {
+        const Window window(WindowMode::Offscreen, 2, 1);
+        target.CopyFrom(texture);
+    }
+    EXPECT_EQ(texture.GetPicture(), photo);
+    const Window window(WindowMode::Offscreen, 2, 1);
+    target.CopyFrom(texture);
+    EXPECT_EQ(target.ReadBack().At(1, 0), kRed);
 }
 
 }  // namespace

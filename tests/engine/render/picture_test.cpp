@@ -64,6 +64,24 @@ TEST(PictureTest, DamagedAndEnormousFilesAreRefusedWithAReason) {
     }
 }
 
+TEST(PictureTest, TheSizeComesFromTheHeaderAlone) {
+    const std::string png = Picture(3, 5).EncodePng();
+    const std::string jpeg = Picture(7, 2).EncodeJpeg(75);
+    constexpr std::size_t kIntoTheLastChunks = 20;
+    EXPECT_EQ(Picture::ReadSize(png), Vec2i(3, 5));
+    const std::string cut = png.substr(0, png.size() - kIntoTheLastChunks);
+    EXPECT_FALSE(Picture::Decode(cut));
+    EXPECT_EQ(Picture::ReadSize(cut), Vec2i(3, 5));
+    EXPECT_EQ(Picture::ReadSize(jpeg), Vec2i(7, 2));
+
+    for (const std::string& bytes :
+         {std::string("hello"), png.substr(0, 12), Picture(Picture::kMaxSide + 1, 1).EncodePng()}) {
+        std::string error;
+        EXPECT_FALSE(Picture::ReadSize(bytes, &error));
+        EXPECT_NE(error, "");
+    }
+}
+
 TEST(PictureTest, PasteDropsWhatFallsOutside) {
     Picture picture(2, 2);
     picture.Paste(Picture(3, 3, kRed), -2, 1);

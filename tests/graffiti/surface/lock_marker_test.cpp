@@ -1,3 +1,5 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "framework/core/context.h"
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/save/game_state_model.h"
@@ -30,14 +32,18 @@ public:
         root->AddView(dynamic_cast<View*>(wall), false);
         marker = object.Find("LockMarker");
         ASSERT_TRUE(marker);
+        if (const Ptr<Renderer> renderer = object.Find("Surface")->GetComponent<Renderer>()) surface = &*renderer;
+        ASSERT_TRUE(surface);
     }
 
     /// As the player sees it: there and of some size, or away.
     bool Shows() const { return marker->IsActiveInHierarchy() && marker->LocalScale().x > 0; }
+    bool Invites() const { return surface->SharedMaterial()->GetInt("_ShowPaintIndicator") != 0; }
 
     const std::shared_ptr<Context> root = std::make_shared<WallsRoot>();
     IWall* wall = nullptr;
     SceneObject* marker = nullptr;
+    Renderer* surface = nullptr;
 };
 
 TEST_F(LockMarkerTest, IsAwayUntilLockedAndGoesWhenLetGo) {
@@ -70,6 +76,23 @@ TEST_F(LockMarkerTest, ShowsAtOnceForALockInTheSave) {
     Start(true);
     Step();
     EXPECT_TRUE(Shows());
+}
+
+TEST_F(LockMarkerTest, AHeldWallDoesNotInvitePaintUntilItIsLetGo) {
+    Start(false);
+    wall->ShowPaintIndicator(true);
+    EXPECT_TRUE(Invites());
+    wall->SetLockedState(true);
+    EXPECT_FALSE(Invites());
+    wall->ShowPaintIndicator(true);
+    EXPECT_FALSE(Invites()) << "the walls' commands ask again while it is held";
+    wall->SetLockedState(false);
+    EXPECT_TRUE(Invites());
+
+    wall->ShowPaintIndicator(false);
+    wall->SetLockedState(true);
+    wall->SetLockedState(false);
+    EXPECT_FALSE(Invites()) << "a wall already painted is not invited again";
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(SharedWallGameTest, ACountThatComesBackAfterThePlayerHasGoneOpensNoPrompt
     Play("tap GalleryWall1/Surface \n until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\"");
 }
 
+TEST_F(SharedWallGameTest, ACountThatFailsShowsNoNumberRatherThanAnOldOne) {
+    GameState().SharedWallModel.SetWallUserCount(kWall, 3);
+    auto& slow = dynamic_cast<SlowCount&>(Root().Bind<ISharedWallService, SlowCount>());
+    Play("drag 0.9 0.6 0.5 0.6 1 \n wait 2 \n tap GalleryWall1/Surface \n wait 0.5");
+    ASSERT_EQ(slow.held.size(), 1u);
+    slow.held.back().Fire(500, 0);
+    Play("until object GraffitiPromptUI \n wait 1 \n expect text \"ABCD\" \n expect no-object GraffitiPromptUI/Users");
+    Play("key back \n until state Idle \n wait 1 \n tap GalleryWall1/Surface \n wait 0.5");
+    ASSERT_EQ(slow.held.size(), 2u);
+    slow.held.back().Fire(200, 2);
+    Play("until object GraffitiPromptUI/Users \n wait 1 \n expect text \"2\"");
+}
+
 TEST_F(SharedWallGameTest, ATapOnAGuardianClosesThePromptAndStartsNoDialog) {
     Play("tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1");
     Root().Resolve<GuardianTappedEvent>()->Dispatch(Handle<IGuardian>());

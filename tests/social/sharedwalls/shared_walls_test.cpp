@@ -135,6 +135,9 @@ public:
 class Go : public Signal<Handle<IWall>> {};
 class Done : public Signal<> {};
 using GoState = DeclaredChainState<Answers<Go>, Done>;
+/// Carries the wall and the typed code, as a join does.
+class Join : public Signal<Handle<IWall>, std::string> {};
+using JoinState = DeclaredChainState<Answers<Join>, Done>;
 
 class SharedWallsTest : public GameDataTest {
 public:
@@ -335,6 +338,29 @@ TEST_F(SharedWallsTest, ThePollReportsAWallOncePerUnlockAndNeverItsOwnOrAYoungLo
     walls->lockTime = Clock::LocalNow();
     EXPECT_TRUE(Step<CheckSharedWallLocksCommand>());
     EXPECT_EQ(reports.size(), 1u) << "the player's own unlock is no news";
+}
+
+TEST_F(SharedWallsTest, AJoinedWallsPictureIsNoNewsToThePollThatFollows) {
+    Model().SetSessionId(wall.id, "ABCD");
+    std::vector<std::vector<std::string>> reports;
+    root->Resolve<SharedWallUnlockedEvent>()->AddListener(
+        this, [&reports](std::vector<std::string> ids) { reports.push_back(ids); });
+    walls->lockUser = "ben-id";
+    walls->lockTime = Clock::LocalNow() - std::chrono::minutes(2);
+    JoinState::declare = [](ICommandBinder chain) {
+        chain.Do<LoadSharedWallCommand>();
+        chain.Dispatch<Done>();
+    };
+    root->SetContextState<JoinState>();
+    static_cast<Context&>(*root->State()).Resolve<Join>()->Dispatch(Handle<IWall>(&wall), std::string("ABCD"));
+    EXPECT_EQ(wall.overwritten, walls->loaded);
+    EXPECT_THAT(walls->calls, ElementsAre("IsWallLocked ABCD", "Load ABCD"));
+
+    EXPECT_TRUE(Step<CheckSharedWallLocksCommand>());
+    EXPECT_THAT(reports, IsEmpty()) << "the picture that the join put on the wall is not loaded again";
+    walls->lockTime = Clock::LocalNow() - std::chrono::minutes(1);
+    EXPECT_FALSE(Step<CheckSharedWallLocksCommand>());
+    EXPECT_THAT(reports, ElementsAre(ElementsAre(wall.id))) << "a store after the join is news";
 }
 
 TEST_F(SharedWallsTest, ALockHeldHereKeepsTheWallsOwnPictureOverThePortals) {

@@ -25,7 +25,7 @@ public:
     /// What the current state would inject.
     template <class T>
     T& Resolve(const BindingLabel& label = "") {
-        return *dynamic_cast<Context&>(*Context::Roots().front()->State()).Resolve<T>(label);
+        return *dynamic_cast<Context&>(*Root().State()).Resolve<T>(label);
     }
 };
 

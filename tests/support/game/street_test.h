@@ -27,7 +27,6 @@ public:
 
     void WalkOn() { Play("until state Idle \n drag 0.95 0.5 0.05 0.5 0.5"); }
 
-    static Context& Root() { return *Context::Roots().at(0); }
     static GameStateModel& GameState() { return *Root().Resolve<Ref<GameStateModel>>()->Get(); }
 };
 
