@@ -1,7 +1,9 @@
 #include "support/engine_test.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -12,7 +14,8 @@ namespace wf {
 EngineTest::EngineTest() {
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
     std::string folder = std::filesystem::temp_directory_path() / "wallflower-test-XXXXXX";
-    dataFolder = mkdtemp(folder.data());
+    if (!mkdtemp(folder.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + folder);
+    dataFolder = folder;
     Files::SetDataFolder(dataFolder);
     Clock::StepFrom(*CivilTime{2030, 6, 15, 12}.ToDateTime());
     Random::Seed(1);

@@ -54,6 +54,10 @@ void Text::SetRichText(bool value) {
     Change(style.RichText, value);
 }
 
+void Text::SetFontSize(float value) {
+    Change(style.Size, value);
+}
+
 void Text::SetWrap(bool value) {
     Change(wrap, value);
 }

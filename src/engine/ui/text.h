@@ -28,6 +28,7 @@ public:
     void SetFont(std::shared_ptr<Font> value);
 
     float FontSize() const { return style.Size; }
+    void SetFontSize(float value);
 
     /// Switch it off for anything that a player wrote.
     void SetRichText(bool value);

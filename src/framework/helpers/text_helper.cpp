@@ -1,5 +1,7 @@
 #include "framework/helpers/text_helper.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/utf8.h"
@@ -43,6 +45,17 @@ Routine TextComponentExtensions::EnforceMaxLines(Handle<Text> text, int maxLines
     while (text->LineCount() > maxLines && !text->GetText().empty()) DropLast(*text, 1);
     DropLast(*text, kEllipsis.size() + 1);
     text->SetText(text->GetText() + std::string(kEllipsis));
+}
+
+Routine TextComponentExtensions::FitAlike(std::vector<Handle<Text>> texts) {
+    co_await WaitForEndOfFrame();
+    float size = std::numeric_limits<float>::max();
+    for (const Handle<Text>& text : texts) {
+        if (text) size = std::min(size, text->GetLayout().FontSize());
+    }
+    for (const Handle<Text>& text : texts) {
+        if (text) text->SetFontSize(size);
+    }
 }
 
 std::vector<StringHelper::Word> StringHelper::GetWords(std::string_view value) {

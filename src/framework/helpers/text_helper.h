@@ -28,6 +28,9 @@ namespace TextComponentExtensions {
 
 /// At the end of the frame, cuts a text that has more lines and marks the cut with "...".
 Routine EnforceMaxLines(Handle<Text> text, int maxLines);
+/// At the end of the frame, gives every text the size of the one that had to shrink most to fit, so that the labels
+/// of a row of buttons read as one.
+Routine FitAlike(std::vector<Handle<Text>> texts);
 
 }  // namespace TextComponentExtensions
 

@@ -375,6 +375,8 @@ void PaintableSurface::UpdatePaintSwitches() {
     const float lerp = ResolutionLerp();
     material->SetInt("_ShowHighResPaint", lerp > 0 && holds("_Paint"));
     material->SetInt("_ShowLowResPaint", lerp < 1 && holds("_LowResPaint"));
+    // Paint that came from elsewhere, such as another player's on a shared wall, counts as much as one's own.
+    material->SetInt("_ShowPaintIndicator", isPaintIndicatorWanted && !holds("_Paint") && !holds("_LowResPaint"));
 }
 
 void PaintableSurface::SetMaskEnabled(bool isEnabled) {
@@ -383,7 +385,8 @@ void PaintableSurface::SetMaskEnabled(bool isEnabled) {
 }
 
 void PaintableSurface::ShowPaintIndicator(bool show) {
-    material->SetInt("_ShowPaintIndicator", show);
+    isPaintIndicatorWanted = show;
+    UpdatePaintSwitches();
 }
 
 void PaintableSurface::SetTransparant() {

@@ -72,6 +72,7 @@ public:
     bool RevertAvailable() const;
 
     void SetMaskEnabled(bool isEnabled);
+    /// The invitation to paint shows only while the surface holds no paint at all, whoever painted it.
     void ShowPaintIndicator(bool show);
     /// From now on only the paint is drawn.
     void SetTransparant();
@@ -137,6 +138,7 @@ private:
     bool isLoaded = false;
     bool isHighResolution = false;
     bool hasLowResFile = false;
+    bool isPaintIndicatorWanted = false;
     bool isMaskEnabled = false;
 };
 

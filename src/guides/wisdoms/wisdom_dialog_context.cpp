@@ -2,6 +2,7 @@
 
 #include "framework/core/context_commands.h"
 #include "framework/ui/ui_commands.h"
+#include "gamedata/session/application_signals.h"
 #include "guides/dialog/dialog_bindings.h"
 #include "guides/dialog/dialog_commands.h"
 #include "guides/dialog/dialog_ui.h"
@@ -43,6 +44,10 @@ void WisdomDialogContext::SetBindings() {
 
     On<DialogCanceledEvent>()
         .Do<DestroyUIViewRefCommand<IDialogUI>>(UIDestroyMode::Popout);
+
+    // The back key closes the pigeon's words as the close button does, like every other dialog's.
+    On<ApplicationBackEvent>()
+        .Dispatch<DialogCanceledEvent>();
 
     On<DialogUIInvisibleEvent>()
         .Remove();

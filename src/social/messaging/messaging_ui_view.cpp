@@ -192,6 +192,7 @@ public:
         SceneObject& original = replyButtonTemplate->Object();
         original.SetActive(false);
         const bool claim = Log && Log->HasCollectableReward();
+        std::vector<Handle<Text>> labels;
         for (size_t index = 0; index < options.size(); ++index) {
             SceneObject& copy = original.Copy(original.Parent());
             copy.SetActive(true);
@@ -199,6 +200,7 @@ public:
                 label->SetRichText(false);
                 label->SetText(options[index].Text);
                 StartRoutine(TextComponentExtensions::EnforceMaxLines(Handle<Text>(&*label), 1));
+                labels.emplace_back(&*label);
             }
             if (const auto face = copy.GetComponentInChildren<Image>())
                 face->SetColor(claim ? claimReplyColor : normalReplyColor);
@@ -212,6 +214,7 @@ public:
             }
             buttons.emplace_back(&copy);
         }
+        StartRoutine(TextComponentExtensions::FitAlike(std::move(labels)));
     }
 
     void ClearRewards() {

@@ -1,6 +1,7 @@
 #include "world/phases/phase_switch_context.h"
 
 #include "framework/ui/ui_commands.h"
+#include "gamedata/session/application_signals.h"
 #include "world/phases/phase_switch_commands.h"
 #include "world/phases/phase_switch_views.h"
 
@@ -20,6 +21,10 @@ void PhaseSwitchContext::SetBindings() {
         .Do<RequestPhaseSwitchTransitionCommand>();
 
     On<PhaseSwitchCancelButtonTappedEvent>()
+        .Dispatch<ClosePhaseSwitchEvent>();
+
+    // The back key stays where the player is, as the stay button does.
+    On<ApplicationBackEvent>()
         .Dispatch<ClosePhaseSwitchEvent>();
 
     On<LeaveContextSignal>()

@@ -77,5 +77,21 @@ TEST_F(TextWriterTest, MaxLinesCutsBetweenCharactersAndStopsAtTheStart) {
     }
 }
 
+TEST_F(TextWriterTest, FitAlikeGivesEveryLabelTheSizeOfTheOneThatShrankMost) {
+    Show(R"(<Rect name="Row"><VerticalLayout/>
+        <Rect name="Short" size="400 90"><Text size="52" bestFit="true" minSize="20" wrap="false" text="Yes"/></Rect>
+        <Rect name="Long" size="400 90"><Text size="52" bestFit="true" minSize="20" wrap="false"
+            text="Maybe later, I am still practising"/></Rect></Rect>)");
+    const float shrunk = Get<Text>("Long").GetLayout().FontSize();
+    ASSERT_LT(shrunk, 52) << "the long label has to shrink for this to show anything";
+    EXPECT_FLOAT_EQ(Get<Text>("Short").GetLayout().FontSize(), 52);
+
+    Routines::Start(*this, TextComponentExtensions::FitAlike({&Get<Text>("Short"), &Get<Text>("Long"), nullptr}));
+    Step();
+    EXPECT_FLOAT_EQ(Get<Text>("Short").GetLayout().FontSize(), shrunk);
+    EXPECT_FLOAT_EQ(Get<Text>("Long").GetLayout().FontSize(), shrunk) << "and the long one still fits";
+    EXPECT_TRUE(Get<Text>("Long").GetLayout().Fits());
+}
+
 }  // namespace
 }  // namespace wf

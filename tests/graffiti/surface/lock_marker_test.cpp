@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "framework/core/context.h"
 #include "gamedata/gamedata_bindings.h"
 #include "gamedata/save/game_state_model.h"
@@ -93,6 +94,19 @@ TEST_F(LockMarkerTest, AHeldWallDoesNotInvitePaintUntilItIsLetGo) {
     wall->SetLockedState(true);
     wall->SetLockedState(false);
     EXPECT_FALSE(Invites()) << "a wall already painted is not invited again";
+}
+
+TEST_F(LockMarkerTest, InvitesPaintOnlyWhileTheWallHoldsNone) {
+    Start(false);
+    const auto picture = [](Pixel fill) { return std::make_shared<Texture>(Picture(64, 64, fill)); };
+    wall->ShowPaintIndicator(true);
+    EXPECT_TRUE(Invites());
+    wall->OverwritePaint("ben", picture(Pixel{0, 0, 255, 255}), picture(Pixel{0, 0, 255, 255}));
+    EXPECT_FALSE(Invites()) << "another player's paint came onto a wall that this player never painted";
+    wall->ShowPaintIndicator(true);
+    EXPECT_FALSE(Invites()) << "the walls' commands ask again on coming back to the street";
+    wall->OverwritePaint("ben", picture(kBlackPixel), picture(kBlackPixel));
+    EXPECT_TRUE(Invites()) << "a shared wall that is still bare";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/ui/animated_panel.h"
 #include "gamedata/libraries/credits_model.h"
 #include "gamedata/localization/localization_model.h"
+#include "gamedata/session/application_signals.h"
 #include "world/input/touch_signals.h"
 
 namespace wf {
@@ -42,6 +43,7 @@ private:
     void Finish();
 
     Inject<SingleTouchUpEvent> singleTouchUpEvent{this, "singleTouchUpEvent"};
+    Inject<ApplicationBackEvent> applicationBackEvent{this, "applicationBackEvent"};
     Inject<Ref<ICreditsUI>> creditsUIRef{this, "creditsUIRef"};
     Inject<Ref<CreditsModel>> creditsModelRef{this, "creditsModelRef"};
     Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
@@ -77,6 +79,8 @@ void CreditsUIView::Describe(Fields& f) {
 
 void CreditsUIView::Initialize() {
     Listen(*singleTouchUpEvent, this, &CreditsUIView::OnTouchUp);
+    // The back key leads on as a touch does: twice within the hint's while leaves the roll.
+    Listen(*applicationBackEvent, this, [this] { OnTouchUp({}); });
     creditsUIRef->Set(this);
     if (!std::exchange(isConstructed, true)) BuildEntries();
 
