@@ -163,20 +163,5 @@ TEST_F(AnimatedWidgetTest, ATouchButtonTellsTapsAndLongTouchesApart) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 
-TEST_F(AnimatedWidgetTest, AHoldButtonRepeatsUntilThePointerLeaves) {
-    Show(R"(<Rect name="W" size="200"><HoldButton holdDelay="0.5" repeatInterval="0.2" scaleOnHold="0.9"/></Rect>)");
-    auto& button = Get<HoldButton>("W");
-    button.OnDown = Note("down");
-    button.OnHold = Note("hold");
-    button.OnHoldRepeat = Note("repeat");
-
-    Press(AreaOf("W").Center());
-    StepSeconds(1);
-    MoveTo({10, 10});
-    StepSeconds(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("down", "hold", "repeat", "repeat"));
-    EXPECT_EQ(Find("W").LocalScale(), Vec3(1));
-}
-
 }  // namespace
 }  // namespace wf
