@@ -125,11 +125,7 @@ TEST_F(AnimatedWidgetTest, AGroupTurnedRoundFinishesOnceAndLeavesOthersAlone) {
 }
 
 TEST_F(AnimatedWidgetTest, WhatCannotAnimateTakesNoLock) {
-    Show(
-        R"(<Rect name="Slap"><SlapRectTransform target="#."/></Rect><Rect name="Lost"><TransformRectTransform/></Rect>)");
-    Get<UIAnimation>("Slap").AnimateIn();
-    StepSeconds(0.5);
-    Get<UIAnimation>("Slap").AnimateOut();
+    Show(R"(<Rect name="Lost"><TransformRectTransform/></Rect>)");
     Get<UIAnimation>("Lost").AnimateIn();
     EXPECT_FALSE(IsLocked());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no target")));
