@@ -37,8 +37,4 @@ class ShowPlayerTitlePopupEvent : public Signal<> {};
 /// The autosave's beat while the journal is open.
 class JournalWantsSaveEvent : public Signal<> {};
 
-// A page pushed all the way by the window's flip.
-class PagePushedFullyLeftEvent : public Signal<> {};
-class PagePushedFullyRightEvent : public Signal<> {};
-
 }  // namespace wf

@@ -53,14 +53,9 @@ protected:
     ~IJournalPageUIView() = default;
 };
 
-/// The journal's window: the book, its close and menu buttons, and the flip value of the page turns. The flip value
-/// runs from -1 (the previous page laid over the current one) to 1 (the current page turned away), 0 at rest.
+/// The journal's window: the book, its close and menu buttons, and the page turns.
 class IJournalWindowUI : public virtual IUIView {
 public:
-    virtual float Flip() const = 0;
-    /// Ignored while a push has not been reset and during a whole turn. Reaching -1 or 1 announces a push.
-    virtual void SetFlip(float value) = 0;
-    virtual void ResetFlipFactor() = 0;
     /// False, with `onDone` never called, when the turn cannot start.
     virtual bool FlipToNextPage(bool traverseForward, Callback<> onDone) = 0;
     virtual void ResetFlipOverTime() = 0;

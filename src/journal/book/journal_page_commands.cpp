@@ -139,13 +139,8 @@ void UpdateMyPathPageCommand::Execute() {
 }
 
 void UpdateTOCButtonVisibilityCommand::Execute() {
-    const Ptr<IJournalWindowUI> window = journalWindowUIRef->Live();
-    if (!window) return;
-    if (window->Flip() == 0) {
+    if (const Ptr<IJournalWindowUI> window = journalWindowUIRef->Live())
         window->ShowButtons(gameStateRef->Get()->Journal.CurrentPageIndex == kToc);
-    } else {
-        window->HideButtons();
-    }
 }
 
 void SetCollectedPagesInJournalWindowCommand::Execute() {

@@ -39,23 +39,6 @@ void JournalWindowUIView::OnBackgroundPoppedIn() {
     journalWindowPoppedInEvent->Dispatch();
 }
 
-void JournalWindowUIView::SetFlip(float value) {
-    if (autoFlippedPage || (journalFlip && journalFlip->IsFlipping())) return;
-    flipPageFactor = std::clamp(value, -1.f, 1.f);
-    if (journalFlip) journalFlip->SetFlipValue(flipPageFactor);
-    if (flipPageFactor <= -1 || flipPageFactor >= 1) {
-        const bool left = flipPageFactor <= -1;
-        flipPageFactor = 0;
-        autoFlippedPage = true;
-        left ? pagePushedFullyLeftEvent->Dispatch() : pagePushedFullyRightEvent->Dispatch();
-    }
-}
-
-void JournalWindowUIView::ResetFlipFactor() {
-    flipPageFactor = 0;
-    autoFlippedPage = false;
-}
-
 bool JournalWindowUIView::FlipToNextPage(bool traverseForward, Callback<> onDone) {
     if (!journalFlip || journalFlip->IsFlipping()) return false;
     if (!journalFlip->Flip(traverseForward, std::move(onDone))) return false;

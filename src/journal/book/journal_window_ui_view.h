@@ -18,9 +18,6 @@ public:
     void Describe(Fields& f) override;
     void Initialize() override;
 
-    float Flip() const override { return flipPageFactor; }
-    void SetFlip(float value) override;
-    void ResetFlipFactor() override;
     bool FlipToNextPage(bool traverseForward, Callback<> onDone) override;
     void ResetFlipOverTime() override;
     void ShowButtons(bool tocCurrentPage) override;
@@ -37,8 +34,6 @@ private:
 
     int lastFoundPageIndex = -1;
     Inject<JournalWindowPoppedInEvent> journalWindowPoppedInEvent{this, "journalWindowPoppedInEvent"};
-    Inject<PagePushedFullyLeftEvent> pagePushedFullyLeftEvent{this, "pagePushedFullyLeftEvent"};
-    Inject<PagePushedFullyRightEvent> pagePushedFullyRightEvent{this, "pagePushedFullyRightEvent"};
     Inject<JournalWindowCloseInputEvent> journalWindowCloseInputEvent{this, "journalWindowCloseInputEvent"};
     Inject<JournalWindowMenuInputEvent> journalWindowMenuInputEvent{this, "journalWindowMenuInputEvent"};
     Inject<Ref<IJournalWindowUI>> journalWindowUIRef{this, "journalWindowUIRef"};
@@ -49,8 +44,6 @@ private:
     Handle<AnimatedButton> tocButton;
     Handle<AnimatedJournal> journalFlip;
     Handle<ScrollRectScroller> scrollRectScroller;
-    float flipPageFactor = 0;
-    bool autoFlippedPage = false;
     bool poppedIn = false;
     bool isClosing = false;
 };

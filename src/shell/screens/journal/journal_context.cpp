@@ -92,8 +92,6 @@ void JournalContext::BindHolders() {
     Bind<TOCFoundPagesTappedEvent>();
     Bind<JournalWindowCloseJournalEvent>();
     Bind<JournalWindowCloseInputEvent>();
-    Bind<PagePushedFullyLeftEvent>();
-    Bind<PagePushedFullyRightEvent>();
     Bind<JournalPageChangedEvent>();
     Bind<JournalWindowPoppedInEvent>();
     Bind<ClaimStencilClickedEvent>();
