@@ -222,7 +222,9 @@ void GraffitiContext::BindWorld() {
 }
 
 void GraffitiContext::BindCameraMovement() {
+    // A drag that goes on while the mode closes moves nothing and wakes no wall again.
     On<MovementInputStartEvent>()
+        .Do<AbortIfLeavingGraffitiCommand>()
         .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
@@ -230,6 +232,7 @@ void GraffitiContext::BindCameraMovement() {
         .Do<ForgetStrafeProgressBeforeWallCommand>();
 
     On<MovementInputUpdateEvent>()
+        .Do<AbortIfLeavingGraffitiCommand>()
         .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
@@ -242,7 +245,13 @@ void GraffitiContext::BindCameraMovement() {
         .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<SetBrushEnabledCommand>(false)
         .Do<ResetCameraStrafeCommand>(true)
-        .Do<UpdateCurrentAreaWallsDynamicCommand>()
+        .Do<AbortIfLeavingGraffitiCommand>()
+        .Do<UpdateCurrentAreaWallsDynamicCommand>();
+
+    // After the walls above, which are chosen by where the pushed camera looks.
+    On<MovementInputEndEvent>()
+        .Do<AbortIfSelectedTransformableCommand>(CommandCondition::IsAvailable)
+        .Do<AbortIfStrafeIsNotEnabledCommand>()
         .Do<ResetCameraPushCommand>()
         .Do<RecordAnalyticsCommand>("Graffiti:MovedCamera");
 }

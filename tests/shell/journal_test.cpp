@@ -17,7 +17,6 @@
 #include "journal/book/journal_book_ui.h"
 #include "journal/book/journal_page_ui_view.h"
 #include "journal/book/journal_page_visual_ui.h"
-#include "journal/book/switch_page_input_view.h"
 #include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
 #include "shell/screens/journal/journal_context.h"
@@ -183,37 +182,6 @@ TEST_F(JournalTest, APolaroidLeadsToItsPagesWallAndTheSaveKeepsIt) {
     EXPECT_EQ(GameState().CurrentBlock, "Central");
     EXPECT_EQ(GameState().CurrentPhase, "Normal");
     EXPECT_TRUE(Saved("<CurrentBlock>Central</CurrentBlock>"));
-}
-
-/// Drags over a drag input that covers the journal, which the journal's own window does not carry.
-TEST_F(JournalTest, AFlatDragOfTheFirstFingerBecomesFlipSteps) {
-    struct Steps : Owner {
-        float total = 0;
-    } steps;
-    Journal().Resolve<FlipJournalInputUpdateEvent>()->AddListener(&steps, [&](float step) { steps.total += step; });
-    Resources::Provide("Test/Drag.xml",
-                       R"(<Rect name="Drag" anchor="window"><Image color="clear"/><SwitchPageInputView/>
-        <Rect name="Shelf" anchor="stretch-bottom" height="300" tag="BlockPageSwipe"><Image color="clear"/></Rect></Rect>)");
-    InstantiateUIView(Journal(), "Test/Drag", &Journal().Resolve<Ref<IJournalWindowUI>>()->Live()->GetGameObject());
-    const auto started = Journal().Resolve<FlipJournalInputStartEvent>();
-    const auto ended = Journal().Resolve<FlipJournalInputEndEvent>();
-    const auto canceled = Journal().Resolve<FlipJournalInputCanceledEvent>();
-
-    // A finger moving left by 35 % of the width turns a whole page, less the 50 pixels before the drag starts.
-    Play("drag 0.7 0.5 0.35 0.5 0.5 \n wait 0.2");
-    EXPECT_EQ(started->DispatchCount(), 1);
-    EXPECT_EQ(ended->DispatchCount(), 1);
-    EXPECT_GT(steps.total, 0.75f);
-    EXPECT_LE(steps.total, 1.f);
-
-    // Too short, too steep, or from a shelf that blocks page swipes: no turn.
-    Play("drag 0.5 0.5 0.47 0.5 0.3 \n wait 0.2 \n drag 0.5 0.6 0.45 0.3 0.5 \n wait 0.2");
-    Play("drag 0.8 0.05 0.2 0.05 0.5 \n wait 0.2");
-    EXPECT_EQ(started->DispatchCount(), 2);
-    EXPECT_EQ(canceled->DispatchCount(), 1);
-    EXPECT_EQ(ended->DispatchCount(), 1);
-    // The window's flip stays at rest: nothing in the journal answers a drag.
-    EXPECT_EQ(Journal().Resolve<Ref<IJournalWindowUI>>()->Live()->Flip(), 0);
 }
 
 TEST_F(JournalTest, ThePaintOfAWallShowsInItsPagesPolaroid) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/global.h"
+#include "engine/core/memory.h"
 
 namespace wf::Resources {
 namespace {
@@ -110,6 +111,7 @@ void UnloadUnused() {
             freed += std::erase_if(resources, [](const auto& entry) { return entry.second.use_count() == 1; });
         }
     }
+    Memory::GiveBackFreed();
 }
 
 std::vector<const ResourceType*>& RegisteredTypes() {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/routine.h"
 #include "engine/input/gestures.h"
 #include "engine/net/reachability.h"
@@ -52,6 +53,7 @@ void ShutDownEngine() {
     SceneGraph::Get().Clear();
     Routines::StopEverything();
     ResetGlobals();
+    Memory::GiveBackFreed();
 }
 
 }  // namespace wf

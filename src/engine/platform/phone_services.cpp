@@ -2,7 +2,6 @@
 
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/expansion_downloader.h"
-#include "engine/platform/movie_player.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/share_sheet.h"
 #include "engine/platform/social_sdk.h"
@@ -12,7 +11,6 @@ namespace wf {
 PhoneServices::PhoneServices()
     : Analytics(MakeDesktopAnalyticsSdk()),
       ExpansionDownloader(MakeDesktopExpansionDownloader()),
-      MoviePlayer(MakeDesktopMoviePlayer()),
       Notifications(MakeDesktopNotifications()),
       ShareSheet(MakeDesktopShareSheet()),
       Social(MakeDesktopSocialSdk()) {}

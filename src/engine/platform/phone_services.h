@@ -8,7 +8,6 @@ namespace wf {
 
 class IAnalyticsSdk;
 class IExpansionDownloader;
-class IMoviePlayer;
 class INotifications;
 class IShareSheet;
 class ISocialSdk;
@@ -20,7 +19,6 @@ struct PhoneServices {
 
     std::shared_ptr<IAnalyticsSdk> Analytics;
     std::shared_ptr<IExpansionDownloader> ExpansionDownloader;
-    std::shared_ptr<IMoviePlayer> MoviePlayer;
     std::shared_ptr<INotifications> Notifications;
     std::shared_ptr<IShareSheet> ShareSheet;
     std::shared_ptr<ISocialSdk> Social;

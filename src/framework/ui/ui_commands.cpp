@@ -3,7 +3,6 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/platform/keyboard.h"
-#include "engine/platform/movie_player.h"
 #include "engine/scene/template.h"
 #include "framework/ui/animated_widget.h"
 #include "framework/ui/ui_hooks.h"
@@ -25,11 +24,6 @@ void InstantiateViewToCanvasLayerCommand::Execute(const std::string& prefabPath,
     InstantiateViewToCanvasLayer(*context, *canvasUIRef->Live(), prefabPath, layer);
 }
 
-void InstantiatePrefabToCanvasCommand::Execute(const std::string& prefabPath, CanvasLayer layer) {
-    if (Instantiate(prefabPath, canvasUIRef->Live()->GetLayer(layer))) return;
-    Log::Info("Can't instantiate prefab as no prefab is found at given path '{}'.", prefabPath);
-}
-
 Routine WaitForUIAnimationsCommand::WaitForAnimations() {
     while (AnimatedWidget::IsAnyWidgetAnimating()) co_await NextFrame();
     Release();
@@ -37,10 +31,6 @@ Routine WaitForUIAnimationsCommand::WaitForAnimations() {
 
 void CloseKeyboardCommand::Execute() {
     Keyboard::Hide();
-}
-
-void PlayMovieCommand::Execute(const std::string& path) {
-    Global<PhoneServices>().MoviePlayer->PlayFullScreen(path);
 }
 
 }  // namespace wf

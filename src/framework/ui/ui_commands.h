@@ -25,25 +25,6 @@ class InstantiateViewToCanvasLayerCommand : public CommandWith<std::string, Canv
     void Execute(const std::string& prefabPath, CanvasLayer layer) override;
 };
 
-/// For a template without views: the copy belongs to no context.
-class InstantiatePrefabToCanvasCommand : public CommandWith<std::string, CanvasLayer> {
-    Inject<Ref<ICanvasUI>> canvasUIRef{this, "canvasUIRef"};
-
-    void Execute(const std::string& prefabPath, CanvasLayer layer) override;
-};
-
-/// T is an `IContainer`.
-template <class T>
-class InstantiateViewToContainerCommand : public CommandWith<std::string> {
-    Inject<Ref<T>> containerRef{this, "containerRef"};
-    Inject<IContext> context{this, "context"};
-
-    void Execute(const std::string& prefabPath) override {
-        T& container = *containerRef->Live();
-        if (const auto view = InstantiateUIView(*context, prefabPath)) container.AddChild(view->Object());
-    }
-};
-
 /// T is an `IUIView`. A holder that is empty, or whose view is already destroyed, is left alone.
 template <class T>
 class DestroyUIViewRefCommand : public CommandWith<UIDestroyMode> {
@@ -74,10 +55,6 @@ class WaitForUIAnimationsCommand : public Command {
 
 class CloseKeyboardCommand : public Command {
     void Execute() override;
-};
-
-class PlayMovieCommand : public CommandWith<std::string> {
-    void Execute(const std::string& path) override;
 };
 
 }  // namespace wf

@@ -19,6 +19,9 @@ struct GraffitiStatus {
     std::vector<std::string> CachedPaintedWalls;
     /// From when the panels are all there until a way out has been taken.
     bool CanLeave = false;
+    /// Set once a way out has been taken: the walls have been given back, so the camera must not make any paintable
+    /// again.
+    bool Leaving = false;
     /// Where the camera stood on the area's path before it went to face the tapped wall; empty once the player has
     /// moved it themselves, or when it never went.
     std::optional<float> StrafeProgressBeforeWall;

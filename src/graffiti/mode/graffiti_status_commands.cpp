@@ -17,7 +17,12 @@ void AllowLeavingGraffitiCommand::Execute() {
 }
 
 void BeginLeavingGraffitiCommand::Execute() {
-    if (!std::exchange(graffitiStatus->CanLeave, false)) Abort();
+    if (!std::exchange(graffitiStatus->CanLeave, false)) return Abort();
+    graffitiStatus->Leaving = true;
+}
+
+void AbortIfLeavingGraffitiCommand::Execute() {
+    if (graffitiStatus->Leaving) Abort();
 }
 
 void DispatchLeavingByEntranceCommand::Execute() {

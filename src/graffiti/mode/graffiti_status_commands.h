@@ -30,6 +30,11 @@ class BeginLeavingGraffitiCommand : public GraffitiStatusCommand<> {
     void Execute() override;
 };
 
+/// Ends the chain once a way out has been taken.
+class AbortIfLeavingGraffitiCommand : public GraffitiStatusCommand<> {
+    void Execute() override;
+};
+
 /// Hands the tapped way out on to `GraffitiLeavingByEntranceEvent`.
 class DispatchLeavingByEntranceCommand : public Command {
     Inject<GraffitiLeavingByEntranceEvent> leavingEvent{this, "leavingEvent"};

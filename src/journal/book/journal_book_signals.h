@@ -37,14 +37,7 @@ class ShowPlayerTitlePopupEvent : public Signal<> {};
 /// The autosave's beat while the journal is open.
 class JournalWantsSaveEvent : public Signal<> {};
 
-// Page turning.
-class FlipJournalInputStartEvent : public Signal<> {};
-/// The flip change since the last step; positive towards the next page.
-class FlipJournalInputUpdateEvent : public Signal<float> {};
-class FlipJournalInputEndEvent : public Signal<> {};
-class FlipJournalInputCanceledEvent : public Signal<> {};
-class FlipJournalPageLeftInputEvent : public Signal<> {};
-class FlipJournalPageRightInputEvent : public Signal<> {};
+// A page pushed all the way by the window's flip.
 class PagePushedFullyLeftEvent : public Signal<> {};
 class PagePushedFullyRightEvent : public Signal<> {};
 

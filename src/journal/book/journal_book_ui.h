@@ -84,12 +84,6 @@ protected:
     ~IJournalHeaderUI() = default;
 };
 
-/// A horizontal drag over the journal.
-class ISwitchPageInput : public virtual IView {
-protected:
-    ~ISwitchPageInput() = default;
-};
-
 // The special pages that a page view shows beside its own: each is a component on the root of its visual's template.
 
 /// The wisdoms found, in the order found; a key without a dialog gives none.

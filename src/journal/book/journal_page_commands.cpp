@@ -163,19 +163,6 @@ void OpenToCMyProgressCommand::Execute() {
     gameState->NewPlayerTitles.clear();
 }
 
-void UpdatePageModelStencilUnlockedCommand::Execute() {
-    const JournalModel::Page page = gameStateRef->Get()->Journal.GetCurrentPage();
-    if (page && page->IsCollected) page->IsStencilCollected = true;
-}
-
-void AbortIfNewPageExistsCommand::Execute(CommandCondition condition) {
-    const GameStateModel& gameState = *gameStateRef->Get();
-    const bool somethingNew = std::ranges::any_of(gameState.Journal.Pages, &PageModel::IsNew) ||
-                              gameState.Inventory.HasNewItem(InventoryItem::Journal) ||
-                              !gameState.NewProfilePictures.empty() || !gameState.NewPlayerTitles.empty();
-    if (MatchesTruth(condition, somethingNew)) Abort();
-}
-
 void SetGameStatePageAnswerCommand::Execute() {
     const Ptr<GameStateModel> gameState = gameStateRef->Get();
     if (!gameState) return;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/core/command.h"
-#include "framework/helpers/command_condition.h"
 #include "gamedata/records/journal_model.h"
 #include "journal/book/journal_book_signals.h"
 #include "journal/book/journal_book_ui.h"
@@ -103,19 +102,6 @@ class OpenToCMyProgressCommand : public Command {
     Inject<Ref<IJournalPageUIView>> frontRef{this, "frontRef", PageLabel::Front};
 
     void Execute() override;
-};
-
-class UpdatePageModelStencilUnlockedCommand : public Command {
-    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-
-    void Execute() override;
-};
-
-/// Something new is a new page, the journal among the new items, or a new picture or title.
-class AbortIfNewPageExistsCommand : public CommandWith<CommandCondition> {
-    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
-
-    void Execute(CommandCondition condition) override;
 };
 
 /// The current page gets the answer as typed; a special page is left alone.

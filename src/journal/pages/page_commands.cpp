@@ -73,14 +73,6 @@ void CollectPageCommand::Execute() {
     increaseXPEvent->Dispatch(amount, reason);
 }
 
-void UncollectPageCommand::Execute() {
-    IPage& page = *pagePickupStatus->Page;
-    if (const auto journalPage = FindJournalPage(*gameStateModelRef->Get(), page, "Can't find page as its")) {
-        journalPage->IsCollected = false;
-    }
-    page.Return();
-}
-
 void HideFoundPagesCommand::Execute() {
     const JournalModel& journal = gameStateModelRef->Get()->Journal;
     for (IPage& page : *pageRefs) {

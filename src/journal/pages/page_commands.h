@@ -63,14 +63,6 @@ class CollectPageCommand : public Command {
     void Execute() override;
 };
 
-/// Takes the page out of the journal again and flies its card back.
-class UncollectPageCommand : public Command {
-    Inject<PagePickupStatus> pagePickupStatus{this, "pagePickupStatus"};
-    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
-
-    void Execute() override;
-};
-
 /// A collected page is never seen in the world again. Runs once the loaded scene's pages have registered.
 class HideFoundPagesCommand : public Command {
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};

@@ -76,10 +76,6 @@ void AbortIfNoTextWrittenCommand::Execute() {
     if (const auto window = Window(); window && window->Text().empty()) Abort();
 }
 
-void AbortIfInWriteSessionCommand::Execute() {
-    if (writeSessionUIRef->Live()) Abort();
-}
-
 void SetPageTextToWriteSessionTextCommand::Execute() {
     const auto window = Window();
     const auto gameState = gameStateRef->Get();

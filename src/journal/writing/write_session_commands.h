@@ -62,11 +62,6 @@ class AbortIfNoTextWrittenCommand : public WriteSessionCommand<> {
     void Execute() override;
 };
 
-/// Ends the chain while a write window is open; one that has begun to close no longer counts.
-class AbortIfInWriteSessionCommand : public WriteSessionCommand<> {
-    void Execute() override;
-};
-
 /// Copies the window's text, unchanged, into the answer of the page being written. A page without a journal entry
 /// is logged and keeps nothing.
 class SetPageTextToWriteSessionTextCommand : public WriteSessionCommand<> {

@@ -67,14 +67,6 @@ void ToggleJournalButtonsCommand::Execute() {
     if (const auto button = journalButtonUIRef->Live()) button->OpenJournal();
 }
 
-void SetJournalButtonEnabledCommand::Execute(bool enabled) {
-    if (const auto button = journalButtonUIRef->Live()) button->SetEnabled(enabled);
-}
-
-void SetJournalButtonVisibleCommand::Execute(bool visible, bool instant) {
-    if (const auto button = journalButtonUIRef->Live()) button->SetVisible(visible, instant);
-}
-
 void AbortIfNewItemInInventoryCommand::Execute(CommandCondition condition) {
     const auto gameState = gameStateRef->Get();
     if (MatchesTruth(condition, gameState && HasMissionNews(*gameState))) Abort();

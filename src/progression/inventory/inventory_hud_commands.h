@@ -58,18 +58,6 @@ class ToggleJournalButtonsCommand : public Command {
     void Execute() override;
 };
 
-class SetJournalButtonEnabledCommand : public CommandWith<bool> {
-    Inject<Ref<IJournalButtonUI>> journalButtonUIRef{this, "journalButtonUIRef"};
-
-    void Execute(bool enabled) override;
-};
-
-class SetJournalButtonVisibleCommand : public CommandWith<bool, bool> {
-    Inject<Ref<IJournalButtonUI>> journalButtonUIRef{this, "journalButtonUIRef"};
-
-    void Execute(bool visible, bool instant) override;
-};
-
 /// Acts only on `IsTrue` (there is mission news) and `IsFalse` (there is none). Nothing else lights the backpack.
 class AbortIfNewItemInInventoryCommand : public CommandWith<CommandCondition> {
     Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};

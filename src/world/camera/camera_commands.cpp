@@ -1,6 +1,5 @@
 #include "world/camera/camera_commands.h"
 
-#include "engine/platform/screen.h"
 #include "world/camera/camera_train_view.h"
 #include "world/camera/camera_view.h"
 
@@ -24,14 +23,6 @@ void ResetCameraLookAtCommand::Execute() {
 
 void ResetCameraZoomCommand::Execute(bool zoomIn) {
     cameraRef->Get()->ResetZoom(zoomIn);
-}
-
-void ZoomCameraCommand::Execute() {
-    cameraRef->Get()->Zoom(*pinchDelta);
-}
-
-void SetCameraPanToPinchCenterCommand::Execute() {
-    cameraStatus->SetPanFactor(*pinchStartPosition / Screen::Size());
 }
 
 }  // namespace wf

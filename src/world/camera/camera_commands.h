@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/context_commands.h"
+#include "framework/core/command.h"
 #include "world/camera/camera_status.h"
 
 namespace wf {
@@ -35,30 +35,6 @@ class ResetCameraLookAtCommand : public CameraCommand<> {
 
 class ResetCameraZoomCommand : public CameraCommand<bool> {
     void Execute(bool zoomIn) override;
-};
-
-class ZoomCameraCommand : public CameraCommand<> {
-    InjectParameter<float> pinchDelta{this, "pinchDelta"};
-
-    void Execute() override;
-};
-
-class SetCameraPanToPinchCenterCommand : public Command {
-    Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
-    InjectParameter<Vec2> pinchStartPosition{this, "pinchStartPosition"};
-
-    void Execute() override;
-};
-
-/// Below half zoom the context goes to the state `Far`, otherwise to `Near`.
-template <class Far, class Near>
-class GotoStateBasedOnZoomCommand : public ContextCommand {
-    Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
-
-    void Execute() override {
-        cameraStatus->ZoomFactor < CameraStatus::kHalfZoom ? context->SetContextState<Far>()
-                                                           : context->SetContextState<Near>();
-    }
 };
 
 }  // namespace wf

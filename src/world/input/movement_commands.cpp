@@ -59,15 +59,4 @@ void ResetCameraPushCommand::Execute() {
     cameraRef->Get()->ResetPush();
 }
 
-void PushCameraBasedOnAreaSwitchInputCommand::Execute() {
-    const ICameraTrain& train = *cameraTrainRef->Get();
-    const bool isOutwards = (train.ReachedEnd() && *switchFactor > 0) || (train.ReachedStart() && *switchFactor < 0);
-    if (isOutwards) cameraRef->Get()->Push(*switchFactor);
-}
-
-void DispatchSwitchAreaInputBasedOnCameraStatusCommand::Execute(float pushFactorToSwitch) {
-    if (cameraStatus->PushFactor > pushFactorToSwitch) return switchAreaRightInputEvent->Dispatch();
-    if (cameraStatus->PushFactor < -pushFactorToSwitch) switchAreaLeftInputEvent->Dispatch();
-}
-
 }  // namespace wf

@@ -55,22 +55,4 @@ class ResetCameraPushCommand : public CameraCommand<> {
     void Execute() override;
 };
 
-/// Pushes only outwards, past an end that the train has reached.
-class PushCameraBasedOnAreaSwitchInputCommand : public CameraCommand<> {
-    Inject<Ref<ICameraTrain>> cameraTrainRef{this, "cameraTrainRef"};
-    InjectParameter<float> switchFactor{this, "switchFactor"};
-
-    void Execute() override;
-};
-
-/// Asks for the area on the right when the push factor is above the threshold, on the left when it is below its
-/// negative.
-class DispatchSwitchAreaInputBasedOnCameraStatusCommand : public CommandWith<float> {
-    Inject<CameraStatus> cameraStatus{this, "cameraStatus"};
-    Inject<SwitchAreaLeftInputEvent> switchAreaLeftInputEvent{this, "switchAreaLeftInputEvent"};
-    Inject<SwitchAreaRightInputEvent> switchAreaRightInputEvent{this, "switchAreaRightInputEvent"};
-
-    void Execute(float pushFactorToSwitch) override;
-};
-
 }  // namespace wf

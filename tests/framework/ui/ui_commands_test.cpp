@@ -26,10 +26,6 @@ class OpenEvent : public Signal<> {};
 class OpenMissingEvent : public Signal<> {};
 class CloseEvent : public Signal<> {};
 class PingEvent : public Signal<> {};
-class PlaceEvent : public Signal<> {};
-class PlaceMissingEvent : public Signal<> {};
-class FillEvent : public Signal<> {};
-class FillMissingEvent : public Signal<> {};
 
 class ISampleUI : public virtual IUIView {};
 
@@ -58,21 +54,12 @@ WF_COMPONENT(SampleUIView);
 class SampleButtonView : public GeneralButtonUIView<PingEvent> {};
 WF_COMPONENT(SampleButtonView);
 
-class ISampleContainerUI : public virtual IView, public virtual IContainer {};
-
-class SampleContainerView : public ContainerView, public ISampleContainerUI {
-    void Initialize() override { containerRef->Set(this); }
-
-    Inject<Ref<ISampleContainerUI>> containerRef{this, "containerRef"};
-};
-
 class KitContext : public Context {
     void SetBindings() override {
         Context::SetBindings();
         Bind<Ref<ICanvasUI>>();
         Bind<Ref<ISampleUI>>();
         Bind<Refs<IGeneralButtonUI>>();
-        Bind<Ref<ISampleContainerUI>>();
         Bind<PingEvent>();
 
         On<EnterContextSignal>().Do<InstantiateViewPrefabCommand>("Views/UI/CanvasUI");
@@ -83,14 +70,6 @@ class KitContext : public Context {
         On<CloseEvent>()
             .Do<DestroyUIViewRefCommand<ISampleUI>>(UIDestroyMode::Popout)
             .Do<WaitForUIAnimationsCommand>()
-            .Do<DispatchSignalCommand<PingEvent>>();
-        On<PlaceEvent>().Do<InstantiatePrefabToCanvasCommand>("Test/Plain", CanvasLayer::Prompt);
-        On<PlaceMissingEvent>()
-            .Do<InstantiatePrefabToCanvasCommand>("Test/Missing", CanvasLayer::Prompt)
-            .Do<DispatchSignalCommand<PingEvent>>();
-        On<FillEvent>().Do<InstantiateViewToContainerCommand<ISampleContainerUI>>("Test/SampleUI");
-        On<FillMissingEvent>()
-            .Do<InstantiateViewToContainerCommand<ISampleContainerUI>>("Test/Missing")
             .Do<DispatchSignalCommand<PingEvent>>();
     }
 };
@@ -112,7 +91,6 @@ protected:
     int Pings() { return root->Resolve<PingEvent>()->DispatchCount(); }
     ICanvasUI& RootCanvas() { return *root->Resolve<Ref<ICanvasUI>>()->Get(); }
     SceneObject& Windows() { return *RootCanvas().GetLayer(CanvasLayer::Window); }
-    SceneObject& Prompts() { return *RootCanvas().GetLayer(CanvasLayer::Prompt); }
     void TapOn(const Component& target) { Tap(RectTransform::Of(target)->ScreenRect().Center()); }
 
     std::shared_ptr<Context> root = std::make_shared<KitContext>();
@@ -172,48 +150,6 @@ TEST_F(UICommandsTest, AMissingTemplateIsLoggedAndTheChainGoesOn) {
     EXPECT_THAT(TakeLog(LogLevel::Info),
                 testing::Contains(HasSubstr("no prefab is found at given path 'Test/Missing'")));
     EXPECT_EQ(Pings(), 1);
-}
-
-TEST_F(UICommandsTest, APlainTemplateGoesOnALayerAndAViewIntoAContainer) {
-    Resources::Provide("Test/Plain.xml", R"(<Rect name="Plain"/>)");
-    std::vector<SceneObject*> refitted;
-    Global<UIHooks>().ReplaceFonts = [&](SceneObject& view) { refitted.push_back(&view); };
-    SceneObject& container = root->InstantiateView<SampleContainerView>().Object();
-    const int views = static_cast<int>(root->Views().size());
-    TakeLog(LogLevel::Info);
-
-    const struct {
-        std::function<void()> dispatch;
-        SceneObject& parent;
-        int children, views, pings;
-        std::vector<std::string> logged;
-    } cases[] = {
-        {[&] { Dispatch<PlaceEvent>(); }, Prompts(), 1, views, 0, {}},
-        {[&] { Dispatch<PlaceMissingEvent>(); },
-         Prompts(),
-         1,
-         views,
-         1,
-         {"Can't instantiate prefab as no prefab is found at given path 'Test/Missing'."}},
-        {[&] { Dispatch<FillEvent>(); }, container, 1, views + 1, 1, {}},
-        {[&] { Dispatch<FillMissingEvent>(); },
-         container,
-         1,
-         views + 1,
-         2,
-         {"Can't instantiate view prefab as no prefab is found at given path 'Test/Missing'."}},
-    };
-    for (const auto& c : cases) {
-        c.dispatch();
-        EXPECT_EQ(c.parent.ChildCount(), c.children);
-        EXPECT_EQ(static_cast<int>(root->Views().size()), c.views);
-        EXPECT_EQ(Pings(), c.pings);
-        EXPECT_EQ(TakeLog(LogLevel::Info), c.logged);
-    }
-    EXPECT_EQ(Prompts().Child(0).Name(), "Plain");
-    const auto filled = container.GetComponentInChildren<SampleUIView>();
-    ASSERT_TRUE(filled);
-    EXPECT_THAT(refitted, testing::Contains(&filled->Object()));
 }
 
 TEST_F(UICommandsTest, AFormShowsItsRowsInOrderInTheGamesWords) {

@@ -51,5 +51,27 @@ TEST_F(EntranceTest, AnEntranceTappedWhilePaintingStoresThePaintAndGivesTheWalls
     EXPECT_EQ(DynamicWalls(), 1) << "the bookshop's wall";
 }
 
+// The camera may still be dragged while the mode closes; the walls must not become paintable again behind the save.
+TEST_F(EntranceTest, DraggingTheCameraWhileTheModeClosesLeavesNoWallPaintable) {
+    StartFrom("in-the-yard");
+    Play(R"(until state Idle
+            wait 2
+            drag 0.3 0.6 0.6 0.6 1
+            wait 2
+            tap LaundryWall
+            tap Paint
+            until state Graffiti
+            wait 2
+            drag 0.3 0.6 0.5 0.6 0.4
+            key back
+            drag2 0.9 0.5 0.1 0.5 0.6
+            until state Idle
+            wait 1)");
+    const std::optional<Picture> stored = PersistentTextureHelper::LoadTexture2D(kLaundryWall);
+    ASSERT_TRUE(stored);
+    EXPECT_GT(CountPixels(*stored, "0000FF"), 100);
+    EXPECT_EQ(DynamicWalls(), 0);
+}
+
 }  // namespace
 }  // namespace wf

@@ -23,13 +23,12 @@ public:
     void Hide() override { ++hidden; }
     void Pickup() override { ++pickedUp; }
     void Collect() override {}
-    void Return() override { ++returned; }
+    void Return() override {}
     void HidePickupEffectUIButtons() override {}
 
     std::string key;
     int hidden = 0;
     int pickedUp = 0;
-    int returned = 0;
 };
 
 class PageCommandsTest : public GameDataTest {
@@ -110,7 +109,7 @@ TEST_F(PageCommandsTest, APageTheJournalLacksIsShownButNeverCollected) {
                                                         HasSubstr("page-key 'stray' cannot be found")));
 }
 
-TEST_F(PageCommandsTest, PickingUpMarksFoundAndUncollectingSendsTheCardBack) {
+TEST_F(PageCommandsTest, PickingUpMarksFoundButNotCollected) {
     GiveJournal({"a normal central"});
     CountingPage& page = PlacePage("a");
     Pick(page);
@@ -118,11 +117,6 @@ TEST_F(PageCommandsTest, PickingUpMarksFoundAndUncollectingSendsTheCardBack) {
     Run<PickupPageCommand>();
     EXPECT_TRUE(Journal().GetPage("a")->IsFound);
     EXPECT_FALSE(Journal().GetPage("a")->IsCollected);
-
-    Run<CollectPageCommand>();
-    Run<UncollectPageCommand>();
-    EXPECT_FALSE(Journal().GetPage("a")->IsCollected);
-    EXPECT_EQ(page.returned, 1);
 }
 
 TEST_F(PageCommandsTest, OnlyCollectedPagesAreHiddenWhateverTheirFoundFlag) {

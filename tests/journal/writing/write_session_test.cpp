@@ -35,17 +35,6 @@ public:
     int returned = 0;
 };
 
-class Guarded : public Signal<> {};
-
-/// Runs the write session's guard once, beside the game's states.
-class GuardChain : public Context {
-    void SetBindings() override {
-        Context::SetBindings();
-        Bind<Guarded>();
-        On<EnterContextSignal>().Do<AbortIfInWriteSessionCommand>().Dispatch<Guarded>();
-    }
-};
-
 /// The street, with a page picked up and its write session begun.
 class WriteSessionTest : public StreetTest {
 public:
@@ -74,14 +63,6 @@ public:
     std::string SavedFile() {
         Root().Resolve<IGameStateService>()->FinishBackgroundSave();
         return Files::Read(UserFiles::Absolute(kSaveFile)).value_or("");
-    }
-
-    /// Whether the guard lets a chain go on.
-    static bool GuardPasses() {
-        const auto chain = Root().InstantiateContext<GuardChain>();
-        const bool passed = chain->Resolve<Guarded>()->DispatchCount() > 0;
-        chain->Remove(false);
-        return passed;
     }
 
     Handle<CountingPage> page;
@@ -123,13 +104,6 @@ TEST_F(WriteSessionTest, ClosingKeepsAnyTextAndReturnsThePageWithoutAny) {
     Play("key back \n key back \n until state Idle \n wait 2");
     EXPECT_EQ(page->returned, 1);
     EXPECT_EQ(page->collected, 0);
-}
-
-TEST_F(WriteSessionTest, TheSessionGuardHoldsOnlyWhileTheWindowIsOpen) {
-    Open();
-    EXPECT_FALSE(GuardPasses());
-    Play("key back \n key back \n until state Idle \n wait 2");
-    EXPECT_TRUE(GuardPasses());
 }
 
 TEST_F(WriteSessionTest, BackDuringTheOpeningEndsItForGood) {

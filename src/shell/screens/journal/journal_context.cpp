@@ -92,12 +92,6 @@ void JournalContext::BindHolders() {
     Bind<TOCFoundPagesTappedEvent>();
     Bind<JournalWindowCloseJournalEvent>();
     Bind<JournalWindowCloseInputEvent>();
-    Bind<FlipJournalInputStartEvent>();
-    Bind<FlipJournalInputUpdateEvent>();
-    Bind<FlipJournalInputEndEvent>();
-    Bind<FlipJournalInputCanceledEvent>();
-    Bind<FlipJournalPageLeftInputEvent>();
-    Bind<FlipJournalPageRightInputEvent>();
     Bind<PagePushedFullyLeftEvent>();
     Bind<PagePushedFullyRightEvent>();
     Bind<JournalPageChangedEvent>();
@@ -105,7 +99,6 @@ void JournalContext::BindHolders() {
     Bind<ClaimStencilClickedEvent>();
     Bind<JournalPageAnswerTextDeselectedEvent>();
     Bind<JournalWantsSaveEvent>();
-    Bind<Ref<ISwitchPageInput>>();
     Bind<Ref<IJournalWindowUI>>();
     Bind<Ref<IJournalHeaderUI>>();
     Bind<Ref<IJournalPageUIView>>();
@@ -138,14 +131,6 @@ void JournalContext::BindProfile() {
 }
 
 void JournalContext::BindPages() {
-    On<PagePushedFullyLeftEvent>()
-        .Do<AbortIfCustomKeyboardIsOpenCommand>()
-        .Dispatch<FlipJournalPageLeftInputEvent>();
-
-    On<PagePushedFullyRightEvent>()
-        .Do<AbortIfCustomKeyboardIsOpenCommand>()
-        .Dispatch<FlipJournalPageRightInputEvent>();
-
     On<JournalPageAnswerChangedEvent>()
         .Do<SetGameStatePageAnswerCommand>();
 
