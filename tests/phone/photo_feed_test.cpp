@@ -316,7 +316,20 @@ TEST_F(PhotoFeedTest, APageThatArrivesLateFindsItsPlaceOrNoneSafely) {
     Play("wait 0.5 \n expect state Idle");
 }
 
-// The form covers the phone and has no way back of its own: the back key, and the frame's buttons once it is gone.
+// The feed folds away with the phone after the back key, its posts still on screen: a heart pressed on the way out is
+// taken by nothing.
+TEST_F(PhotoFeedTest, APostPressedWhileThePhoneFoldsAwayIsLeftAlone) {
+    OpenPhone();
+    feeds->Answer(true, MakePosts(1, 1));
+    Play("wait 1");
+    const Handle<Button> heart(Posts()[0]->Object().Find("Card/Footer/Favorite")->GetComponent<Button>());
+    Play("key back \n wait 0.08 \n expect state Idle");
+    ASSERT_TRUE(heart) << "the feed is still folding away";
+    EXPECT_FALSE(heart->TakesPresses());
+    heart->OnPointerClick({});
+    Play("wait 1 \n expect no-object PostPhoto");
+}
+
 TEST_F(PhotoFeedTest, ANicknameFormThatReplacesTheLoadingFeedLeavesThePhoneClosable) {
     GameState().NicknameSet = 0;
     OpenPhone("Nickname");
