@@ -143,7 +143,7 @@ public:
     }
 };
 
-TEST_F(PageConditionsTest, AskOfTheWholeJournalOrOfTheCurrentBlock) {
+TEST_F(PageConditionsTest, AskOfTheWholeJournalOfAPhaseOrOfTheCurrentBlock) {
     Fill({{"a", "normal", "central"}, {"b", "normal", "park"}, {"c", "disruption", "park"}});
     GameStateModel& gameState = *Holder<GameStateModel>().Get();
     gameState.CurrentPhase = "Normal";
@@ -153,16 +153,26 @@ TEST_F(PageConditionsTest, AskOfTheWholeJournalOrOfTheCurrentBlock) {
     const char* maximalZero =
         R"(<PageAmountCondition pageAmountConditionRequirement="countIsMaximal" requiredPagesAmount="0"/>)";
 
+    EXPECT_FALSE(Holds("<CollectedAllPagesCondition/>"));
     EXPECT_FALSE(Holds("<CollectedAllPagesInBlockCondition/>"));
+    EXPECT_FALSE(Holds(R"(<CollectedAllPagesInPhaseCondition phase="Normal"/>)"));
+    EXPECT_TRUE(Holds(R"(<CollectedAllPagesInPhaseCondition phase="Any"/>)"));
+    EXPECT_TRUE(Holds(R"(<CollectedAllPagesInPhaseCondition phase="Discovery"/>)"));
     EXPECT_TRUE(Holds(maximalZero));
 
     Collect("a");
     EXPECT_TRUE(Holds("<CollectedAllPagesInBlockCondition/>"));
+    EXPECT_FALSE(Holds(R"(<CollectedAllPagesInPhaseCondition phase="Normal"/>)"));
     EXPECT_FALSE(Holds(minimalTwo));
     EXPECT_FALSE(Holds(maximalZero));
 
     Collect("b");
+    EXPECT_TRUE(Holds(R"(<CollectedAllPagesInPhaseCondition phase="Normal"/>)"));
     EXPECT_TRUE(Holds(minimalTwo));
+    EXPECT_FALSE(Holds("<CollectedAllPagesCondition/>"));
+
+    Collect("c");
+    EXPECT_TRUE(Holds("<CollectedAllPagesCondition/>"));
 }
 
 TEST_F(PageConditionsTest, KeysAskForCollectedPagesAndAnswersForEditedOnes) {
@@ -170,10 +180,16 @@ TEST_F(PageConditionsTest, KeysAskForCollectedPagesAndAnswersForEditedOnes) {
     // Picked up and put back without writing: found, not collected.
     Journal().GetPage("a")->IsFound = true;
     EXPECT_FALSE(Holds(R"(<PageKeyCondition pageKey="a"/>)"));
+    EXPECT_TRUE(Holds(R"(<PageKeysCondition/>)"));
 
     Collect("a");
     EXPECT_TRUE(Holds(R"(<PageKeyCondition pageKey="a"/>)"));
     EXPECT_FALSE(Holds(R"(<PageKeyCondition pageKey="A"/>)"));
+    EXPECT_FALSE(Holds(R"(<PageKeysCondition><pageKeys><Item>a</Item><Item>b</Item></pageKeys></PageKeysCondition>)"));
+    EXPECT_FALSE(
+        Holds(R"(<PageKeysCondition><pageKeys><Item>a</Item><Item>nowhere</Item></pageKeys></PageKeysCondition>)"));
+    Collect("b");
+    EXPECT_TRUE(Holds(R"(<PageKeysCondition><pageKeys><Item>b</Item><Item>a</Item></pageKeys></PageKeysCondition>)"));
 
     // Writing the answer the first time is no update; editing it later in the journal is, collected or not.
     EXPECT_FALSE(Holds(R"(<UpdatedAnswerCondition pageKey="a"/>)"));
@@ -191,6 +207,9 @@ TEST_F(PageConditionsTest, IncompleteKeysAreInvalid) {
     for (const auto& [xml, valid] : std::initializer_list<std::pair<const char*, bool>>{
              {R"(<PageKeyCondition pageKey="a"/>)", true},
              {R"(<PageKeyCondition/>)", false},
+             {R"(<PageKeysCondition/>)", true},
+             {R"(<PageKeysCondition><pageKeys><Item>a</Item></pageKeys></PageKeysCondition>)", true},
+             {R"(<PageKeysCondition><pageKeys><Item>a</Item><Item></Item></pageKeys></PageKeysCondition>)", false},
          }) {
         SceneObject& placed = Place(std::string("<Object>") + xml + "</Object>");
         EXPECT_EQ(placed.GetComponent<Condition>()->Valid(), valid) << xml;
@@ -242,7 +261,7 @@ public:
                 <Item phaseType="Disruption" conditions="#Phase #Amount"/>
                 <Item phaseType="Discovery" conditions="#Phase"/>
             </phaseSwitchConditionsNodes></GlobalPhaseSwitchConditionContainer>
-            <Object name="Phase"><VisitedCondition phaseType="Normal"/></Object>
+            <Object name="Phase"><PhaseCondition phaseName="normal"/></Object>
             <Object name="Amount"><PageAmountCondition requiredPagesAmount="6"/></Object>
             </Object>)");
     }

@@ -179,5 +179,27 @@ TEST_F(MissionLifecycleTest, ARestoredTargetWithoutItsItemIsDroppedNotCompleted)
     EXPECT_THAT(GameState().CompletedMissions, IsEmpty());
 }
 
+TEST_F(MissionLifecycleTest, MissionConditionAsksActiveClaimedCompletedAndNeverOffered) {
+    Catalogue(std::string(kVisits));
+    const auto condition = [&](bool activeOrCompleted, bool mustBeCompleted) {
+        SceneObject& placed = Place("<Object><MissionCondition missionId='VISIT_park' isActiveOrCompleted='" +
+                                    std::string(activeOrCompleted ? "true" : "false") + "' mustBeCompleted='" +
+                                    (mustBeCompleted ? "true" : "false") + "'/></Object>");
+        const bool holds = placed.GetComponent<Condition>()->Check();
+        placed.Destroy();
+        return holds;
+    };
+    const auto row = [&] {
+        return std::vector{condition(true, false), condition(false, false), condition(false, true)};
+    };
+    EXPECT_THAT(row(), ElementsAre(false, true, true)) << "never offered";
+    Run<AddNewMissionsIfNeededCommand>();
+    EXPECT_THAT(row(), ElementsAre(true, false, false)) << "active";
+    GameState().Missions[0]->IsActive = false;
+    EXPECT_THAT(row(), ElementsAre(false, true, true)) << "claimed, not yet moved";
+    Run<RemoveCompletedMissionsCommand>();
+    EXPECT_THAT(row(), ElementsAre(true, false, true)) << "completed";
+}
+
 }  // namespace
 }  // namespace wf

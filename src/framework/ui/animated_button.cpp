@@ -17,6 +17,7 @@ void ShowEither(bool first, SceneObject* firstObject, SceneObject* secondObject)
 
 WF_COMPONENT(AnimatedButton);
 WF_COMPONENT(AnimatedInfoButton);
+WF_COMPONENT(AnimatedTab);
 WF_COMPONENT(AnimatedToggle);
 
 void AnimatedButton::ColoredElement::Describe(Fields& f) {
@@ -87,6 +88,16 @@ void AnimatedInfoButton::SetInfo(std::string info) {
 
 void AnimatedInfoButton::SetInfoVisible(bool visible) {
     if (infoText) infoText->Object().SetActive(visible);
+}
+
+void AnimatedTab::Describe(Fields& f) {
+    AnimatedButton::Describe(f);
+    f("selected", selected);
+    f("deselected", deselected);
+}
+
+void AnimatedTab::SetHighlight(bool highlight) {
+    ShowEither(highlight, selected, deselected);
 }
 
 void AnimatedToggle::Describe(Fields& f) {

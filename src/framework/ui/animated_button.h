@@ -71,6 +71,17 @@ private:
     Handle<Text> infoText;
 };
 
+class AnimatedTab : public AnimatedButton {
+public:
+    void Describe(Fields& f) override;
+
+    void SetHighlight(bool highlight);
+
+private:
+    Handle<SceneObject> selected;
+    Handle<SceneObject> deselected;
+};
+
 /// A button that looks on or off. A click does not switch it: its listener does.
 class AnimatedToggle : public AnimatedButton {
 public:

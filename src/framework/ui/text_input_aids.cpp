@@ -22,6 +22,7 @@ constexpr float kKeyboardSettleSeconds = 0.1f;
 }  // namespace
 
 WF_COMPONENT(KeyboardComplementator);
+WF_COMPONENT(InputTextPlaceholder);
 WF_COMPONENT(SetLayoutElementPreferredSize);
 WF_COMPONENT(ScrollRectScroller);
 
@@ -38,6 +39,15 @@ void KeyboardComplementator::OnKeyboardHeightChanged(int height) {
     RectTransform& rect = *RectTransform::Of(*this);
     const float bottom = RectTransform::Of(*canvas)->Size().y * static_cast<float>(height) / Screen::Size().y;
     rect.SetOffsets({rect.OffsetMin().x, bottom}, rect.OffsetMax());
+}
+
+void InputTextPlaceholder::Describe(Fields& f) {
+    f("inputText", inputText);
+    f("placeholderObject", placeholderObject);
+}
+
+void InputTextPlaceholder::Update() {
+    if (inputText && placeholderObject) placeholderObject->SetActive(inputText->GetText().empty());
 }
 
 void SetLayoutElementPreferredSize::Describe(Fields& f) {

@@ -20,6 +20,18 @@ private:
     int currentPixelSize = -1;
 };
 
+/// Shows an object while a text is empty.
+class InputTextPlaceholder : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void Update() override;
+
+    Handle<Text> inputText;
+    Handle<SceneObject> placeholderObject;
+};
+
 /// Lets a text field, and the layout element around it, grow with the text.
 class SetLayoutElementPreferredSize : public Component {
 public:

@@ -13,7 +13,10 @@ constexpr float kFlashSeconds = 0.3f;
 }  // namespace
 
 WF_COMPONENT(AnimatedTouchButton);
+WF_COMPONENT(AnimatedHandle);
+WF_COMPONENT(HoldButton);
 WF_COMPONENT(UIPointerCallbacks);
+WF_COMPONENT(CustomUIHitbox);
 
 void AnimatedTouchButton::Describe(Fields& f) {
     f("isDoubleTapFeedbackEnabled", IsDoubleTapFeedbackEnabled);
@@ -80,6 +83,91 @@ void AnimatedTouchButton::Release() {
 void AnimatedTouchButton::EndLongTouch() {
     isLongTouchActive = false;
     Remove(this);
+}
+
+void AnimatedHandle::OnPointerDown(const PointerEvent&) {
+    if (IsAnyWidgetAnimating() || !interactable) return;
+    dragging = true;
+    currentData = {Input::PointerPosition(), Input::PointerPosition(), Vec2(Object().Position())};
+    OnTouchDown.Invoke(currentData);
+}
+
+void AnimatedHandle::Update() {
+    if (!dragging) return;
+    currentData.CurrentPosition = Input::PointerPosition();
+    currentData.HandlePosition = Vec2(Object().Position());
+    OnTouch.Invoke(currentData);
+}
+
+void AnimatedHandle::OnPointerUp(const PointerEvent&) {
+    if (std::exchange(dragging, false)) OnTouchUp.Invoke(currentData);
+}
+
+void HoldButton::Describe(Fields& f) {
+    Button::Describe(f);
+    f("holdDelay", holdDelay);
+    f("repeatInterval", repeatInterval);
+    f("scaleOnHold", scaleOnHold);
+}
+
+void HoldButton::OnPointerDown(const PointerEvent& event) {
+    Button::OnPointerDown(event);
+    if (!TakesPresses()) return;
+    Object().SetLocalScale(Vec3(scaleOnHold));
+    OnDown();
+    isDown = IsActiveAndEnabled();
+}
+
+void HoldButton::Update() {
+    if (!isDown) return;
+    downDuration += Time::DeltaTime();
+    if (!isHeld && downDuration > holdDelay) {
+        isHeld = true;
+        OnHold();
+    }
+    if (!isHeld) return;
+
+    timeSinceLastRepeat += Time::DeltaTime();
+    if (timeSinceLastRepeat <= repeatInterval) return;
+    timeSinceLastRepeat = 0;
+    OnHoldRepeat();
+}
+
+void HoldButton::OnPointerUp(const PointerEvent& event) {
+    Button::OnPointerUp(event);
+    Release();
+}
+
+void HoldButton::OnPointerExit(const PointerEvent& event) {
+    Button::OnPointerExit(event);
+    Release();
+}
+
+void HoldButton::OnDisable() {
+    Button::OnDisable();
+    Release();
+}
+
+void HoldButton::Release() {
+    isDown = isHeld = false;
+    downDuration = timeSinceLastRepeat = 0;
+    Object().SetLocalScale(Vec3(1.f));
+}
+
+void CustomUIHitbox::Describe(Fields& f) {
+    f("polygon", polygon);
+}
+
+bool CustomUIHitbox::IsRaycastLocationValid(Vec2 screenPosition) const {
+    const Vec2 point = Object().InverseTransformPoint({screenPosition, 0});
+    bool inside = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        if ((from.y > point.y) == (to.y > point.y)) continue;
+        if (point.x < Lerp(from.x, to.x, InverseLerp(from.y, to.y, point.y))) inside = !inside;
+    }
+    return inside;
 }
 
 }  // namespace wf

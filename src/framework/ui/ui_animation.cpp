@@ -8,6 +8,8 @@ namespace wf {
 
 WF_COMPONENT(TransformRectTransform);
 WF_COMPONENT(FadeCanvasGroup);
+WF_COMPONENT(FadeImage);
+WF_COMPONENT(SlapRectTransform);
 
 void UIAnimation::Describe(Fields& f) {
     f("startingState", startingState);
@@ -110,6 +112,53 @@ void FadeCanvasGroup::OnAnimationInComplete() {
 void FadeCanvasGroup::OnAnimationOutComplete() {
     JumpTo(State::Out);
     UIAnimation::OnAnimationOutComplete();
+}
+
+void FadeImage::Describe(Fields& f) {
+    FadeAnimation::Describe(f);
+    f("target", target);
+}
+
+void FadeImage::OnLoaded() {
+    if (!target) target = GetComponent<Image>();
+}
+
+Tween FadeImage::StartTween(State direction) {
+    return Fade(target, direction);
+}
+
+void FadeImage::JumpTo(State state) {
+    if (Require(target, "target")) target->SetAlpha(AlphaOf(state));
+}
+
+void SlapRectTransform::SlapData::Describe(Fields& f) {
+    f("delay", Delay);
+    f("startScale", StartScale);
+    f("startRotation", StartRotation);
+    f("duration", Duration);
+    f("punchAmount", PunchAmount);
+    f("punchDuration", PunchDuration);
+    f("ease", Easing);
+}
+
+void SlapRectTransform::Describe(Fields& f) {
+    UIAnimation::Describe(f);
+    f("target", target);
+    f("animateInData", animateInData);
+}
+
+Tween SlapRectTransform::StartTween(State) {
+    if (!Require(target, "target")) return {};
+    const SlapData& data = animateInData;
+    SceneObject* object = &target->Object();
+    object->SetLocalScale(Vec3(data.StartScale));
+    object->SetLocalRotation(object->LocalRotation() * AngleAxis(data.StartRotation, kForward));
+
+    Tween::Scale(object, Vec3(1.f), data.Duration).SetEase(data.Easing).SetDelay(data.Delay);
+    const Tween turn =
+        Tween::LocalRotate(object, identityRotation, data.Duration).SetEase(data.Easing).SetDelay(data.Delay);
+    Tween::PunchScale(object, Vec3(data.PunchAmount), data.PunchDuration).SetDelay(data.Duration + data.Delay);
+    return turn;
 }
 
 }  // namespace wf

@@ -6,6 +6,7 @@
 namespace wf {
 
 class CanvasGroup;
+class Image;
 class RectTransform;
 
 WF_ENUM(UIAnimationState, Unset, In, Out);
@@ -118,6 +119,51 @@ protected:
 
 private:
     Handle<CanvasGroup> target;
+};
+
+/// Fades an image, by default its own. It takes a starting state only from a group.
+class FadeImage : public FadeAnimation {
+public:
+    void Describe(Fields& f) override;
+
+protected:
+    void OnLoaded() override;
+    void Initialize() override {}
+    Tween StartTween(State direction) override;
+    void JumpTo(State state) override;
+
+private:
+    Handle<Image> target;
+};
+
+/// Slaps a rectangle down like a sticker, every time it is asked to. It has no way out: that ends with the way in.
+class SlapRectTransform : public UIAnimation {
+public:
+    struct SlapData {
+        float Delay = 0;
+        float StartScale = 0;
+        float StartRotation = 0;
+        float Duration = 0.2f;
+        float PunchAmount = 0.1f;
+        float PunchDuration = 0.2f;
+        Ease Easing = Ease::Unset;
+
+        void Describe(Fields& f);
+    };
+
+    void Describe(Fields& f) override;
+
+    void AnimateIn() override { Follow(State::In, StartTween(State::In)); }
+    void AnimateOut() override { Follow(State::Out, CurrentTween()); }
+
+protected:
+    void OnLoaded() override { identityRotation = Object().LocalRotation(); }
+    Tween StartTween(State direction) override;
+
+private:
+    Handle<RectTransform> target;
+    SlapData animateInData;
+    Quat identityRotation;
 };
 
 }  // namespace wf

@@ -1,10 +1,12 @@
 #include "engine/core/resources.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "framework/helpers/condition.h"
 #include "framework/helpers/find.h"
 #include "framework/helpers/label.h"
 #include "gamedata/records/condition_types.h"
 #include "gamedata/save/game_state_model.h"
+#include "graffiti/mode/drawer.h"
 #include "graffiti/shapes/selected_stencil_tool.h"
 #include "graffiti/shapes/stencil.h"
 #include "graffiti/shapes/used_art_item_condition.h"
@@ -12,6 +14,23 @@
 
 namespace wf {
 namespace {
+
+/// Holds once a shape of that kind has been unlocked, and then also makes the shape drawer open on that kind.
+template <bool Stickers>
+class HasShapesCondition : public Condition {
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    bool Check() override {
+        const auto gameState = gameStateModelRef->Get();
+        if (!gameState || (Stickers ? gameState->UnlockedStickers : gameState->UnlockedStencils).empty()) return false;
+        Preferences::SetInt(DrawerKeys::Of(*loginModelRef->Get(), DrawerKeys::kStickersShowing), Stickers);
+        return true;
+    }
+};
+
+class HasStencilsCondition : public HasShapesCondition<false> {};
+class HasStickersCondition : public HasShapesCondition<true> {};
 
 /// Holds when the selected shape has been moved for a while and lies on a wall that takes paint, and also when there is
 /// no shape or no wall to ask that of.
@@ -50,6 +69,16 @@ class ClickedPlacementButton : public Condition {
     }
 };
 
+/// Always holds, and shows the frame and its buttons whenever it is asked.
+class EnablePlacementButtons : public Condition {
+    Inject<Ref<ISelectedStencilToolUI>> stencilToolUI{this, "stencilToolUI"};
+
+    bool Check() override {
+        if (const auto tool = stencilToolUI->Live()) tool->SetVisible(true);
+        return true;
+    }
+};
+
 }  // namespace
 
 bool UsedArtItemCondition::Check() {
@@ -71,8 +100,11 @@ bool UsedArtItemCondition::Check() {
     }
 }
 
+WF_COMPONENT(HasStencilsCondition);
+WF_COMPONENT(HasStickersCondition);
 WF_COMPONENT(UsedArtItemCondition);
 WF_COMPONENT(MoveStencilToWorldPositionCondition);
 WF_COMPONENT(ClickedPlacementButton);
+WF_COMPONENT(EnablePlacementButtons);
 
 }  // namespace wf

@@ -8,6 +8,7 @@ namespace wf {
 WF_COMPONENT(PaintWallCondition);
 WF_COMPONENT(ShareWallCondition);
 WF_COMPONENT(PaintedCurrentAreaWallCondition);
+WF_COMPONENT(UnpaintedPageWallCondition);
 
 bool PaintWallCondition::Check() {
     return gameStateRef->Get()->HasPaintedWall(WallId);
@@ -19,6 +20,15 @@ bool ShareWallCondition::Check() {
 
 bool PaintedCurrentAreaWallCondition::Check() {
     return walls->Find([this](const IWall& wall) { return wall.PaintDuration() >= minDuration; });
+}
+
+bool UnpaintedPageWallCondition::Check() {
+    const GameStateModel& gameState = *gameStateRef->Get();
+    return walls->Find([&](const IWall& wall) {
+        if (wall.PageKey().empty() || gameState.HasPaintedWall(wall.Id())) return false;
+        const auto page = gameState.Journal.GetPage(wall.PageKey());
+        return page && page->IsCollected;
+    });
 }
 
 }  // namespace wf

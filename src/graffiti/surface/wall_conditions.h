@@ -48,4 +48,14 @@ private:
     float minDuration = 1;
 };
 
+/// Holds while some wall of the loaded block belongs to a collected page and is still unpainted.
+class UnpaintedPageWallCondition : public Condition {
+public:
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+    Inject<Refs<IWall>> walls{this, "walls"};
+};
+
 }  // namespace wf

@@ -21,6 +21,7 @@ WF_COMPONENT(QuestItemVisualPoster);
 WF_COMPONENT(QuestItemVisualKey);
 WF_COMPONENT(QuestItemView);
 WF_COMPONENT(QuestItemKeyView);
+WF_COMPONENT(GiveQuestItemActor);
 
 namespace {
 
@@ -189,6 +190,15 @@ std::string QuestItemKeyView::QuestItemKey() {
     int met = 0;
     for (int index = 0; index < mission->SubMissionCount(); ++index) met += mission->SubMissionCompleted(index) ? 1 : 0;
     return met + 1 == mission->SubMissionCount() ? lastItemKey : questKey;
+}
+
+void GiveQuestItemActor::Describe(Fields& f) {
+    ActorView::Describe(f);
+    f("itemToGive", itemToGive);
+}
+
+void GiveQuestItemActor::Act() {
+    gameStateModel->Get()->Inventory.AddQuestItem(itemToGive);
 }
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/scene/template.h"
 #include "guides/quests/quest_item.h"
+#include "world/actors/actor_view.h"
 #include "world/areas/area_view_reference.h"
 
 namespace wf {
@@ -119,6 +120,21 @@ private:
 
     std::string lastItemKey;
     std::string missionIdentifier;
+};
+
+/// Gives a quest item when its trigger fires. Nothing is given again after a load.
+class GiveQuestItemActor : public ActorView {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    /// Nothing lasts to be replayed: the items are in the save.
+    void ProcessStartup() override {}
+    void Act() override;
+
+    Inject<Ref<GameStateModel>> gameStateModel{this, "gameStateModel"};
+
+    QuestItem itemToGive = QuestItem::Community_Poster;
 };
 
 }  // namespace wf

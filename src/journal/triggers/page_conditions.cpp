@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "framework/core/coroutine_helper.h"
@@ -14,9 +15,12 @@
 
 namespace wf {
 
+WF_COMPONENT(CollectedAllPagesCondition);
 WF_COMPONENT(CollectedAllPagesInBlockCondition);
+WF_COMPONENT(CollectedAllPagesInPhaseCondition);
 WF_COMPONENT(PageAmountCondition);
 WF_COMPONENT(PageKeyCondition);
+WF_COMPONENT(PageKeysCondition);
 WF_COMPONENT(UpdatedAnswerCondition);
 WF_COMPONENT(TotalWordsWrittenCondition);
 WF_COMPONENT(SetTextToPhasePageAmountCondition);
@@ -42,9 +46,17 @@ bool IsCollected(const JournalModel& journal, const std::string& key) {
 
 }  // namespace
 
+bool CollectedAllPagesCondition::Check() {
+    return gameStateModelRef->Get()->Journal.CollectedAllPages();
+}
+
 bool CollectedAllPagesInBlockCondition::Check() {
     const GameStateModel& gameState = *gameStateModelRef->Get();
     return gameState.Journal.AreAllPagesInBlockFound(gameState.CurrentPhase, gameState.CurrentBlock);
+}
+
+bool CollectedAllPagesInPhaseCondition::Check() {
+    return gameStateModelRef->Get()->Journal.AreAllPagesInPhaseCollected(Utf8::ToLower(ToText(phase)));
 }
 
 void PageAmountCondition::Describe(Fields& f) {
@@ -97,6 +109,21 @@ std::string PageKeyCondition::Label() const {
 
 void PageKeyCondition::SetName() {
     Rename(Object(), Label());
+}
+
+bool PageKeysCondition::Check() {
+    const JournalModel& journal = gameStateModelRef->Get()->Journal;
+    for (const std::string& key : pageKeys) {
+        if (!IsCollected(journal, key)) return false;
+    }
+    return true;
+}
+
+bool PageKeysCondition::Valid() const {
+    for (const std::string& key : pageKeys) {
+        if (key.empty()) return false;
+    }
+    return true;
 }
 
 bool UpdatedAnswerCondition::Check() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
@@ -14,6 +15,15 @@ struct GameStateModel;
 class LocalizationModel;
 class Text;
 
+/// No journal page is left uncollected.
+class CollectedAllPagesCondition : public Condition {
+public:
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+};
+
 /// Every page of the current phase and block is collected; true where there are none.
 class CollectedAllPagesInBlockCondition : public Condition {
 public:
@@ -21,6 +31,18 @@ public:
 
 private:
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+};
+
+/// Every page of the phase is collected; true where there are none, and so always for `Any`.
+class CollectedAllPagesInPhaseCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("phase", phase); }
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    ConditionPhaseType phase = ConditionPhaseType::Any;
 };
 
 WF_ENUM(PageAmountConditionRequirement, countIsMinimal = 0, countIsMaximal = 1);
@@ -63,6 +85,19 @@ private:
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
 
     std::string pageKey;
+};
+
+/// Holds once every page of the list is collected; an empty list holds.
+class PageKeysCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("pageKeys", pageKeys); }
+    bool Check() override;
+    bool Valid() const override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    std::vector<std::string> pageKeys;
 };
 
 /// Holds once the answer of that page was edited in the journal, whether the page is collected or not.

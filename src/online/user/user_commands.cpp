@@ -127,4 +127,11 @@ void AbortIfLoginIsNotCommand::Execute(LoginStatus status) {
     if (!login || login->Status != status) Abort();
 }
 
+WF_COMPONENT(RegisteredUserCondition);
+
+bool RegisteredUserCondition::Check() {
+    const auto login = loginModelRef->Get();
+    return MatchesTruth(UserIsRegistered, login && login->RegisteredUser());
+}
+
 }  // namespace wf

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/command.h"
+#include "framework/helpers/command_condition.h"
+#include "framework/helpers/condition.h"
 #include "gamedata/session/login_model.h"
 #include "online/user/user_signals.h"
 
@@ -67,6 +69,18 @@ class AbortIfLoginIsNotCommand : public CommandWith<LoginStatus> {
     Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
 
     void Execute(LoginStatus status) override;
+};
+
+/// Lets content tell registered players, online or not, from guests. Set to a presence, it never holds.
+class RegisteredUserCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("userIsRegistered", UserIsRegistered); }
+    bool Check() override;
+
+private:
+    Inject<Ref<LoginModel>> loginModelRef{this, "loginModelRef"};
+
+    CommandCondition UserIsRegistered = CommandCondition::IsTrue;
 };
 
 }  // namespace wf

@@ -1,3 +1,5 @@
+#include "framework/helpers/condition.h"
+#include "gamedata/save/game_state_model.h"
 #include "progression/missions/base_mission.h"
 
 namespace wf {
@@ -50,8 +52,38 @@ private:
     std::vector<Handle<IMission>> missions;
 };
 
+/// Asks after a mission by its identifier: active, claimed and not yet moved, completed, or never offered.
+class MissionCondition : public Condition {
+    Inject<Ref<GameStateModel>> gameStateRef{this, "gameStateRef"};
+
+    std::string missionId;
+    bool isActiveOrCompleted = false;
+    bool mustBeCompleted = false;
+
+    void Describe(Fields& f) override {
+        f("missionId", missionId);
+        f("isActiveOrCompleted", isActiveOrCompleted);
+        f("mustBeCompleted", mustBeCompleted);
+    }
+
+    bool Check() override {
+        const GameStateModel& gameState = *gameStateRef->Get();
+        const auto find = [this](const auto& list) -> const MissionModel* {
+            for (const auto& record : list) {
+                if (record->Identifier() == missionId) return record.get();
+            }
+            return nullptr;
+        };
+        if (const MissionModel* current = find(gameState.Missions))
+            return isActiveOrCompleted ? current->IsActive : !current->IsActive;
+        if (find(gameState.CompletedMissions)) return isActiveOrCompleted || mustBeCompleted;
+        return !isActiveOrCompleted;
+    }
+};
+
 }  // namespace
 
 WF_COMPONENT(MissionsView);
+WF_COMPONENT(MissionCondition);
 
 }  // namespace wf

@@ -36,6 +36,7 @@ void CameraView::Describe(Fields& f) {
     f("pushOffsetter", pushOffsetter);
     f("screenCoveragePerUnitPush", screenCoveragePerUnitPush);
     f("zoomOffsetter", zoomOffsetter);
+    f("screenCoveragePerUnitZoom", screenCoveragePerUnitZoom);
     f("closeUpOffsetter", closeUpOffsetter);
     f("panHorizontalOffsetter", panHorizontalOffsetter);
     f("panVerticalOffsetter", panVerticalOffsetter);
@@ -86,6 +87,11 @@ void CameraView::OnPushFactorChanged(float factor) {
     if (factor <= 0) cameraPushedFullyLeftEvent->Dispatch();
 }
 
+void CameraView::Zoom(float zoomDelta) {
+    zoomOffsetter->SetOffsetMax(cameraStatus->ZoomLength);
+    zoomOffsetter->SetOffsetFactor(cameraStatus->ZoomFactor + zoomDelta / Screen::Width() / screenCoveragePerUnitZoom);
+}
+
 void CameraView::ZoomWithFactor(float zoomFactor) {
     EaseZoomTo(zoomFactor, kZoomStepSeconds);
 }
@@ -109,6 +115,7 @@ void CameraView::OnZoomFactorChanged(float factor) {
     panVerticalOffsetter->SetOffsetFactorMin(cameraStatus->VerticalPanMin);
     panVerticalOffsetter->SetOffsetFactorMax(cameraStatus->VerticalPanMax);
     SetPanAxes(Lerp(kPanCentre, cameraStatus->PanFactor(), factor));
+    panDuration = 0;
 }
 
 float CameraView::PanReach(Vec2 edgePoint) const {
@@ -117,6 +124,7 @@ float CameraView::PanReach(Vec2 edgePoint) const {
 }
 
 void CameraView::Pan(Vec2 panDelta) {
+    panDuration += Time::DeltaTime();
     const float pace = screenCoveragePerUnitPan * kNominalScreenHeight * cameraStatus->PanMultiplier() * kPanSpeed;
     SetPanAxes(cameraStatus->PanFactor() + panDelta * pace);
     cameraStatus->SetPanFactor({panHorizontalOffsetter->OffsetFactor(), panVerticalOffsetter->OffsetFactor()});

@@ -22,6 +22,8 @@ class ICamera : public virtual IView {
 public:
     /// Where the rig faces, whatever a look-at does.
     virtual Vec3 Direction() const = 0;
+    /// Seconds of pan input since the zoom last changed.
+    virtual float PanDuration() const = 0;
 
     /// At the size of the screen, without the interface.
     virtual std::shared_ptr<Texture> TakePicture() = 0;
@@ -32,6 +34,8 @@ public:
     /// Leans towards the next area by one step of movement input; positive is to the right.
     virtual void Push(float pushDelta) = 0;
     virtual void ResetPush() = 0;
+    /// By a pinch of that many pixels.
+    virtual void Zoom(float zoomDelta) = 0;
     virtual void ZoomWithFactor(float zoomFactor) = 0;
     /// Eases to half zoom, or to none.
     virtual void ResetZoom(bool zoomIn) = 0;
@@ -60,11 +64,13 @@ public:
     void Initialize() override;
 
     Vec3 Direction() const override { return Object().Forward(); }
+    float PanDuration() const override { return panDuration; }
     std::shared_ptr<Texture> TakePicture() override;
     void TurnOn() override;
     void TurnOff() override;
     void Push(float pushDelta) override;
     void ResetPush() override;
+    void Zoom(float zoomDelta) override;
     void ZoomWithFactor(float zoomFactor) override;
     void ResetZoom(bool zoomIn) override;
     void Pan(Vec2 panDelta) override;
@@ -94,6 +100,7 @@ private:
     Handle<CameraOffsetter> pushOffsetter;
     float screenCoveragePerUnitPush = 0;
     Handle<CameraOffsetter> zoomOffsetter;
+    float screenCoveragePerUnitZoom = 1;
     /// Optional. Goes from 0 to 1 over the second half of the zoom.
     Handle<CameraOffsetter> closeUpOffsetter;
     Handle<CameraOffsetter> panHorizontalOffsetter;
@@ -103,6 +110,7 @@ private:
 
     Handle<Camera> myCamera;
     LayerMask cullingMasks;
+    float panDuration = 0;
 };
 
 }  // namespace wf

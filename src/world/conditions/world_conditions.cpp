@@ -19,7 +19,9 @@ bool Names(const std::vector<std::string>& entries, Enum value) {
 }  // namespace
 
 WF_COMPONENT(VisitedCondition);
+WF_COMPONENT(HasNotVisitedCondition);
 WF_COMPONENT(AccessibleCondition);
+WF_COMPONENT(BlockCondition);
 WF_COMPONENT(ActorCondition);
 
 void VisitCondition::Describe(Fields& f) {
@@ -37,6 +39,10 @@ bool VisitCondition::IsEach(bool visited) const {
 
 bool AccessibleCondition::Check() {
     return Names(gameStateModelRef->Get()->AccessibleBlocks, blockType);
+}
+
+bool BlockCondition::Check() {
+    return Utf8::ToLower(gameStateModelRef->Get()->CurrentBlock) == Utf8::ToLower(ToText(block));
 }
 
 void ActorCondition::Describe(Fields& f) {

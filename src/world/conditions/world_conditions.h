@@ -34,6 +34,12 @@ public:
     bool Check() override { return IsEach(true); }
 };
 
+/// Neither has been visited.
+class HasNotVisitedCondition : public VisitCondition {
+public:
+    bool Check() override { return IsEach(false); }
+};
+
 class AccessibleCondition : public Condition {
 public:
     void Describe(Fields& f) override { f("blockType", blockType); }
@@ -45,6 +51,18 @@ private:
     Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
 
     ConditionBlockType blockType = ConditionBlockType::Any;
+};
+
+/// The player is in that block.
+class BlockCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("block", block); }
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    ConditionBlockType block = ConditionBlockType::Any;
 };
 
 WF_ENUM(ActCountCheck, MoreThanOrEqual, MoreThan, Equals, LessThan, LessThanOrEqual);

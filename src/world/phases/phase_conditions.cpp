@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "gamedata/save/game_state_model.h"
 
 namespace wf {
@@ -13,8 +14,13 @@ struct ThePhaseGates {
 
 }  // namespace
 
+WF_COMPONENT(PhaseCondition);
 WF_COMPONENT(GlobalPhaseSwitchConditionContainer);
 WF_COMPONENT(PhaseSwitchCondition);
+
+bool PhaseCondition::Check() {
+    return Utf8::ToLower(gameStateModelRef->Get()->CurrentPhase) == Utf8::ToLower(phaseName);
+}
 
 void PhaseSwitchConditionNode::Describe(Fields& f) {
     f("phaseType", PhaseType);

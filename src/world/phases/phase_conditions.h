@@ -10,6 +10,18 @@ namespace wf {
 
 struct GameStateModel;
 
+/// Holds in the named phase, in any letter case.
+class PhaseCondition : public Condition {
+public:
+    void Describe(Fields& f) override { f("phaseName", phaseName); }
+    bool Check() override;
+
+private:
+    Inject<Ref<GameStateModel>> gameStateModelRef{this, "gameStateModelRef"};
+
+    std::string phaseName;
+};
+
 /// What must hold before the player may go to one phase.
 struct PhaseSwitchConditionNode {
     ConditionPhaseType PhaseType = ConditionPhaseType::Any;

@@ -33,10 +33,18 @@ TEST_F(SceneHelpersTest, OuterPositionsTurnWithTheObjectAndHoldItsOrigin) {
     EXPECT_THAT(corners.TopRight, IsNear(Vec3(8, 3, 0)));
 }
 
-TEST_F(SceneHelpersTest, AVaneTurnsAtItsSpeed) {
-    const SceneObject& root = Build(R"(<Object><Object name="Vane"><RotateMe/></Object></Object>)");
+TEST_F(SceneHelpersTest, EffectsTurnAndMoveTheirObjects) {
+    const SceneObject& root = Build(R"(<Object>
+        <Object name="Vane"><RotateMe/></Object>
+        <Object name="Sway"><RotateAroundPoint/></Object>
+        <Object name="Train"><MoveObjectMe EndLoc="#Station" Seconds="1"/></Object>
+        <Object name="Station" position="8 0 0"><DeactivateOnStart/></Object>
+    </Object>)");
     StepSeconds(2);
     EXPECT_NEAR(root.Find("Vane")->EulerAngles().y, 50, 0.5f);
+    EXPECT_NEAR(root.Find("Sway")->EulerAngles().y, 358, 0.1f);
+    EXPECT_EQ(root.Find("Train")->Position(), Vec3(8, 0, 0));
+    EXPECT_FALSE(root.Find("Station")->IsActiveSelf());
 }
 
 }  // namespace

@@ -125,7 +125,11 @@ TEST_F(AnimatedWidgetTest, AGroupTurnedRoundFinishesOnceAndLeavesOthersAlone) {
 }
 
 TEST_F(AnimatedWidgetTest, WhatCannotAnimateTakesNoLock) {
-    Show(R"(<Rect name="Lost"><TransformRectTransform/></Rect>)");
+    Show(
+        R"(<Rect name="Slap"><SlapRectTransform target="#."/></Rect><Rect name="Lost"><TransformRectTransform/></Rect>)");
+    Get<UIAnimation>("Slap").AnimateIn();
+    StepSeconds(0.5);
+    Get<UIAnimation>("Slap").AnimateOut();
     Get<UIAnimation>("Lost").AnimateIn();
     EXPECT_FALSE(IsLocked());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no target")));
@@ -157,6 +161,21 @@ TEST_F(AnimatedWidgetTest, ATouchButtonTellsTapsAndLongTouchesApart) {
     MoveTo({10, 10});
     Release();
     EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(AnimatedWidgetTest, AHoldButtonRepeatsUntilThePointerLeaves) {
+    Show(R"(<Rect name="W" size="200"><HoldButton holdDelay="0.5" repeatInterval="0.2" scaleOnHold="0.9"/></Rect>)");
+    auto& button = Get<HoldButton>("W");
+    button.OnDown = Note("down");
+    button.OnHold = Note("hold");
+    button.OnHoldRepeat = Note("repeat");
+
+    Press(AreaOf("W").Center());
+    StepSeconds(1);
+    MoveTo({10, 10});
+    StepSeconds(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("down", "hold", "repeat", "repeat"));
+    EXPECT_EQ(Find("W").LocalScale(), Vec3(1));
 }
 
 }  // namespace

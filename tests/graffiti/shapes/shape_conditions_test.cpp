@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
 #include "framework/helpers/condition.h"
 #include "gamedata/game_data_test.h"
@@ -12,6 +13,8 @@ public:
     ShapeConditionsTest() {
         Holder<GameStateModel>().Set(std::make_shared<GameStateModel>());
         Resources::Provide("Gates.xml", R"(<Object><ConditionContainer/>
+            <Object name="Stencils"><HasStencilsCondition/></Object>
+            <Object name="Stickers"><HasStickersCondition/></Object>
             <Object name="Any"><UsedArtItemCondition/></Object>
             <Object name="NoPack"><UsedArtItemCondition artItemType="Color"/></Object>
             <Object name="Pack"><UsedArtItemCondition artItemType="Color" colorPack="3"/></Object>
@@ -23,9 +26,27 @@ public:
 
     Condition& Named(std::string_view name) { return *gates->Find(name)->GetComponent<Condition>(); }
     GameStateModel& State() { return *Holder<GameStateModel>().Get(); }
+    static int StickersShowing() { return Preferences::GetInt("_guest_StickersShowing", -1); }
 
     Handle<SceneObject> gates;
 };
+
+TEST_F(ShapeConditionsTest, AnUnlockedShapeHoldsAndOpensTheDrawerOnItsKind) {
+    EXPECT_FALSE(Named("Stencils").Check());
+    EXPECT_FALSE(Named("Stickers").Check());
+    EXPECT_EQ(StickersShowing(), -1) << "nothing is stored while nothing is unlocked";
+
+    State().UnlockedStickers.push_back({"Sticker002"});
+    EXPECT_TRUE(Named("Stickers").Check());
+    EXPECT_EQ(StickersShowing(), 1);
+
+    State().UnlockedStencils.push_back({"Fox"});
+    EXPECT_TRUE(Named("Stencils").Check());
+    EXPECT_EQ(StickersShowing(), 0);
+
+    Holder<GameStateModel>().Set(nullptr);
+    EXPECT_FALSE(Named("Stencils").Check());
+}
 
 TEST_F(ShapeConditionsTest, AnArtItemHoldsOnceUsedAndWhenNoneIsNamed) {
     struct Case {

@@ -85,5 +85,13 @@ TEST_F(PageWallTest, TheWallOfACollectedPageIsMarkedInTheStreetUntilItIsPainted)
     EXPECT_THAT(Marked(), testing::IsEmpty());
 }
 
+TEST_F(PageWallTest, AnUnpaintedWallOfACollectedPageIsAskedForOfAllWalls) {
+    SceneObject& condition = Build("<Object><UnpaintedPageWallCondition/></Object>");
+    root->AddView(condition.GetComponent<View>().Get(), false);
+    EXPECT_TRUE(condition.GetComponent<Condition>()->Check());
+    GameState().WallsPaintedIds.push_back("lantern");
+    EXPECT_FALSE(condition.GetComponent<Condition>()->Check());
+}
+
 }  // namespace
 }  // namespace wf

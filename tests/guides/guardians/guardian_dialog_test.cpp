@@ -10,6 +10,7 @@
 #include "guides/dialog/dialog_status.h"
 #include "guides/dialog/dialog_ui.h"
 #include "guides/dialog/guardian.h"
+#include "guides/dialog/guardian_conditions.h"
 #include "support/game/street_test.h"
 #include "world/actors/dialog_trigger.h"
 #include "world/actors/trigger_signals.h"
@@ -246,6 +247,26 @@ TEST_F(TeleportTest, Finished) {
 
 TEST_F(TeleportTest, Closed) {
     Expect(false);
+}
+
+TEST_F(GuardianDialogTest, AGuardiansCountNamesItselfAndFollowsItsLog) {
+    BuildGuardianStreet("", "<Item key='tyler-return'/>");
+    Resources::Provide("NeverMet.xml", R"(<Object><GuardianDialogCondition completedDialogCountCondition='0'
+                                                    dialogConditionRequirement='countIsMaximal'/></Object>)");
+    Play("until state Idle");
+    SceneObject& object = InstantiateViewPrefab(Root(), "NeverMet")->Object();
+    auto& neverMet = *object.GetComponent<GuardianDialogCondition>();
+    const std::string unnamed = object.Name();
+    neverMet.SetName();
+    EXPECT_FALSE(neverMet.Valid());
+    EXPECT_EQ(object.Name(), unnamed);
+
+    *static_cast<Handle<IGuardian>*>(Fields::Of(neverMet).Find("guardianView")->Value) = &Guardian("Tyler");
+    neverMet.SetName();
+    EXPECT_EQ(object.Name(), "Completed dialog of \"Tyler\" maximal 0 times");
+    EXPECT_TRUE(neverMet.Check());
+    GameState().CountCompletedGuardianDialog("Tyler");
+    EXPECT_FALSE(neverMet.Check());
 }
 
 class BareDialogContext : public Context {

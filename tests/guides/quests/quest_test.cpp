@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A key part of the test's own lies in the second area, with a trigger on its dialog; two parts without a visual lie
-/// in the first, one of them counting on a mission.
+/// in the first, one of them counting on a mission, and an actor gives posters.
 class QuestItemTest : public StreetTest, public Owner {
 public:
     QuestItemTest() {
@@ -42,7 +42,8 @@ public:
             <Object name='Later' position='0.5 0 -2'>
                 <QuestItemView ParentAreaViewReference='start' visualPrefab='Quests/Visuals/TestPart'
                                questItemType='Community_Key_Part_4' spawnVisualCondition='#Later/NeedsPoster'/>
-                <Object name='NeedsPoster'><QuestItemCondition item='Community_Poster'/></Object></Object>)");
+                <Object name='NeedsPoster'><QuestItemCondition item='Community_Poster'/></Object></Object>
+            <Object name='Giver'><ObjectId id='giver'/><GiveQuestItemActor key='poster' itemToGive='Community_Poster'/></Object>)");
         Play("allow-error \"shows nothing\" \n until state Idle");
         Root().Resolve<TriggerDialogEvent>()->AddListener(this, [this](std::string key) { triggers.push_back(key); });
     }
@@ -150,6 +151,11 @@ TEST_F(QuestItemTest, ACountOfItemsIsAtLeastOrExactlyTheAmount) {
     }
     exact.SetName();
     EXPECT_EQ(exact.Object().Name(), "Needs item : Community_Poster (2)");
+}
+
+TEST_F(QuestItemTest, EveryCopyGivenCounts) {
+    for (int round = 0; round < 2; ++round) Root().Resolve<TriggerEvent>()->Dispatch("poster");
+    EXPECT_EQ(GameState().Inventory.HasQuestItemAmount(QuestItem::Community_Poster), 2);
 }
 
 /// A find-item mission of five parts, of which the test says how many are found.

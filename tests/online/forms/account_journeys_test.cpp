@@ -102,6 +102,25 @@ TEST_F(AccountJourneyTest, AGuestWhoHasPaintedRegistersAndKeepsEverything) {
     EXPECT_THAT(Current<GameStateModel>().UnlockedStickers, HasShape("TumblequayBoat"));
 }
 
+TEST_F(AccountJourneyTest, ContentCanTellARegisteredPlayerFromAGuest) {
+    const auto conditions = [&] {
+        std::vector<bool> holds;
+        for (const char* setting : {"IsTrue", "IsFalse", "IsAvailable", "IsUnavailable"}) {
+            Resources::Provide(
+                std::string(setting) + ".xml",
+                fmt::format("<Object><RegisteredUserCondition userIsRegistered='{}'/></Object>", setting));
+            const auto view = InstantiateViewPrefab(*Context::Roots().front(), setting);
+            holds.push_back(view->GetGameObject().GetComponent<RegisteredUserCondition>()->Check());
+            view->GetGameObject().Destroy();
+        }
+        return holds;
+    };
+    Play("until state Idle");
+    EXPECT_THAT(conditions(), ElementsAre(false, true, false, false));
+    Play("include steps/become-ada.steps");
+    EXPECT_THAT(conditions(), ElementsAre(true, false, false, false));
+}
+
 TEST_F(AccountJourneyTest, ABrandCodeAndAWithdrawnConsentSurviveTheSyncRightAfterThem) {
     Play("include steps/become-ada.steps");
     EnterBrandCode();

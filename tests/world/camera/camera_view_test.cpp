@@ -34,10 +34,12 @@ TEST_F(CameraViewTest, PanningStopsAtTheAreasLimitAndZoomingOutCentresIt) {
     for (int step = 0; step < 30; ++step) Rig().Pan({0, 1});
     EXPECT_EQ(Status().PanFactor(), Vec2(0.5f, 0.65f));
     EXPECT_NEAR(Eye().y, 3.4f + 0.3f * 13 * std::sin(25 * kDegToRad), 0.01f);
+    EXPECT_NEAR(Rig().PanDuration(), 0.5f, 0.01f);
 
     Rig().ResetZoom(false);
     StepSeconds(1.1);
     EXPECT_THAT(Eye(), IsNear(Vec3(0, 5, -17)));
+    EXPECT_EQ(Rig().PanDuration(), 0);
 }
 
 TEST_F(CameraViewTest, ALookAtFramesItsObjectAndSignalsUnlessItIsReset) {
