@@ -16,31 +16,42 @@ int DynamicWalls() {
     return dynamic;
 }
 
-using EntranceTest = GameTest;
+class EntranceTest : public GameTest {
+protected:
+    /// Walks up to the laundry's wall in the yard and sprays a blue stroke on it.
+    void SprayTheLaundryWall() {
+        StartFrom("in-the-yard");
+        Play(R"(until state Idle
+                wait 2
+                drag 0.3 0.6 0.6 0.6 1
+                wait 2
+                tap LaundryWall
+                tap Paint
+                until state Graffiti
+                wait 2
+                drag 0.3 0.6 0.5 0.6 0.4)");
+    }
+
+    /// The stroke is stored on disk, and no wall of the street is left paintable.
+    void ExpectTheStrokeStoredAndTheWallsGivenBack() {
+        const std::optional<Picture> stored = PersistentTextureHelper::LoadTexture2D(kLaundryWall);
+        ASSERT_TRUE(stored);
+        EXPECT_GT(CountPixels(*stored, "0000FF"), 100);
+        EXPECT_EQ(DynamicWalls(), 0);
+    }
+};
 
 // Checked before the game quits, since quitting stores whatever is left.
 TEST_F(EntranceTest, AnEntranceTappedWhilePaintingStoresThePaintAndGivesTheWallsBack) {
-    StartFrom("in-the-yard");
-    Play(R"(until state Idle
-            wait 2
-            drag 0.3 0.6 0.6 0.6 1
-            wait 2
-            tap LaundryWall
-            tap Paint
-            until state Graffiti
-            wait 2
-            drag 0.3 0.6 0.5 0.6 0.4
-            drag2 0.9 0.5 0.1 0.5 1
+    SprayTheLaundryWall();
+    Play(R"(drag2 0.9 0.5 0.1 0.5 1
             drag2 0.9 0.5 0.1 0.5 1
             wait 1
             tap Out/Reach
             until state Transition
             until state Idle
             wait 1)");
-    const std::optional<Picture> stored = PersistentTextureHelper::LoadTexture2D(kLaundryWall);
-    ASSERT_TRUE(stored);
-    EXPECT_GT(CountPixels(*stored, "0000FF"), 100);
-    EXPECT_EQ(DynamicWalls(), 0);
+    ExpectTheStrokeStoredAndTheWallsGivenBack();
 
     Play(R"(drag 0.2 0.6 0.8 0.6 1
             wait 2
@@ -53,24 +64,12 @@ TEST_F(EntranceTest, AnEntranceTappedWhilePaintingStoresThePaintAndGivesTheWalls
 
 // The camera may still be dragged while the mode closes; the walls must not become paintable again behind the save.
 TEST_F(EntranceTest, DraggingTheCameraWhileTheModeClosesLeavesNoWallPaintable) {
-    StartFrom("in-the-yard");
-    Play(R"(until state Idle
-            wait 2
-            drag 0.3 0.6 0.6 0.6 1
-            wait 2
-            tap LaundryWall
-            tap Paint
-            until state Graffiti
-            wait 2
-            drag 0.3 0.6 0.5 0.6 0.4
-            key back
+    SprayTheLaundryWall();
+    Play(R"(key back
             drag2 0.9 0.5 0.1 0.5 0.6
             until state Idle
             wait 1)");
-    const std::optional<Picture> stored = PersistentTextureHelper::LoadTexture2D(kLaundryWall);
-    ASSERT_TRUE(stored);
-    EXPECT_GT(CountPixels(*stored, "0000FF"), 100);
-    EXPECT_EQ(DynamicWalls(), 0);
+    ExpectTheStrokeStoredAndTheWallsGivenBack();
 }
 
 }  // namespace
