@@ -82,6 +82,15 @@ void AddRun(ShapedText& shaped, const StyledText& text, const std::vector<FaceGl
     }
 }
 
+void Append(ShapedText& whole, const ShapedText& part) {
+    const int offset = static_cast<int>(whole.Characters.size());
+    whole.Characters.insert(whole.Characters.end(), part.Characters.begin(), part.Characters.end());
+    for (const TextGlyph& glyph : part.Glyphs) {
+        whole.Glyphs.push_back(glyph);
+        whole.Glyphs.back().Character += offset;
+    }
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::shared_ptr<const Font> font, std::string_view text, const TextStyle& style)
@@ -110,6 +119,56 @@ ShapedText::ShapedText(std::shared_ptr<const Font> font, std::string_view text, 
         while (end < count && looks[end] == looks[begin] && !IsControl(codes[end])) ++end;
         AddRun(*this, styled, looks[begin].Choice.Face->Shape(codes, begin, end), looks[begin], end);
     }
+}
+
+void ParagraphShaper::Shape(const std::shared_ptr<const Font>& textFont, std::string_view text,
+                            const TextStyle& textStyle, ShapedText& into) {
+    // Below this, keeping the paragraphs costs more than shaping them again.
+    constexpr size_t kLeastKept = 512;
+    if (textFont != font || textStyle != style) paragraphs.clear();
+    font = textFont;
+    style = textStyle;
+    if (style.RichText || text.size() < kLeastKept) {
+        paragraphs.clear();
+        into = ShapedText(font, text, style);
+        return;
+    }
+
+    std::vector<std::string_view> pieces;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t lineBreak = text.find('\n', begin);
+        const size_t end = lineBreak == text.npos ? text.size() : lineBreak + 1;
+        pieces.push_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    std::unordered_map<std::string, ShapedText> kept;
+    std::vector<const ShapedText*> shapes;
+    size_t characters = 0, glyphs = 0;
+    for (const std::string_view piece : pieces) {
+        std::string paragraph(piece);
+        auto found = kept.find(paragraph);
+        if (found == kept.end()) {
+            const auto earlier = paragraphs.find(paragraph);
+            ShapedText shaped =
+                earlier != paragraphs.end() ? std::move(earlier->second) : ShapedText(font, paragraph, style);
+            found = kept.emplace(std::move(paragraph), std::move(shaped)).first;
+        }
+        shapes.push_back(&found->second);
+        characters += found->second.Characters.size();
+        glyphs += found->second.Glyphs.size();
+    }
+
+    // The storage of the last shapes is used again: a long text's are large, and fresh pages are slow to touch.
+    const ShapedText blank(font, "", style);
+    into.Source = font;
+    into.Size = blank.Size;
+    into.Blank = blank.Blank;
+    into.Characters.clear();
+    into.Glyphs.clear();
+    into.Characters.reserve(characters);
+    into.Glyphs.reserve(glyphs);
+    for (const ShapedText* shape : shapes) Append(into, *shape);
+    paragraphs = std::move(kept);
 }
 
 }  // namespace wf

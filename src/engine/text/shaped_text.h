@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +55,22 @@ struct ShapedText {
     ShapedCharacter Blank;  ///< the measures of a line without characters
     std::vector<ShapedCharacter> Characters;
     std::vector<TextGlyph> Glyphs;  ///< in the order of their characters
+};
+
+/// Shapes a long plain text a paragraph at a time and keeps each paragraph's shapes for the next call, so that an edit
+/// reshapes only the paragraphs that it changed. What it gives is the text shaped whole: nothing is shaped across a
+/// line break. Rich text is shaped whole, since a tag may span paragraphs.
+class ParagraphShaper {
+public:
+    /// Replaces what `into` holds, using its storage again.
+    void Shape(const std::shared_ptr<const Font>& font, std::string_view text, const TextStyle& style,
+               ShapedText& into);
+
+private:
+    std::shared_ptr<const Font> font;
+    TextStyle style;
+    /// By their text, each with its line break.
+    std::unordered_map<std::string, ShapedText> paragraphs;
 };
 
 }  // namespace wf

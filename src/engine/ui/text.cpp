@@ -72,15 +72,16 @@ void Text::SetHighlight(int begin, int end, const Color& color) {
 }
 
 void Text::Reshape() {
-    shaped.reset();
+    isShaped = false;
     layout.reset();
     SetMeshDirty();
     if (IsActiveAndEnabled()) SetLayoutDirty();
 }
 
 const ShapedText& Text::Shaped() const {
-    if (!shaped) shaped.emplace(font ? font.Shared() : Font::Default(), text, style);
-    return *shaped;
+    if (!isShaped) shaper.Shape(font ? font.Shared() : Font::Default(), text, style, shaped);
+    isShaped = true;
+    return shaped;
 }
 
 const TextLayout& Text::GetLayout() const {

@@ -96,7 +96,9 @@ private:
     Color outlineColor = Color::Black;
     Highlight highlight;
 
-    mutable std::optional<ShapedText> shaped;
+    mutable ParagraphShaper shaper;
+    mutable ShapedText shaped;
+    mutable bool isShaped = false;
     mutable std::optional<TextLayout> layout;
     mutable TextBox layoutBox;
 };

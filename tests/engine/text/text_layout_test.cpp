@@ -48,6 +48,43 @@ TEST_F(TextLayoutTest, AParagraphShapedEarlierComesBackInItsNewPlace) {
     EXPECT_FLOAT_EQ(TextLayout(later, {}).Size().x, TextLayout(alone, {}).Size().x);
 }
 
+// An answer being written: each keystroke reshapes only its paragraph, and what comes out is the text shaped whole.
+TEST_F(TextLayoutTest, ParagraphsShapedApartAreTheTextShapedWhole) {
+    const auto same = [](const ShapedText& apart, const ShapedText& whole) {
+        ASSERT_EQ(apart.Characters.size(), whole.Characters.size());
+        for (size_t i = 0; i < whole.Characters.size(); ++i) {
+            const ShapedCharacter &a = apart.Characters[i], &w = whole.Characters[i];
+            EXPECT_EQ(a.Code, w.Code);
+            EXPECT_FLOAT_EQ(a.Advance, w.Advance) << i;
+            EXPECT_FLOAT_EQ(a.Height, w.Height);
+            EXPECT_EQ(a.StartsCluster, w.StartsCluster);
+        }
+        ASSERT_EQ(apart.Glyphs.size(), whole.Glyphs.size());
+        for (size_t i = 0; i < whole.Glyphs.size(); ++i) {
+            const TextGlyph &a = apart.Glyphs[i], &w = whole.Glyphs[i];
+            EXPECT_EQ(a.Face, w.Face);
+            EXPECT_EQ(a.Index, w.Index);
+            EXPECT_EQ(a.Character, w.Character) << i;
+            EXPECT_EQ(a.Position, w.Position);
+        }
+        EXPECT_EQ(apart.Blank.Height, whole.Blank.Height);
+    };
+    std::string paragraphs;
+    for (int i = 0; i < 12; ++i)
+        paragraphs += "Une journée d’été, कि क्षमा, and a quiet street " + std::to_string(i) + ".\n";
+    const TextStyle plain{.RichText = false};
+    const std::string edits[] = {paragraphs, paragraphs + "x", "\n\n" + paragraphs + "\n", paragraphs + paragraphs,
+                                 "<b>" + paragraphs};
+    ParagraphShaper shaper;
+    ShapedText shaped;
+    for (const std::string& text : edits) {
+        shaper.Shape(Font::Default(), text, plain, shaped);
+        same(shaped, Shape(text, plain));
+    }
+    shaper.Shape(Font::Default(), "<b>" + paragraphs + "</b>", {}, shaped);
+    same(shaped, Shape("<b>" + paragraphs + "</b>"));
+}
+
 TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(Wrapped("paint the wall", WidthOf("paint the")), ElementsAre("paint the ", "wall"));
     EXPECT_THAT(Wrapped("well-known", WidthOf("well-kn")), ElementsAre("well-", "known"));
