@@ -31,7 +31,7 @@ constexpr float kShortestFog = 1e-3f;
 constexpr int kDrawsPerPart = 30;
 constexpr int kTrianglesPerPart = 2500;
 /// The device idles until the first flush of a frame, so the first part is short.
-constexpr int kDrawsInFirstPart = 8;
+constexpr int kDrawsInFirstPart = 16;
 
 Vec2 SizeOf(const RenderTexture* target) {
     return target ? target->Size() : Screen::Size();
