@@ -41,8 +41,9 @@ void StepFrame(double realSeconds, Drawing drawing) {
     Graphics::UpdateVisibility();
     Graphics::DrawTargetCameras();
     if (drawing == Drawing::Drawn) {
-        Graphics::DrawScreenCameras(Canvas::CoverScreen());
-        Guarded(Canvas::DrawScreenCanvases);
+        const Graphic* cover = Canvas::ScreenCover();
+        Graphics::DrawScreenCameras(cover != nullptr);
+        Guarded([cover] { Canvas::DrawScreenCanvases(cover); });
         Guarded(DebugPanel::Draw);
     }
     Routines::ResumeEndOfFrameWaits();

@@ -74,24 +74,30 @@ bool CoversScreen(const CanvasNode& node) {
 
 }  // namespace
 
-bool Canvas::CoverScreen() {
-    bool isCovered = false;
+const Graphic* Canvas::ScreenCover() {
+    const Graphic* cover = nullptr;
     for (const Handle<Canvas>& canvas : All()) {
         WalkCanvas(canvas->Object(), [&](const CanvasNode& node) {
-            if (isCovered || node.Alpha <= 0) return;
+            if (cover || node.Alpha <= 0) return;
             ForEachEnabled<Graphic>(node.Object, [&](Graphic& graphic) {
-                isCovered = isCovered || (graphic.HidesRect(node.Alpha) && CoversScreen(node));
+                if (!cover && graphic.HidesRect(node.Alpha) && CoversScreen(node)) cover = &graphic;
             });
         });
-        if (isCovered) return true;
+        if (cover) return cover;
     }
-    return false;
+    return nullptr;
 }
 
-void Canvas::DrawScreenCanvases() {
+void Canvas::DrawScreenCanvases(const Graphic* cover) {
     const Mat4 flatten = Flatten();
     Batch batch;
-    for (const Handle<Canvas>& canvas : All()) DrawCanvas(canvas->Object(), batch, flatten, ScaleFactor());
+    bool isCoverReached = !cover;
+    for (const Handle<Canvas>& canvas : All()) {
+        const bool holdsCover = !isCoverReached && cover->Object().IsWithin(canvas->Object());
+        if (!isCoverReached && !holdsCover) continue;
+        DrawCanvas(canvas->Object(), batch, flatten, ScaleFactor(), holdsCover ? cover : nullptr);
+        isCoverReached = true;
+    }
 }
 
 void Canvas::OnEnable() {

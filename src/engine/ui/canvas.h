@@ -7,6 +7,8 @@
 
 namespace wf {
 
+class Graphic;
+
 /// The root of an interface that is drawn over the cameras. It scales and centres its object so that world positions
 /// below it are screen pixels. Its rectangle is 1080 units wide and 1920 high, or higher in a narrower window.
 class Canvas : public Component {
@@ -24,10 +26,11 @@ public:
     static std::vector<Handle<Canvas>> All();
     /// Follows a change of the screen's size.
     static void FitAllToScreen();
-    /// Whether the screen canvases hide every pixel of the screen under something opaque, so that nothing drawn
-    /// before them would show.
-    static bool CoverScreen();
-    static void DrawScreenCanvases();
+    /// The first graphic that hides every pixel of the screen under something opaque, so that nothing drawn before it
+    /// would show; null when none does.
+    static const Graphic* ScreenCover();
+    /// From `cover` on, when there is one: what lies beneath it would only be painted over.
+    static void DrawScreenCanvases(const Graphic* cover = nullptr);
 
 protected:
     void OnEnable() override;

@@ -59,10 +59,13 @@ void WalkAllCanvases(const CanvasVisitor& visit) {
     for (const Handle<Canvas>& canvas : Canvas::All()) WalkCanvas(canvas->Object(), visit);
 }
 
-void DrawCanvas(SceneObject& root, Batch& batch, const Mat4& toTarget, float pixelsPerUnit) {
+void DrawCanvas(SceneObject& root, Batch& batch, const Mat4& toTarget, float pixelsPerUnit, const Graphic* from) {
+    bool isFromReached = !from;
     WalkCanvas(root, [&](const CanvasNode& node) {
         if (node.Alpha <= 0) return;
         ForEachEnabled<Graphic>(node.Object, [&](Graphic& graphic) {
+            isFromReached = isFromReached || &graphic == from;
+            if (!isFromReached) return;
             if (IsClippedAway(node, pixelsPerUnit) && !graphic.OverflowsRect()) return;
             batch.SetTransform(toTarget * node.Object.LocalToWorld());
             graphic.Draw(batch, node.Clip, node.Alpha, pixelsPerUnit);

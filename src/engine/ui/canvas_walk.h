@@ -8,6 +8,7 @@
 namespace wf {
 
 class Batch;
+class Graphic;
 class RectTransform;
 class SceneObject;
 
@@ -29,7 +30,8 @@ void WalkCanvas(SceneObject& root, const CanvasVisitor& visit);
 /// Visits the world canvases that their event cameras show, then the screen canvases.
 void WalkAllCanvases(const CanvasVisitor& visit);
 
-/// `toTarget` takes world positions to the batch's space.
-void DrawCanvas(SceneObject& root, Batch& batch, const Mat4& toTarget, float pixelsPerUnit);
+/// `toTarget` takes world positions to the batch's space. Given `from`, the graphics before it are left out.
+void DrawCanvas(SceneObject& root, Batch& batch, const Mat4& toTarget, float pixelsPerUnit,
+                const Graphic* from = nullptr);
 
 }  // namespace wf

@@ -111,6 +111,21 @@ TEST_F(UiDrawingTest, AWorldCanvasIsDrawnUprightAndBehindTheScreenCanvas) {
     EXPECT_EQ(ColorAt(560, 980), "00FF00");
 }
 
+TEST_F(UiDrawingTest, WhatIsDrawnFromACoveringSheetOnLooksAsTheWholeInterfaceDrawn) {
+    Draw(R"(
+        <Rect anchor="window"><Image color="#ff0000"/></Rect>
+        <Rect anchor="window"><Image color="#f0e0d0"/></Rect>
+        <Rect anchor="bottom-left" size="400"><Panel color="#00ff0080" radius="100"/></Rect>
+        <Rect anchor="top-left" size="400"><Image color="#0000ff"/></Rect>)");
+    const Picture whole = Graphics::ReadScreen();
+    ASSERT_NE(Canvas::ScreenCover(), nullptr);
+    Graphics::DrawScreenCameras(true);
+    Canvas::DrawScreenCanvases(Canvas::ScreenCover());
+    EXPECT_TRUE(Graphics::ReadScreen() == whole);
+    EXPECT_EQ(ColorAt(540, 960), "F0E0D0");
+    EXPECT_EQ(ColorAt(200, 1800), "0000FF");
+}
+
 TEST_F(UiTest, OnlyAnOpaquePlainSheetOverTheWholeScreenCoversIt) {
     const struct {
         const char* xml;
@@ -132,7 +147,7 @@ TEST_F(UiTest, OnlyAnOpaquePlainSheetOverTheWholeScreenCoversIt) {
     for (const auto& [xml, covers] : cases) {
         SCOPED_TRACE(xml);
         SceneObject& shown = Show(xml);
-        EXPECT_EQ(Canvas::CoverScreen(), covers);
+        EXPECT_EQ(Canvas::ScreenCover() != nullptr, covers);
         shown.SetActive(false);
     }
 }
