@@ -94,16 +94,32 @@ void GraffitiPromptUIView::SetPosition(Vec2 canvasPosition, const Rect& canvas, 
     const Ptr<RectTransform> options = sharedWallNewOptions->GetComponent<RectTransform>();
     const Ptr<RectTransform> place = anchor->GetComponent<RectTransform>();
     if (!options || !place) return;
-    // Beside the strip, and where that side lacks the room, as close to it as the canvas allows.
+    // Beside the strip. Where that side lacks the room, the strip moves over towards the other side, as far as it stays
+    // on the canvas, and only what is still short brings the options over its edge.
     constexpr float kEdge = 24;
     const Ptr<RectTransform> strip = sharedWallOptions ? sharedWallOptions->GetComponent<RectTransform>() : nullptr;
+    if (strip) {
+        if (!stripHome) stripHome = strip->AnchoredPosition();
+        strip->SetAnchoredPosition(*stripHome);
+    }
     const float origin = rect.AnchoredPosition().x + (strip ? strip->AnchoredPosition().x : 0);
     const float toCentre = options->Size().x * (0.5f - options->Pivot().x);
     const float reach = options->Size().x / 2 + kEdge;
     Vec2 at = place->AnchoredPosition();
     const float centre = origin + at.x + toCentre;
-    at.x +=
+    float shortfall =
         std::clamp(centre, canvas.Min().x + reach, std::max(canvas.Max().x - reach, canvas.Min().x + reach)) - centre;
+    if (strip && shortfall != 0) {
+        const float half = strip->Size().x * (0.5f - strip->Pivot().x);
+        const float stripReach = strip->Size().x / 2 + kEdge;
+        const float stripCentre = origin + half;
+        const float room = shortfall > 0 ? std::max(canvas.Max().x - stripReach - stripCentre, 0.f)
+                                         : std::min(canvas.Min().x + stripReach - stripCentre, 0.f);
+        const float slide = shortfall > 0 ? std::min(shortfall, room) : std::max(shortfall, room);
+        strip->SetAnchoredPosition(*stripHome + Vec2(slide, 0));
+        shortfall -= slide;
+    }
+    at.x += shortfall;
     options->SetAnchoredPosition(at);
 }
 

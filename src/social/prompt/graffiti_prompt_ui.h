@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -73,6 +74,8 @@ private:
     Handle<SceneObject> processingVisual;
     Handle<IWall> wall;
     bool isPoppedIn = false;
+    /// Where the strip stands over the bubble when the options have room beside it.
+    std::optional<Vec2> stripHome;
 };
 
 }  // namespace wf

@@ -115,7 +115,8 @@ TEST_F(SharedWallGameTest, TheBackKeyClosesTheShareSheetBeforeThePrompt) {
 
 TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWhereverTheWallIsTapped) {
     // The wall stands at the left of the screen at first, and spans it once the player has walked up to it.
-    for (const char* walk : {"", "drag 0.9 0.6 0.5 0.6 1 \n wait 2", "drag 0.9 0.6 0.4 0.6 1 \n wait 2"}) {
+    for (const char* walk : {"", "drag 0.9 0.6 0.5 0.6 1 \n wait 2", "drag 0.9 0.6 0.4 0.6 1 \n wait 2",
+                             "drag 0.7 0.6 0.5 0.6 1 \n wait 2", "drag 0.8 0.6 0.5 0.6 1 \n wait 2"}) {
         SCOPED_TRACE(walk);
         Play(fmt::format("{} \n tap GalleryWall1/Surface \n until state GraffitiPrompt \n wait 1", walk));
         const auto prompt = dynamic_cast<GraffitiPromptUIView*>(
@@ -128,12 +129,11 @@ TEST_F(SharedWallGameTest, TheSessionOptionsOpenBesideTheStripAndOnTheScreenWher
         EXPECT_GE(options.Min().x, 0);
         EXPECT_LE(options.Max().x, static_cast<float>(Screen::Width()));
         EXPECT_NEAR(options.Max().y, strip.Max().y, 2) << "level with the strip's top";
-        // Beside it: at most a sliver over its edge, unless neither side has room for it, its gap and the margin.
+        // Beside it, never over it: where its side lacks the room, the strip moves over and stays on the screen.
         const float over = std::min(options.Max().x - strip.Min().x, strip.Max().x - options.Min().x);
-        const float room = std::max(strip.Min().x, Screen::Width() - strip.Max().x);
-        if (room >= options.width + 30) {
-            EXPECT_LE(over, 4);
-        }
+        EXPECT_LE(over, 0);
+        EXPECT_GE(strip.Min().x, 0);
+        EXPECT_LE(strip.Max().x, static_cast<float>(Screen::Width()));
         Play("key back \n until state Idle \n wait 1");
     }
 }
