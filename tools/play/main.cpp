@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     program.add_option("SCRIPT", script, "A script, or - for standard input")->required();
 
     return RunProgram(program, argc, argv, [&] {
-        if (!watched) options.Mode = WindowMode::Offscreen;
+        // Filling the display is playing in a window too.
+        if (options.Mode == WindowMode::Fullscreen) watched = true;
         if (watched && options.Mode == WindowMode::Offscreen) options.Mode = WindowMode::Windowed;
 
         ScriptPlayer player(options);

@@ -102,9 +102,15 @@ void Window::Open(WindowMode mode, int width, int height) {
     StartVideo(mode);
     AskForEs3();
 
-    const PixelSize size = width > 0 && height > 0 ? PixelSize{width, height} : SizeThatFits();
+    PixelSize size = width > 0 && height > 0 ? PixelSize{width, height} : SizeThatFits();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (mode == WindowMode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the display from the start: without a window manager to enlarge it, the window would keep
+        // its first size while the game laid itself out for the display's.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) size = {display.w, display.h};
+    }
     window =
         SDL_CreateWindow("Wallflower", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height, flags);
     if (!window) throw HostError(fmt::format("cannot open a window: {}", SDL_GetError()));
