@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace wf::Forms {
@@ -212,22 +213,37 @@ Geometry Extrude(Outline outline, float depth, Vec2 tile) {
     return geometry;
 }
 
-Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown) {
-    const int strips = static_cast<int>(shown.size());
-    const auto isShown = [&](int strip) { return strip >= 0 && strip < strips && shown[strip].x <= shown[strip].y; };
+Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown, float repeats, float shift) {
     Geometry geometry;
-    for (int edge = 0; edge <= strips; ++edge) {
-        const bool closesStrip = isShown(edge - 1);
-        if (!closesStrip && !isShown(edge)) continue;
-        // An edge spans both its strips, so that they can share it.
-        Vec2 span = closesStrip ? shown[edge - 1] : shown[edge];
-        if (closesStrip && isShown(edge)) span = {std::min(span.x, shown[edge].x), std::max(span.y, shown[edge].y)};
-        const float across = Share(edge, strips);
+    const int strips = static_cast<int>(shown.size());
+    if (strips == 0 || !(repeats > 0)) return geometry;
+    // Across the rectangle (0 to 1): its sides, and between them wherever one of the picture's strips begins.
+    std::vector<float> edges{0};
+    for (float strip = std::floor(shift * static_cast<float>(strips)) + 1;; ++strip) {
+        const float across = (strip / static_cast<float>(strips) - shift) / repeats;
+        if (across >= 1) break;
+        if (across > edges.back()) edges.push_back(across);
+    }
+    edges.push_back(1);
+    const int pieces = static_cast<int>(edges.size()) - 1;
+    const auto spanOf = [&](int piece) {
+        const float middle = (edges[piece] + edges[piece + 1]) / 2 * repeats + shift;
+        const int strip = static_cast<int>((middle - std::floor(middle)) * static_cast<float>(strips));
+        return shown[std::clamp(strip, 0, strips - 1)];
+    };
+    const auto isShown = [&](int piece) { return piece >= 0 && piece < pieces && spanOf(piece).x <= spanOf(piece).y; };
+    for (int edge = 0; edge <= pieces; ++edge) {
+        const bool closesPiece = isShown(edge - 1);
+        if (!closesPiece && !isShown(edge)) continue;
+        // An edge spans both its pieces, so that they can share it.
+        Vec2 span = closesPiece ? spanOf(edge - 1) : spanOf(edge);
+        if (closesPiece && isShown(edge)) span = {std::min(span.x, spanOf(edge).x), std::max(span.y, spanOf(edge).y)};
+        const float across = edges[edge];
         const std::uint32_t bottom = NextIndex(geometry);
         for (const float up : {span.x, span.y}) {
             geometry.Vertices.push_back({(Vec3(across, up, 0.5f) - 0.5f) * Vec3(size, 0), -kForward, Vec2(across, up)});
         }
-        if (closesStrip) AddQuad(geometry, bottom - 2, bottom, bottom + 1, bottom - 1);
+        if (closesPiece) AddQuad(geometry, bottom - 2, bottom, bottom + 1, bottom - 1);
     }
     return geometry;
 }

@@ -24,10 +24,11 @@ Outline Arch(Vec2 size, float thickness, int segments);
 Geometry Extrude(Outline outline, float depth, Vec2 tile);
 
 /// One face towards -Z, as `Extrude(Rectangle(size), 0, {})` gives, less what lies outside `shown`: for each upright
-/// strip of equal width, from left to right, the heights (0 to 1, from the bottom) between which to keep it, or bottom
-/// above top for none. The texture lies as it would on the whole rectangle, and neighbouring strips share their
-/// corners.
-Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown);
+/// strip of equal width of a picture, from left to right, the heights (0 to 1, from the bottom) between which to keep
+/// it, or bottom above top for none. The picture lies across the rectangle `repeats` times from `shift` (in widths of
+/// it), as a material's tiling lays it, and once up it. The texture lies as it would on the whole rectangle, and
+/// neighbouring strips share their corners.
+Geometry TrimmedRectangle(Vec2 size, std::span<const Vec2> shown, float repeats = 1, float shift = 0);
 
 /// Upright; the top is `taper` times as wide as the bottom.
 Geometry Cylinder(Vec3 size, float taper, int sides, Vec2 tile);

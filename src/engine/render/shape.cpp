@@ -68,7 +68,9 @@ std::optional<std::array<Vec3, 8>> Shape::BoxCorners(const Mat4& transform) cons
 }
 
 std::shared_ptr<Mesh> Shape::SharedMesh() const {
+    if (builtMesh && cutForTiling && cutForTiling != MaterialTiling()) builtMesh.reset();
     if (builtMesh) return builtMesh;
+    cutForTiling.reset();
     Geometry geometry;
     AppendTo(geometry, Mat4(1));
     builtMesh = std::make_shared<Mesh>(std::move(geometry));
@@ -90,16 +92,41 @@ Bounds Shape::FormBounds() const {
     return {-half, half};
 }
 
-const Texture* Shape::SeeThroughPicture() const {
-    const bool isStretched = tile.x <= 0 && tile.y <= 0;
-    if (!texture || !isStretched || Renderer::SharedMaterial() || SurfaceKind() == Surface::Opaque) return nullptr;
+std::optional<Shape::LaidPicture> Shape::SeeThroughPicture() const {
+    const std::shared_ptr<Material> given = Renderer::SharedMaterial();
+    if (!given) {
+        const bool isStretched = tile.x <= 0 && tile.y <= 0;
+        if (!texture || !isStretched || SurfaceKind() == Surface::Opaque) return std::nullopt;
+        mayBeCut = true;
+        return LaidPicture{texture.Get()};
+    }
+    // Merged shapes keep their mesh while the material's tiling moves, so only one drawn alone follows it. The unlit
+    // shader shows its texture times a tint, and plain blending leaves a pixel as it was where that is clear.
+    const RenderState& state = given->State();
+    const MaterialTexture* slot = given->FindTexture(Material::kMainTexture);
+    if (cluster || state.Kind != Surface::Blended || state.Blend != BlendMode::Alpha ||
+        given->GetShader() != StockMaterials::Unlit()->GetShader() || !slot || !slot->Source ||
+        !slot->Source->HasTransparency() || slot->Scale.y != 1 || slot->Offset.y != 0 || !(slot->Scale.x > 0)) {
+        return std::nullopt;
+    }
+    const bool isRepeated = slot->Wrap == TextureWrap::Repeat;
+    if (!isRepeated && (slot->Scale.x != 1 || slot->Offset.x != 0)) return std::nullopt;
     mayBeCut = true;
-    return texture.Get();
+    cutForTiling = Vec4(slot->Scale, slot->Offset);
+    return LaidPicture{slot->Source.get(), slot->Scale.x, slot->Offset.x, isRepeated};
+}
+
+std::optional<Vec4> Shape::MaterialTiling() const {
+    const std::shared_ptr<Material> given = Renderer::SharedMaterial();
+    const MaterialTexture* slot = given ? given->FindTexture(Material::kMainTexture) : nullptr;
+    if (!slot) return std::nullopt;
+    return Vec4(slot->Scale, slot->Offset);
 }
 
 void Shape::OnMaterialChanged() {
     // A material may show what was cut away. Any other mesh stays, with whatever was added to it.
     if (std::exchange(mayBeCut, false)) builtMesh.reset();
+    cutForTiling.reset();
     LeaveCluster();
 }
 

@@ -40,9 +40,19 @@ protected:
     Vec3 Size() const { return size; }
     Vec2 Tile() const { return tile; }
 
-    /// The shape's own texture where it is stretched once over a see-through surface that no material governs, so that
-    /// a flat shape may leave out what is clear in it. Null otherwise.
-    const Texture* SeeThroughPicture() const;
+    /// A see-through picture as it lies across a flat shape, so that the shape may leave out what is clear in it.
+    struct LaidPicture {
+        const Texture* Picture;
+        /// How often the picture lies across the shape and where it starts, in widths of it. Up the shape it lies once.
+        float Repeats = 1;
+        float Shift = 0;
+        bool IsRepeated = false;
+    };
+
+    /// The shape's own texture stretched once over a see-through surface that no material governs, or, for a shape
+    /// drawn on its own, the main texture of a blended unlit material that repeats it only across. Empty otherwise.
+    /// Where the material's tiling moves, the mesh is built again.
+    std::optional<LaidPicture> SeeThroughPicture() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +62,8 @@ private:
     friend class ShapeCluster;
 
     void LeaveCluster();
+    /// The scale and offset of the material's main texture, where it has one.
+    std::optional<Vec4> MaterialTiling() const;
     Mat4 Placement() const;
     Surface SurfaceKind() const;
 
@@ -70,6 +82,8 @@ private:
     Handle<ShapeCluster> cluster;
     mutable std::shared_ptr<Mesh> builtMesh;
     mutable bool mayBeCut = false;
+    /// The material's tiling that the built mesh was cut for, where it was.
+    mutable std::optional<Vec4> cutForTiling;
 };
 
 }  // namespace wf

@@ -57,9 +57,30 @@ class FlatShape : public Shape {
 class Quad : public FlatShape {
     /// The clear parts of a picture cost as much to draw as the rest, so they are left out.
     Geometry BuildForm() const override {
-        const Texture* picture = SeeThroughPicture();
-        if (!picture || picture->ShownHeights().empty()) return Forms::Extrude(Forms::Rectangle(Size()), 0, Tile());
-        return Forms::TrimmedRectangle(glm::abs(Vec2(Size())), picture->ShownHeights());
+        const std::optional<LaidPicture> laid = SeeThroughPicture();
+        if (!laid || laid->Picture->ShownHeights().empty()) {
+            return Forms::Extrude(Forms::Rectangle(Size()), 0, Tile());
+        }
+        const std::span<const Vec2> shown = laid->Picture->ShownHeights();
+        if (!laid->IsRepeated) return Forms::TrimmedRectangle(glm::abs(Vec2(Size())), shown);
+        return Forms::TrimmedRectangle(glm::abs(Vec2(Size())), SampledAcrossItsSides(shown), laid->Repeats,
+                                       laid->Shift);
+    }
+
+    /// A repeated picture is sampled across its sides, each smearing into the one facing it.
+    static std::vector<Vec2> SampledAcrossItsSides(std::span<const Vec2> shown) {
+        const auto isShown = [](Vec2 span) { return span.x <= span.y; };
+        const auto joined = [&](Vec2 span, Vec2 other) {
+            if (!isShown(other)) return span;
+            return isShown(span) ? Vec2(std::min(span.x, other.x), std::max(span.y, other.y)) : other;
+        };
+        std::vector<Vec2> wrapped(shown.begin(), shown.end());
+        wrapped.front() = joined(shown.front(), shown.back());
+        wrapped.back() = joined(shown.back(), shown.front());
+        for (Vec2& span : wrapped) {
+            if (isShown(span) && (span.x <= 0 || span.y >= 1)) span = {0, 1};
+        }
+        return wrapped;
     }
 };
 

@@ -17,10 +17,11 @@ int liveTextures = 0;
 
 constexpr int kStripWidth = 16;
 constexpr int kMostStrips = 32;
-/// Shrunk copies spread each pixel over its neighbours: a margin of 1/32 of the picture holds what a copy a sixteenth
-/// the size smears, and at that distance what it leaves out is a pixel or two on screen.
-constexpr int kMarginShare = 32;
-constexpr int kLeastMargin = 4;
+/// Shrunk copies spread each pixel over its neighbours: sampling a copy reaches one and a half of its pixels past the
+/// last one shown, so 8 pixels of the picture hold all of it down to a copy a quarter the size. Smaller still, what is
+/// left out lies within two pixels of the edge on screen and is the faintest of its blur; a wider margin would keep
+/// much of the clear rest, which costs as much to draw as what shows.
+constexpr int kMargin = 8;
 
 std::vector<Vec2> FindShownHeights(const Picture& picture) {
     const int width = picture.Width();
@@ -36,18 +37,17 @@ std::vector<Vec2> FindShownHeights(const Picture& picture) {
         }
     }
     const int strips = std::clamp(width / kStripWidth, 1, kMostStrips);
-    const int margin = std::max(kLeastMargin, std::max(width, height) / kMarginShare);
     std::vector<Vec2> heights;
     for (int strip = 0; strip < strips; ++strip) {
-        const int from = std::max(strip * width / strips - margin, 0);
-        const int to = std::min((strip + 1) * width / strips + margin, width);
+        const int from = std::max(strip * width / strips - kMargin, 0);
+        const int to = std::min((strip + 1) * width / strips + kMargin, width);
         const int low = *std::min_element(lowest.begin() + from, lowest.begin() + to);
         const int high = *std::max_element(highest.begin() + from, highest.begin() + to);
         if (high < low) {
             heights.emplace_back(1, 0);
         } else {
-            heights.emplace_back(static_cast<float>(std::max(low - margin, 0)) / static_cast<float>(height),
-                                 static_cast<float>(std::min(high + 1 + margin, height)) / static_cast<float>(height));
+            heights.emplace_back(static_cast<float>(std::max(low - kMargin, 0)) / static_cast<float>(height),
+                                 static_cast<float>(std::min(high + 1 + kMargin, height)) / static_cast<float>(height));
         }
     }
     return heights;

@@ -177,6 +177,50 @@ TEST_F(CameraTest, MergedShapesCanStillBeHiddenMovedTogetherAndGivenAMaterial) {
     EXPECT_THAT(Look(house.Position()), LooksLike("ff0000"));
 }
 
+TEST_F(CameraTest, AScrollingSeeThroughPictureIsCutToWhatShowsWhereverItHasMoved) {
+    // Clear but for a high cloud and a low one, and repeated twice across the quad as it scrolls.
+    Picture clouds(128, 64);
+    clouds.Paste(Picture(16, 6, {255, 255, 255, 255}), 5, 44);
+    clouds.Paste(Picture(20, 4, {255, 0, 0, 200}), 70, 8);
+    Resources::Provide("Clouds.png", clouds.EncodePng());
+    Resources::Provide("Clouds.material", R"(<Material shader="Unlit" surface="Blended">
+        <Texture name="_MainTex" value="Clouds" wrap="Repeat" scale="2 1"/></Material>)");
+    const std::shared_ptr<Material> material = Resources::Load<Material>("Clouds");
+    const std::string quad = R"(<Quad at="0 0 10" size="20 8 0" material="Clouds"/>)";
+    const auto shows = [&] {
+        Graphics::DrawScreenCameras();
+        return Graphics::ReadScreen();
+    };
+
+    SceneObject& alone = Stage(quad);
+    const Ptr<Shape> shape = alone.GetComponentInChildren<Shape>();
+    for (const float offset : {0.f, 0.3f, 0.77f}) {
+        material->SetTextureOffset(Material::kMainTexture, {offset, 0});
+        // Merged, the quad keeps its whole mesh; drawn alone, it follows the picture as it moves.
+        alone.SetActive(false);
+        SceneObject& merged = Stage("<Object><Static/>" + quad + "</Object>");
+        const Picture whole = shows();
+        merged.Destroy();
+        Step();
+        alone.SetActive(true);
+        const Picture cut = shows();
+
+        EXPECT_GT(shape->SharedMesh()->TriangleCount(), 2) << offset;
+        int shown = 0;
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Pixel a = whole.At(x, y);
+                const Pixel b = cut.At(x, y);
+                shown += a.R > 100;
+                differing += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
+            }
+        }
+        EXPECT_GT(shown, 0) << offset;
+        EXPECT_EQ(differing, 0) << offset;
+    }
+}
+
 TEST_F(CameraTest, AMaterialIsSplitIntoCellsOnlyWhereItHasTrianglesEnoughToSpare) {
     // Forty boxes of 12 triangles, twenty metres apart: drawing them in pieces would cost more draws than they spare.
     const auto clusters = [&](const char* shape) {

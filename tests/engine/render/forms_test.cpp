@@ -54,6 +54,27 @@ TEST(FormsTest, ATrimmedRectangleKeepsEveryShownPixelWhereTheWholeOneHasIt) {
     EXPECT_FALSE(Covers(trimmed, {0.5f, 0.5f}));
 }
 
+TEST(FormsTest, ATrimmedRectangleKeepsEveryCopyOfARepeatedPictureWhereverItStarts) {
+    const Texture texture = Skyline();
+    for (const float shift : {0.f, 0.3f, 0.95f}) {
+        const float repeats = 2.5f;
+        const Geometry trimmed = Forms::TrimmedRectangle({6, 3}, texture.ShownHeights(), repeats, shift);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (texture.GetPicture().At(x, y).A == 0) continue;
+                const Vec2 inPicture = (Vec2(x, y) + 0.5f) / static_cast<float>(kSide);
+                for (float copy = -1; copy <= repeats + 1; ++copy) {
+                    const float across = (inPicture.x + copy - shift) / repeats;
+                    if (across <= 0 || across >= 1) continue;
+                    ASSERT_TRUE(Covers(trimmed, {across, inPicture.y})) << shift << ": " << x << ", " << y;
+                }
+            }
+        }
+        // The gap between the spire and the block of the first whole copy is left out.
+        EXPECT_FALSE(Covers(trimmed, {(1.5f - shift) / repeats, 0.5f})) << shift;
+    }
+}
+
 TEST(FormsTest, AClearPictureLeavesNothingAndAFullOneTheWholeRectangle) {
     EXPECT_TRUE(Forms::TrimmedRectangle({1, 1}, Texture(Picture(64, 64)).ShownHeights()).Indices.empty());
 
