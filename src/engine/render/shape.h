@@ -50,8 +50,8 @@ protected:
     };
 
     /// The shape's own texture stretched once over a see-through surface that no material governs, or, for a shape
-    /// drawn on its own, the main texture of a blended unlit material that repeats it only across. Empty otherwise.
-    /// Where the material's tiling moves, the mesh is built again.
+    /// drawn on its own, the main texture of a blended unlit material that lays it once up the shape and once or
+    /// repeated across. Empty otherwise. Where the material's tiling moves, the mesh is built again.
     std::optional<LaidPicture> SeeThroughPicture() const;
 
     void OnEnable() override;
