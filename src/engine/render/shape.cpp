@@ -68,9 +68,9 @@ std::optional<std::array<Vec3, 8>> Shape::BoxCorners(const Mat4& transform) cons
 }
 
 std::shared_ptr<Mesh> Shape::SharedMesh() const {
-    if (builtMesh && cutForTiling && cutForTiling != MaterialTiling()) builtMesh.reset();
+    if (builtMesh && cutFor && cutFor != CurrentMaterialCut()) builtMesh.reset();
     if (builtMesh) return builtMesh;
-    cutForTiling.reset();
+    cutFor.reset();
     Geometry geometry;
     AppendTo(geometry, Mat4(1));
     builtMesh = std::make_shared<Mesh>(std::move(geometry));
@@ -112,21 +112,21 @@ std::optional<Shape::LaidPicture> Shape::SeeThroughPicture() const {
     const bool isRepeated = slot->Wrap == TextureWrap::Repeat;
     if (!isRepeated && (slot->Scale.x != 1 || slot->Offset.x != 0)) return std::nullopt;
     mayBeCut = true;
-    cutForTiling = Vec4(slot->Scale, slot->Offset);
+    cutFor = CurrentMaterialCut();
     return LaidPicture{slot->Source.get(), slot->Scale.x, slot->Offset.x, isRepeated};
 }
 
-std::optional<Vec4> Shape::MaterialTiling() const {
+std::optional<Shape::MaterialCut> Shape::CurrentMaterialCut() const {
     const std::shared_ptr<Material> given = Renderer::SharedMaterial();
     const MaterialTexture* slot = given ? given->FindTexture(Material::kMainTexture) : nullptr;
     if (!slot) return std::nullopt;
-    return Vec4(slot->Scale, slot->Offset);
+    return MaterialCut{slot->Source.get(), Vec4(slot->Scale, slot->Offset)};
 }
 
 void Shape::OnMaterialChanged() {
     // A material may show what was cut away. Any other mesh stays, with whatever was added to it.
     if (std::exchange(mayBeCut, false)) builtMesh.reset();
-    cutForTiling.reset();
+    cutFor.reset();
     LeaveCluster();
 }
 

@@ -62,8 +62,14 @@ private:
     friend class ShapeCluster;
 
     void LeaveCluster();
-    /// The scale and offset of the material's main texture, where it has one.
-    std::optional<Vec4> MaterialTiling() const;
+    /// What a mesh cut to a material's picture depends on: the picture, and its scale and offset.
+    struct MaterialCut {
+        const Texture* Picture;
+        Vec4 Tiling;
+        bool operator==(const MaterialCut&) const = default;
+    };
+    /// The material's main texture as it lies now, where it has one.
+    std::optional<MaterialCut> CurrentMaterialCut() const;
     Mat4 Placement() const;
     Surface SurfaceKind() const;
 
@@ -82,8 +88,8 @@ private:
     Handle<ShapeCluster> cluster;
     mutable std::shared_ptr<Mesh> builtMesh;
     mutable bool mayBeCut = false;
-    /// The material's tiling that the built mesh was cut for, where it was.
-    mutable std::optional<Vec4> cutForTiling;
+    /// What the built mesh was cut for, where it was cut to a material's picture.
+    mutable std::optional<MaterialCut> cutFor;
 };
 
 }  // namespace wf

@@ -181,7 +181,7 @@ TEST_F(CameraTest, AScrollingSeeThroughPictureIsCutToWhatShowsWhereverItHasMoved
     // Clear but for a high cloud and a low one, and repeated twice across the quad as it scrolls.
     Picture clouds(128, 64);
     clouds.Paste(Picture(16, 6, {255, 255, 255, 255}), 5, 44);
-    clouds.Paste(Picture(20, 4, {255, 0, 0, 200}), 70, 8);
+    clouds.Paste(Picture(20, 4, {255, 0, 0, 200}), 70, 18);
     Resources::Provide("Clouds.png", clouds.EncodePng());
     Resources::Provide("Clouds.material", R"(<Material shader="Unlit" surface="Blended">
         <Texture name="_MainTex" value="Clouds" wrap="Repeat" scale="2 1"/></Material>)");
@@ -219,6 +219,12 @@ TEST_F(CameraTest, AScrollingSeeThroughPictureIsCutToWhatShowsWhereverItHasMoved
         EXPECT_GT(shown, 0) << offset;
         EXPECT_EQ(differing, 0) << offset;
     }
+    // A picture put in its place is followed too: a solid one shows over the whole quad.
+    material->SetTexture(Material::kMainTexture, std::make_shared<Texture>(Picture(8, 8, {0, 0, 255, 255})));
+    const Picture solid = shows();
+    int blue = 0;
+    for (int x = 0; x < kSide; ++x) blue += solid.At(x, kSide / 2).B > 200 && solid.At(x, kSide / 2).R < 50;
+    EXPECT_EQ(blue, kSide);
 }
 
 TEST_F(CameraTest, AMaterialIsSplitIntoCellsOnlyWhereItHasTrianglesEnoughToSpare) {
