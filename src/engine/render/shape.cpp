@@ -84,7 +84,9 @@ std::shared_ptr<Material> Shape::SharedMaterial() const {
 }
 
 Bounds Shape::LocalBounds() const {
-    return builtMesh ? builtMesh->LocalBounds() : FormBounds().Transformed(Placement());
+    // A mesh that follows its material's tiling is built when drawn, after visibility is decided: the whole shape
+    // holds whatever it will be.
+    return builtMesh && !cutFor ? builtMesh->LocalBounds() : FormBounds().Transformed(Placement());
 }
 
 Bounds Shape::FormBounds() const {
