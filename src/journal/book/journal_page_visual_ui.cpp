@@ -16,6 +16,7 @@
 #include "engine/ui/text_field.h"
 #include "framework/helpers/ui_helper.h"
 #include "framework/ui/animated_button.h"
+#include "gamedata/localization/hinglish.h"
 #include "journal/polaroids/polaroid_camera_view.h"
 #include "journal/writing/word_count.h"
 
@@ -80,7 +81,8 @@ std::string JournalPageVisualUI::ColourInitial(const std::string& question, Colo
     if (question.empty()) return question;
     // The first character with the marks that combine with it, so that a vowel sign is not parted from its letter.
     size_t end = 0;
-    Utf8::Next(question, end);
+    // In the layout that Hindi is drawn through, the short i comes before its letter, and the two go together.
+    if (Utf8::Next(question, end) == kHinglishShortI && end < question.size()) Utf8::Next(question, end);
     for (size_t next = end; next < question.size() && Utf8::IsMark(Utf8::Next(question, next));) end = next;
     return fmt::format("<color=#{:02X}{:02X}{:02X}><size={}>{}</size></color>{}", Byte(color.r), Byte(color.g),
                        Byte(color.b), size, question.substr(0, end), question.substr(end));

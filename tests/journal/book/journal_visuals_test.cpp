@@ -8,6 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "framework/ui/animated_widget.h"
 #include "gamedata/libraries/page_libraries.h"
+#include "gamedata/localization/hinglish.h"
 #include "gamedata/localization/localization_model.h"
 #include "gamedata/records/journal_model.h"
 #include "gamedata/save/persistent_texture_helper.h"
@@ -34,6 +35,10 @@ TEST(ColourInitialTest, WrapsTheFirstCharacterInColourAndSize) {
     EXPECT_EQ(JournalPageVisualUI::ColourInitial("Ünd", {2.f, -1.f, 0.f, 1.f}, 9),
               "<color=#FF0000><size=9>Ü</size></color>nd");
     EXPECT_EQ(JournalPageVisualUI::ColourInitial("किताब", violet, 84), "<color=#7A5BFF><size=84>कि</size></color>ताब");
+    // Hindi's layout puts the short i before its letter, which must not be parted from it either.
+    const std::string legacy = ToHinglishFontText("दिन");
+    EXPECT_EQ(JournalPageVisualUI::ColourInitial(legacy, violet, 84),
+              "<color=#7A5BFF><size=84>" + legacy.substr(0, 6) + "</size></color>" + legacy.substr(6));
     EXPECT_EQ(JournalPageVisualUI::ColourInitial("", violet, 84), "");
 }
 
