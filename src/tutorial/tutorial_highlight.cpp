@@ -35,7 +35,7 @@ void Spotlight::BuildMesh(UiMesh& mesh) {
     mesh.AddQuad(Rect::FromCorners({to.x, from.y}, {max.x, to.y}), GetColor());
 }
 
-StandIn& StandIn::Create(RectTransform& original, SceneObject& parent) {
+StandIn& StandIn::Create(RectTransform& original, SceneObject& parent, bool hideOriginal) {
     SceneObject& holder = RectTransform::Create("StandIn", parent).Object();
     SceneObject& copy = original.Object().Copy(&holder);
     for (View* view : copy.GetComponentsInChildren<View>(Inactive::Include)) {
@@ -54,8 +54,15 @@ StandIn& StandIn::Create(RectTransform& original, SceneObject& parent) {
 
     StandIn& standIn = holder.AddComponent<StandIn>();
     standIn.original = &original;
+    if (hideOriginal && !original.Object().GetComponent<CanvasGroup>()) {
+        standIn.veil = &original.Object().AddComponent<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); });
+    }
     standIn.Follow();
     return standIn;
+}
+
+void StandIn::OnDestroy() {
+    if (veil) veil->DestroyComponent();
 }
 
 void StandIn::Follow() {

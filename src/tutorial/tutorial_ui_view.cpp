@@ -136,7 +136,8 @@ bool UITutorialUIView::Present(const TutorialStep& shown) {
         return shown.Conditions.empty();
     }
     SetDimmed(true);
-    standIn = &StandIn::Create(*highlighted, blockRaycasts->Object());
+    // A region may hold what the player moves through the dimming, which a copy would not show.
+    standIn = &StandIn::Create(*highlighted, blockRaycasts->Object(), !hasRegion);
     return !(hasRegion ? shown.RequireTapOnCustomClickRect : shown.RequireTapOnTarget);
 }
 

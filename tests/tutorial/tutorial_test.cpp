@@ -1,6 +1,7 @@
 #include "tutorial/tutorial.h"
 
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/animated_button.h"
 #include "framework/ui/ui_commands.h"
 #include "graffiti/surface/wall.h"
@@ -112,6 +113,22 @@ TEST_F(TutorialTest, AHiddenOverlayStaysHiddenAndValidatesNothing) {
     Overlay().ValidateStep("Done");
     Play("wait 2 \n expect no-text \"I'm Tyler\"");
     EXPECT_THAT(rewards, ElementsAre());
+}
+
+TEST_F(TutorialTest, AHighlightedButtonLendsItsLooksToItsCopyUntilTheStepEnds) {
+    Start(R"(<Item dialogKey='maize-first-time' customClickRect='#Region' customValidateTag='Loved'/>
+             <Item dialogKey='h01' target='#Star' requireTapOnTarget='true'/>)");
+    Play("until text \"I'm Maize\"");
+    EXPECT_FALSE(lesson->Find("Region")->GetComponent<CanvasGroup>()) << "what is moved through a region has to show";
+
+    Overlay().ValidateStep("Loved");
+    Play("until text \"I'm Tyler\"");
+    const SceneObject& star = *lesson->Find("Star");
+    ASSERT_TRUE(star.GetComponent<CanvasGroup>());
+    EXPECT_EQ(star.GetComponent<CanvasGroup>()->Alpha(), 0) << "it would show beside its copy as that pulses";
+    Play(kTapStar);
+    EXPECT_THAT(clicks, ElementsAre("Star"));
+    EXPECT_FALSE(star.GetComponent<CanvasGroup>());
 }
 
 TEST_F(TutorialTest, TheDimmingLiftsWhenTheTutorialsScreenIsGone) {
