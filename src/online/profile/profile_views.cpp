@@ -2,6 +2,8 @@
 
 #include "framework/helpers/view_helper.h"
 #include "framework/ui/animated_panel.h"
+#include "gamedata/localization/localization_model.h"
+#include "gamedata/localization/localization_views.h"
 #include "online/forms/form_view.h"
 #include "online/profile/date_of_birth_input.h"
 #include "online/profile/profile_signals.h"
@@ -37,7 +39,12 @@ public:
 private:
     void ConstructInputs() override {
         ConstructSubText(Localized("hospital-optional-dateofbirth"));
-        dateOfBirthInput = ConstructRow(dateOfBirthPrefab).GetComponent<DateOfBirthInput>();
+        SceneObject& row = ConstructRow(dateOfBirthPrefab);
+        // The row is made after this view was injected, so its captions are handed their texts here.
+        for (TextLocalization* caption : row.GetComponentsInChildren<TextLocalization>()) {
+            caption->UpdateText(*localizationModelRef->Get());
+        }
+        dateOfBirthInput = row.GetComponent<DateOfBirthInput>();
     }
 
     bool CanSubmit() const override { return dateOfBirthInput->ValidDateSelected(); }
@@ -51,6 +58,7 @@ private:
     void OnCancel() override { cancelUpdateProfileEvent->Dispatch(); }
 
     Inject<Ref<IUpdateProfileUI>> updateProfileRef{this, "updateProfileRef"};
+    Inject<Ref<LocalizationModel>> localizationModelRef{this, "localizationModelRef"};
     Inject<UpdateUserInfoTapEvent> updateUserInfoTapEvent{this, "updateUserInfoTapEvent"};
     Inject<CancelUpdateProfileEvent> cancelUpdateProfileEvent{this, "cancelUpdateProfileEvent"};
 
