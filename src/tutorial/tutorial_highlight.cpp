@@ -1,5 +1,7 @@
 #include "tutorial/tutorial_highlight.h"
 
+#include <utility>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/view.h"
@@ -54,11 +56,19 @@ StandIn& StandIn::Create(RectTransform& original, SceneObject& parent, bool hide
 
     StandIn& standIn = holder.AddComponent<StandIn>();
     standIn.original = &original;
-    if (hideOriginal && !original.Object().GetComponent<CanvasGroup>()) {
-        standIn.veil = &original.Object().AddComponent<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); });
-    }
+    if (hideOriginal) standIn.veil = Veil(original, parent);
     standIn.Follow();
     return standIn;
+}
+
+Handle<CanvasGroup> StandIn::Veil(RectTransform& original, SceneObject& parent) {
+    // The stand-in of the step before goes only at the end of the frame: where it veils the same original, its veil
+    // is taken over, so that the original does not show again under the new copy.
+    for (StandIn* going : parent.GetComponentsInChildren<StandIn>(Inactive::Include)) {
+        if (going->veil && &going->veil->Object() == &original.Object()) return std::exchange(going->veil, {});
+    }
+    if (original.Object().GetComponent<CanvasGroup>()) return {};
+    return &original.Object().AddComponent<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); });
 }
 
 void StandIn::OnDestroy() {

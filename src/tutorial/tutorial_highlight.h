@@ -36,6 +36,9 @@ private:
     void LateUpdate() override { Follow(); }
     void OnDestroy() override;
     void Follow();
+    /// What hides the original: the veil of a going stand-in over it, or a new one; none where the original fades
+    /// itself with a canvas group of its own.
+    static Handle<CanvasGroup> Veil(RectTransform& original, SceneObject& parent);
 
     Handle<RectTransform> original;
     Handle<CanvasGroup> veil;

@@ -131,6 +131,20 @@ TEST_F(TutorialTest, AHighlightedButtonLendsItsLooksToItsCopyUntilTheStepEnds) {
     EXPECT_FALSE(star.GetComponent<CanvasGroup>());
 }
 
+TEST_F(TutorialTest, AButtonHighlightedByTwoStepsInARowStaysHiddenUnderItsCopy) {
+    Start(R"(<Item dialogKey='maize-first-time' target='#Star' requireTapOnTarget='true'/>
+             <Item dialogKey='h01' target='#Star' requireTapOnTarget='true'/>)");
+    Play("until text \"I'm Maize\"");
+    Play(kTapStar);
+    Play("until text \"I'm Tyler\" \n wait 0.5");
+    const SceneObject& star = *lesson->Find("Star");
+    ASSERT_TRUE(star.GetComponent<CanvasGroup>()) << "the first copy's going must not unveil the button";
+    EXPECT_EQ(star.GetComponent<CanvasGroup>()->Alpha(), 0);
+    Play(kTapStar);
+    EXPECT_THAT(clicks, ElementsAre("Star", "Star"));
+    EXPECT_FALSE(star.GetComponent<CanvasGroup>());
+}
+
 TEST_F(TutorialTest, TheDimmingLiftsWhenTheTutorialsScreenIsGone) {
     Start("<Item dialogKey='h01' target='#Star' requireTapOnTarget='true'/>");
     Play("until text \"I'm Tyler\"");
