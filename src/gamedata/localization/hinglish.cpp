@@ -18,6 +18,7 @@ constexpr std::u32string_view kReph = U"र्";
 constexpr std::u32string_view kSyllableSigns = U"ािीुूृेैोौं:ँॅ";
 
 constexpr char32_t kSymbolPage = 0xF000;
+static_assert(kHinglishShortI == kSymbolPage + kShortIGlyph, "the header names the short i where this layout puts it");
 /// The layout is an 8-bit one; these are the characters that stand for its codes from 0x80 on, where they differ.
 constexpr char32_t kFirstHighCode = 0x80;
 constexpr std::u32string_view kHighCodes = U"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—";
