@@ -8,9 +8,11 @@
 #include "gamedata/libraries/dialog_libraries.h"
 #include "gamedata/xml/internal_xml_helper.h"
 #include "guides/wisdoms/wisdom_view.h"
+#include "journal/book/journal_wisdoms_visual_ui.h"
 
 // The pigeons' wisdoms. The journal keeps each wisdom once and the self-care path counts them, so a pigeon that
-// repeats another's wisdom gives a player nothing to find there.
+// repeats another's wisdom gives a player nothing to find there, and a city with fewer wisdoms than the journal has
+// slots leaves its page, and the title that asks for a full page, out of reach.
 namespace wf {
 namespace {
 
@@ -46,6 +48,10 @@ void EveryPigeonHasAWisdomOfItsOwn() {
         }
         scene->Destroy();
     }
+    const auto slots = static_cast<size_t>(JournalWisdomsVisualUI::MAX_WISDOMS);
+    if (firstGivenIn.size() < slots)
+        Log::Error("The city's pigeons give {} wisdoms, but the journal has {} slots for them", firstGivenIn.size(),
+                   slots);
 }
 WF_CONTENT_RULE(EveryPigeonHasAWisdomOfItsOwn);
 
