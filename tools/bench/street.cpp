@@ -9,6 +9,7 @@
 #include "gamedata/save/game_state_model.h"
 #include "gamedata/save/local_game_state_service.h"
 #include "gamedata/session/session_info.h"
+#include "guides/wisdoms/wisdom_dialog_keys.h"
 #include "play/playthrough.h"
 #include "world/areas/area_signals.h"
 
@@ -32,6 +33,8 @@ void StartInTheStreet(Playthrough& game) {
     state.PositionInArea = 0.5f;
     // The path's first titles are had and seen, so that no announcement stops the way downtown.
     state.UnlockedPlayerTitles = {46, 43, 44, 45};
+    // The pigeon is met, as by anyone this far, so that no block the switches reach opens with its first meeting.
+    state.DialogLogs.push_back({.DialogKey = std::string(WisdomDialogKeys::FIRST_TIME), .DialogCompletedCount = 1});
     Files::SetDataFolder(game.DataFolder());
     if (!LocalGameStateService().Save(state, SessionInfo::GUEST_USERNAME))
         throw std::runtime_error("the save could not be written");
